@@ -1,0 +1,3 @@
+// clock on Windows.
+#ifdef _WIN32
+#endif  // _WIN32

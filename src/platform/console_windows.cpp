@@ -1,0 +1,3 @@
+// console on Windows.
+#ifdef _WIN32
+#endif  // _WIN32

@@ -1,0 +1,109 @@
+#include "run.h"
+
+#include "options.h"
+#include "pipeline.h"
+#include "platform/console.h"
+#include "platform/file.h"
+#include "types.h"
+
+namespace q2g {
+
+namespace {
+
+constexpr std::string_view kGarminified = "-garminified-";
+
+void usage(std::string_view invocation, const std::vector<BoolFlag>& flags) {
+    writeTo(Stream::Err, "Usage of " + std::string(invocation) + ":\n");
+    writeTo(Stream::Out, std::string(invocation) +
+                             " INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quillfen]\n");
+    writeTo(Stream::Err, flagListing(flags));
+}
+
+void appendTwoDigits(std::string& out, int value) {
+    out += static_cast<char>('0' + value / 10 % 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+int reportParseFailure(const ParseFailure& failure) {
+    switch (failure.kind) {
+        case ParseFailure::Kind::Read:
+            printLine(Stream::Out, {"Failed to parse input file:", failure.description});
+            return 1;
+        case ParseFailure::Kind::Decode:
+            printLine(Stream::Out, {"could not unmarshal xml:", failure.description});
+            return 1;
+        case ParseFailure::Kind::Coordinate:
+            printLine(Stream::Err, {"could not convert string to float:", failure.description});
+            return 2;
+    }
+    return 1;
+}
+
+}  // namespace
+
+std::string outputName(const CivilTime& local, std::string_view inputPath) {
+    std::string name;
+    appendTwoDigits(name, local.year / 100);
+    appendTwoDigits(name, local.year % 100);
+    name += '-';
+    appendTwoDigits(name, local.month);
+    name += '-';
+    appendTwoDigits(name, local.day);
+    name += '_';
+    appendTwoDigits(name, local.hour);
+    name += '-';
+    appendTwoDigits(name, local.minute);
+    name += '-';
+    appendTwoDigits(name, local.second);
+    name.append(kGarminified).append(finalComponent(inputPath));
+    return name;
+}
+
+int run(const std::vector<std::string>& argv) {
+    bool verbose = false;
+    const std::vector<BoolFlag> flags = {{"v", "use verbose logging", &verbose}};
+    const std::string invocation = argv.empty() ? std::string() : argv[0];
+
+    std::vector<std::string> args(argv.empty() ? argv.end() : argv.begin() + 1, argv.end());
+    ParsedCommandLine parsed = parseCommandLine(flags, args);
+    switch (parsed.outcome) {
+        case ParsedCommandLine::Outcome::Help:
+            usage(invocation, flags);
+            return 0;
+        case ParsedCommandLine::Outcome::Error:
+            writeTo(Stream::Err, parsed.message + "\n");
+            usage(invocation, flags);
+            return 2;
+        case ParsedCommandLine::Outcome::Run:
+            break;
+    }
+    if (parsed.arguments.size() != 1) {
+        usage(invocation, flags);
+        return 1;
+    }
+    const std::string& inputPath = parsed.arguments.front();
+
+    Expected<File> input = openForReading(inputPath);
+    if (!input) {
+        printLine(Stream::Out, {"could not open file:", input.error().description});
+        return 1;
+    }
+    Timestamps clock(utcNow);
+    ParseResult output = Parse(input.value(), verbose, clock);
+    if (!output) return reportParseFailure(output.error());
+
+    const std::string name = outputName(localNow(), inputPath);
+    Expected<OutputFile> file = OutputFile::create(name);
+    if (!file) {
+        printLine(Stream::Out, {"Could not create output file", file.error().description});
+        return 1;
+    }
+    if (Status written = file.value().commit(output.value().view()); !written) {
+        printLine(Stream::Out, {"Could not write output file", written.error().description});
+        return 1;
+    }
+    printLine(Stream::Out, {"Wrote file", name});
+    return 0;
+}
+
+}  // namespace q2g

@@ -1,0 +1,19 @@
+#pragma once
+// The run: command line, files, pipeline, messages and exit status.
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace q2g {
+
+// Runs the program on its argument vector (program name first, UTF-8) and
+// returns the exit status.
+int run(const std::vector<std::string>& argv);
+
+// The output file's name: the local time stamp, "-garminified-" and the
+// input path's final component, so the file lands in the current folder.
+std::string outputName(const CivilTime& local, std::string_view inputPath);
+
+}  // namespace q2g

@@ -1,1 +1,265 @@
-print("e2e placeholder")
+#!/usr/bin/env python3
+"""End-to-end tests: the real program, run in a fresh temporary folder the way
+a user runs it, checked by its standard output, standard error, exit status
+and the files it leaves behind.
+
+    e2e.py --program build/quill2garmin --examples examples [--emulator wine]
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = None
+EMULATOR = []
+EXAMPLES = None
+WINDOWS = False
+GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
+
+STAMP = r"\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d"
+TIMESTAMP = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
+DECLARATION = b'<?xml version="1.0"?>\n'
+USAGE_TAIL = " INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quillfen]\n"
+LISTING = "  -v\tuse verbose logging\n"
+
+GPX_HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'
+
+
+def waypoint(lat, lon, name="Stand", kind="tower"):
+    return f'  <wpt lat="{lat}" lon="{lon}"><name>{name}</name><type>{kind}</type></wpt>\n'
+
+
+def document(*waypoints, track=""):
+    return (GPX_HEAD + "".join(waypoints) + track + "</gpx>\n").encode()
+
+
+class Result:
+    def __init__(self, completed, folder):
+        self.status = completed.returncode
+        self.out = completed.stdout.decode("utf-8", "replace")
+        self.err = completed.stderr.decode("utf-8", "replace")
+        self.folder = folder
+
+    def files(self):
+        return sorted(os.listdir(self.folder))
+
+    def outputs(self):
+        return [f for f in self.files() if re.match(STAMP + "-garminified-", f)]
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="q2g-e2e-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+
+    def write(self, name, content):
+        path = os.path.join(self.folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(content)
+        return path
+
+    def run_program(self, *args):
+        completed = subprocess.run(EMULATOR + [PROGRAM, *args], cwd=self.folder,
+                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+        return Result(completed, self.folder)
+
+    def assert_usage(self, result, before=""):
+        """The usage text: first and last piece on standard error, the middle on standard output."""
+        self.assertTrue(result.err.startswith(before), result.err)
+        rest = result.err[len(before):]
+        match = re.fullmatch(r"Usage of (.*):\n" + re.escape(LISTING), rest, re.S)
+        self.assertIsNotNone(match, result.err)
+        self.assertEqual(result.out, match.group(1) + USAGE_TAIL)
+
+    def assert_single_output(self, result):
+        self.assertEqual(result.status, 0, result.out + result.err)
+        outputs = result.outputs()
+        self.assertEqual(len(outputs), 1, result.files())
+        self.assertTrue(result.out.endswith("Wrote file " + outputs[0] + "\n"), result.out)
+        with open(os.path.join(self.folder, outputs[0]), "rb") as f:
+            return outputs[0], f.read()
+
+    # --- command line -------------------------------------------------------
+
+    def test_usage_on_wrong_argument_count(self):
+        self.write("export.gpx", document(waypoint("1", "2")))
+        for args in ([], ["-v"], ["a", "b"], ["export.gpx", "-v"], ["-v", "false", "export.gpx"]):
+            with self.subTest(args=args):
+                result = self.run_program(*args)
+                self.assertEqual(result.status, 1)
+                self.assert_usage(result)
+                self.assertEqual(result.outputs(), [])
+
+    def test_help_prints_only_usage(self):
+        for args in (["-h"], ["-help"], ["--help"], ["-h=1"], ["-h", "missing.gpx"]):
+            with self.subTest(args=args):
+                result = self.run_program(*args)
+                self.assertEqual(result.status, 0)
+                self.assert_usage(result)
+
+    def test_option_errors(self):
+        cases = [
+            (["-x", "export.gpx"], "flag provided but not defined: -x\n"),
+            (["--verbose=1", "export.gpx"], "flag provided but not defined: -verbose\n"),
+            (["---v", "export.gpx"], "bad flag syntax: ---v\n"),
+            (["-=v"], "bad flag syntax: -=v\n"),
+            (["-v=yes", "export.gpx"], 'invalid boolean value "yes" for -v: parse error\n'),
+            (["-v=", "export.gpx"], 'invalid boolean value "" for -v: parse error\n'),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                result = self.run_program(*args)
+                self.assertEqual(result.status, 2)
+                self.assert_usage(result, before=message)
+
+    # --- files ----------------------------------------------------------------
+
+    def test_missing_input(self):
+        result = self.run_program("missing.gpx")
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, r"^could not open file: open missing\.gpx: \S.*\n$")
+        if not WINDOWS:
+            self.assertEqual(result.out, "could not open file: open missing.gpx: No such file or directory\n")
+        self.assertEqual(result.err, "")
+
+    def test_empty_argument_is_a_missing_file(self):
+        result = self.run_program("")
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, r"^could not open file: open : \S.*\n$")
+
+    def test_option_terminator_makes_dash_v_a_path(self):
+        result = self.run_program("--", "-v")
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, r"^could not open file: open -v: ")
+        self.write("-v", document(waypoint("1", "2")))
+        self.assert_single_output(self.run_program("--", "-v"))
+
+    def test_lone_dash_is_a_file_name(self):
+        self.write("-", document(waypoint("1", "2")))
+        name, _ = self.assert_single_output(self.run_program("-"))
+        self.assertTrue(name.endswith("-garminified--"))
+
+    def test_directory_as_input_fails_on_read(self):
+        os.mkdir(os.path.join(self.folder, "maps"))
+        result = self.run_program("maps")
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, r"^Failed to parse input file: read maps: \S.*\n$")
+        self.assertEqual(result.outputs(), [])
+
+    def test_empty_input_is_eof(self):
+        self.write("empty.gpx", b"")
+        result = self.run_program("empty.gpx")
+        self.assertEqual((result.status, result.out, result.err), (1, "could not unmarshal xml: EOF\n", ""))
+        self.assertEqual(result.outputs(), [])
+
+    def test_malformed_xml(self):
+        self.write("bad.gpx", b"<gpx>\n<wpt></trk>\n</gpx>")
+        result = self.run_program("bad.gpx")
+        self.assertEqual(result.status, 1)
+        self.assertEqual(result.out, "could not unmarshal xml: XML syntax error on line 2: element <wpt> closed by </trk>\n")
+        self.assertEqual(result.outputs(), [])
+
+    def test_wrong_root(self):
+        self.write("bad.gpx", b"<GPX></GPX>")
+        result = self.run_program("bad.gpx")
+        self.assertEqual((result.status, result.out), (1, "could not unmarshal xml: expected element type <gpx> but have <GPX>\n"))
+
+    # --- conversion -----------------------------------------------------------
+
+    def test_converts_the_bundled_example(self):
+        shutil.copy(os.path.join(EXAMPLES, "quillfen-export.gpx"), self.folder)
+        name, content = self.assert_single_output(self.run_program("quillfen-export.gpx"))
+        self.assertRegex(name, "^" + STAMP + "-garminified-quillfen-export.gpx$")
+        self.assertTrue(content.startswith(DECLARATION))
+        self.assertNotIn(b"\r", content)
+        self.assertTrue(content.endswith(b"</gpx>"))
+        with open(os.path.join(GOLDEN, "quillfen-export.out.gpx"), "rb") as f:
+            golden = f.read()
+        self.assertEqual(TIMESTAMP.sub(b"TIMESTAMP", content), golden)
+
+    def test_verbose_progress_lines_count_waypoints(self):
+        track = '  <trk><trkseg><trkpt lat="1" lon="1"/><trkpt lat="2" lon="2"/></trkseg></trk>\n'
+        self.write("three.gpx", document(waypoint("1", "2"), waypoint("3", "4"), waypoint("5", "6"), track=track))
+        for args, lines in ((["-v"], 3), (["--v"], 3), (["-v=True"], 3), (["-v=false"], 0), (["-v", "-v=0"], 0), ([], 0)):
+            with self.subTest(args=args):
+                result = self.run_program(*args, "three.gpx")
+                self.assertEqual(result.status, 0)
+                progress = "".join(f"Garminified waypoint {i}\n" for i in range(1, lines + 1))
+                self.assertRegex(result.out, "^" + re.escape(progress) + "Wrote file " + STAMP + "-garminified-three.gpx\n$")
+                self.assertEqual(result.err, "")
+                for name in result.outputs():
+                    os.remove(os.path.join(self.folder, name))
+
+    def test_malformed_latitude_stops_before_any_progress(self):
+        self.write("bad.gpx", document(waypoint("47.1", "8.5"), waypoint("47,5", "8.6"), waypoint("abc", "x")))
+        result = self.run_program("-v", "bad.gpx")
+        self.assertEqual(result.status, 2)
+        self.assertEqual(result.out, "")
+        self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "47,5": invalid syntax\n')
+        self.assertEqual(result.outputs(), [])
+
+    def test_out_of_range_longitude(self):
+        self.write("bad.gpx", document(waypoint("1", "1e309")))
+        result = self.run_program("bad.gpx")
+        self.assertEqual(result.status, 2)
+        self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "1e309": value out of range\n')
+
+    def test_track_only_export_converts_with_empty_bounds(self):
+        track = '  <trk><name>Pirsch</name><trkseg><trkpt lat="1" lon="1"/></trkseg></trk>\n'
+        self.write("track.gpx", document(track=track))
+        _, content = self.assert_single_output(self.run_program("track.gpx"))
+        self.assertIn(b'<bounds maxlat="" maxlon="" minlat="" minlon=""></bounds>', content)
+
+    def test_input_with_folders_writes_into_current_folder(self):
+        self.write("maps/export.gpx", document(waypoint("1", "2")))
+        name, _ = self.assert_single_output(self.run_program(os.path.join("maps", "export.gpx")))
+        self.assertRegex(name, "^" + STAMP + "-garminified-export.gpx$")
+        self.assertEqual(os.listdir(os.path.join(self.folder, "maps")), ["export.gpx"])
+
+    def test_non_ascii_file_name(self):
+        self.write("jägerstand.gpx", document(waypoint("1", "2", name="Hochsitz am Bach")))
+        name, content = self.assert_single_output(self.run_program("jägerstand.gpx"))
+        self.assertTrue(name.endswith("-garminified-jägerstand.gpx"), name)
+        self.assertIn(b"<name>Hochsitz am Bach</name>", content)
+
+    def test_input_is_left_unchanged(self):
+        original = document(waypoint("1", "2"))
+        path = self.write("export.gpx", original)
+        self.assert_single_output(self.run_program("export.gpx"))
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), original)
+
+    def test_existing_output_is_replaced_whole(self):
+        self.write("export.gpx", document(waypoint("1", "2")))
+        first, _ = self.assert_single_output(self.run_program("export.gpx"))
+        with open(os.path.join(self.folder, first), "wb") as f:
+            f.write(b"x" * 100000)
+        result = self.run_program("export.gpx")
+        self.assertEqual(result.status, 0)
+        for name in result.outputs():
+            with open(os.path.join(self.folder, name), "rb") as f:
+                self.assertTrue(f.read().startswith(DECLARATION))
+
+
+def main():
+    global PROGRAM, EMULATOR, EXAMPLES, WINDOWS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--examples", required=True)
+    parser.add_argument("--emulator", default="")
+    args, rest = parser.parse_known_args()
+    PROGRAM = os.path.abspath(args.program)
+    EXAMPLES = os.path.abspath(args.examples)
+    EMULATOR = args.emulator.split() if args.emulator else []
+    WINDOWS = PROGRAM.lower().endswith(".exe")
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,59 @@
+// Fuzzes the number layer: syntax, rounding, bound format and quoting.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "checks.h"
+#include "number.h"
+#include "quote.h"
+
+namespace {
+
+using q2g::fuzz::require;
+
+bool isFixedSixDecimals(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    std::size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.size() - point != 7) return false;
+    if (point > 1 && text[0] == '0') return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != point && (text[i] < '0' || text[i] > '9')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    std::string quoted = q2g::quote(text);
+    require(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"', "quoted form is in quotes");
+    require(q2g::fuzz::isWellFormedUtf8(quoted), "quoted form is UTF-8");
+    for (char c : quoted) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "quoted form has no controls");
+
+    q2g::Expected<double> value = q2g::parseNumber(text);
+    if (!value) {
+        const std::string& description = value.error().description;
+        require(description == "parseNumber: parsing " + quoted + ": invalid syntax" ||
+                    description == "parseNumber: parsing " + quoted + ": value out of range",
+                "failure description is documented");
+        return 0;
+    }
+    std::string bound = q2g::formatBound(value.value());
+    if (std::isnan(value.value())) {
+        require(bound == "NaN", "NaN is written NaN");
+    } else if (std::isinf(value.value())) {
+        require(bound == (value.value() > 0 ? "+Inf" : "-Inf"), "infinities are written with a sign");
+    } else {
+        require(isFixedSixDecimals(bound), "a finite bound has six decimals");
+        require(std::signbit(value.value()) == bound.starts_with('-'), "the sign survives");
+        q2g::Expected<double> again = q2g::parseNumber(bound);
+        require(bool(again), "a bound text parses");
+        require(std::fabs(again.value() - value.value()) <= 5e-7 * std::fmax(1.0, std::fabs(value.value())) ,
+                "a bound text is within half a millionth");
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+// Fuzzes the whole conversion in memory: bytes, reader, conversions with a
+// fixed clock, writer. A success must give a well-formed document that reads
+// back to the same waypoints and track points; a failure must be one of the
+// documented descriptions.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "checks.h"
+#include "pipeline.h"
+#include "xml/reader.h"
+#include "xml/writer.h"
+
+namespace {
+
+using q2g::fuzz::require;
+
+q2g::CivilTime fixedClock() { return {2023, 11, 5, 7, 3, 9}; }
+
+bool isDecodeFailure(std::string_view description) {
+    return description == "EOF" || description.starts_with("XML syntax error on line ") ||
+           description.starts_with("xml: unsupported version ") ||
+           description.starts_with("xml: encoding ") ||
+           description.starts_with("expected element type <gpx> but have <");
+}
+
+bool isCoordinateFailure(std::string_view description) {
+    return description.starts_with("parseNumber: parsing \"") &&
+           (description.ends_with("\": invalid syntax") || description.ends_with("\": value out of range"));
+}
+
+void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
+    require(original.Wpt.size() == again.Wpt.size(), "waypoint count survives");
+    for (std::size_t i = 0; i < original.Wpt.size(); ++i) {
+        require(original.Wpt[i].Name == again.Wpt[i].Name, "waypoint name survives");
+        require(original.Wpt[i].Lat == again.Wpt[i].Lat, "waypoint latitude survives");
+        require(original.Wpt[i].Lon == again.Wpt[i].Lon, "waypoint longitude survives");
+    }
+    const auto& points = original.Trk.Trkseg.Trkpt;
+    const auto& pointsAgain = again.Trk.Trkseg.Trkpt;
+    require(points.size() == pointsAgain.size(), "track point count survives");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        require(points[i].Lat == pointsAgain[i].Lat && points[i].Lon == pointsAgain[i].Lon,
+                "track point survives");
+    }
+    require(original.Trk.Name == again.Trk.Name, "track name survives");
+    require(original.Metadata.Link.Chardata == again.Metadata.Link.Chardata, "link character data survives");
+    require(original.Xmlns == again.Xmlns, "default namespace survives");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    q2g::Timestamps clock(fixedClock);
+    q2g::ParseResult result = q2g::convert(input, false, clock);
+    if (!result) {
+        const q2g::ParseFailure& failure = result.error();
+        require(failure.kind == q2g::ParseFailure::Kind::Decode ? isDecodeFailure(failure.description)
+                                                                : isCoordinateFailure(failure.description),
+                "failure is a documented one");
+        return 0;
+    }
+    std::string_view output = result.value().view();
+    require(output.starts_with(q2g::kDeclarationLine), "output starts with the declaration line");
+    require(output.ends_with("</gpx>"), "output ends with the root's end tag");
+    require(q2g::fuzz::isWellFormedUtf8(output), "output is well-formed UTF-8");
+
+    q2g::Gpx original;
+    require(bool(q2g::readGpx(input, original)), "input reads again");
+    q2g::Gpx again;
+    require(bool(q2g::readGpx(output, again)), "output reads back");
+    requireSameContent(original, again);
+    return 0;
+}

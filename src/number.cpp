@@ -1,8 +1,225 @@
 #include "number.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "quote.h"
+
 namespace q2g {
 
-Expected<double> parseNumber(std::string_view) { return Error{"number layer not built yet"}; }
-std::string formatBound(double) { return {}; }
+namespace {
+
+enum class Form { Malformed, Decimal, Hexadecimal, Infinity, NaN };
+
+// What the syntax check learned about a text.
+struct NumberText {
+    Form form = Form::Malformed;
+    bool negative = false;
+    // Decimal and hexadecimal forms: mantissa and exponent, without the
+    // sign and the 0x prefix.
+    std::string_view digits;
+    bool hasUnderscores = false;
+};
+
+struct Cursor {
+    std::string_view text;
+    std::size_t pos = 0;
+    bool sawUnderscore = false;
+
+    bool atEnd() const { return pos == text.size(); }
+    char peek() const { return text[pos]; }
+    bool take(char a, char b) {
+        if (atEnd() || (peek() != a && peek() != b)) return false;
+        ++pos;
+        return true;
+    }
+};
+
+bool isDigit(char c, bool hex) {
+    if (c >= '0' && c <= '9') return true;
+    return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+// A run of digits in which an underscore may stand only between two digits,
+// or before the first one when the run follows the 0x prefix. Returns the
+// number of digits, or nothing when an underscore is out of place.
+std::optional<std::size_t> readDigits(Cursor& in, bool hex, bool afterPrefix) {
+    std::size_t count = 0;
+    bool underscoreAllowed = afterPrefix;
+    bool endsInUnderscore = false;
+    for (; !in.atEnd(); ++in.pos) {
+        char c = in.peek();
+        if (isDigit(c, hex)) {
+            ++count;
+            underscoreAllowed = true;
+            endsInUnderscore = false;
+        } else if (c == '_' && underscoreAllowed) {
+            in.sawUnderscore = true;
+            underscoreAllowed = false;
+            endsInUnderscore = true;
+        } else if (c == '_') {
+            return std::nullopt;
+        } else {
+            break;
+        }
+    }
+    if (endsInUnderscore) return std::nullopt;
+    return count;
+}
+
+bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
+                      [](char c, char w) { return (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) == w; });
+}
+
+NumberText scanNumber(std::string_view text) {
+    Cursor in{text};
+    NumberText number;
+    bool hasSign = in.take('+', '-');
+    number.negative = hasSign && text.front() == '-';
+
+    std::string_view word = text.substr(in.pos);
+    if (equalsIgnoringCase(word, "inf") || equalsIgnoringCase(word, "infinity")) {
+        number.form = Form::Infinity;
+        return number;
+    }
+    if (equalsIgnoringCase(word, "nan")) {
+        if (!hasSign) number.form = Form::NaN;
+        return number;
+    }
+
+    bool hex = word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    if (hex) in.pos += 2;
+    std::size_t digitsStart = in.pos;
+
+    std::optional<std::size_t> whole = readDigits(in, hex, hex);
+    if (!whole) return number;
+    std::size_t fraction = 0;
+    if (in.take('.', '.')) {
+        std::optional<std::size_t> afterPoint = readDigits(in, hex, false);
+        if (!afterPoint) return number;
+        fraction = *afterPoint;
+    }
+    if (*whole + fraction == 0) return number;
+
+    bool hasExponent = hex ? in.take('p', 'P') : in.take('e', 'E');
+    if (hex && !hasExponent) return number;
+    if (hasExponent) {
+        in.take('+', '-');
+        std::optional<std::size_t> exponent = readDigits(in, false, false);
+        if (!exponent || *exponent == 0) return number;
+    }
+    if (!in.atEnd()) return number;
+
+    number.form = hex ? Form::Hexadecimal : Form::Decimal;
+    number.digits = text.substr(digitsStart);
+    number.hasUnderscores = in.sawUnderscore;
+    return number;
+}
+
+Error failure(std::string_view text, std::string_view reason) {
+    return Error{"parseNumber: parsing " + quote(text) + ": " + std::string(reason)};
+}
+
+// The exponent of an already checked number; large magnitudes saturate,
+// which is all the range decision below needs.
+std::int64_t exponentOf(std::string_view exponentText) {
+    constexpr std::int64_t kSaturated = std::int64_t{1} << 40;
+    bool negative = !exponentText.empty() && exponentText.front() == '-';
+    std::int64_t value = 0;
+    for (char c : exponentText) {
+        if (c >= '0' && c <= '9') value = std::min(value * 10 + (c - '0'), kSaturated);
+    }
+    return negative ? -value : value;
+}
+
+// Whether a checked, underscore-free mantissa and exponent stand for a
+// magnitude below one. A number the converter cannot hold is either far
+// below one (it becomes zero) or far above (it is out of range), so the
+// place of the leading non-zero digit and the exponent settle which.
+bool isBelowOne(std::string_view digits, bool hex) {
+    std::size_t exponentAt = digits.find_first_of(hex ? "pP" : "eE");
+    std::string_view mantissa = digits.substr(0, exponentAt);
+    std::int64_t exponent =
+        exponentAt == std::string_view::npos ? 0 : exponentOf(digits.substr(exponentAt + 1));
+
+    std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    std::size_t leading = mantissa.find_first_not_of("0.");
+    if (leading == std::string_view::npos) return true;  // zero
+    // Place value of the leading digit: 0 for units, 1 for tens, -1 for tenths.
+    auto place = leading < point ? static_cast<std::int64_t>(point - leading - 1)
+                                 : -static_cast<std::int64_t>(leading - point);
+    return (hex ? 4 * place : place) + exponent < 0;
+}
+
+Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
+    std::string_view digits = number.digits;
+    // Underscores only separate digits; the converter must not see them.
+    std::array<char, 128> room;
+    std::string spill;
+    if (number.hasUnderscores) {
+        char* end = room.data();
+        if (digits.size() > room.size()) {
+            spill.resize(digits.size());
+            end = spill.data();
+        }
+        char* start = end;
+        for (char c : digits) {
+            if (c != '_') *end++ = c;
+        }
+        digits = std::string_view(start, static_cast<std::size_t>(end - start));
+    }
+
+    bool hex = number.form == Form::Hexadecimal;
+    double magnitude = 0;
+    const char* last = digits.data() + digits.size();
+    auto [stop, status] = std::from_chars(
+        digits.data(), last, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
+    if (stop != last) return failure(text, "invalid syntax");
+    // The converter reports underflow to zero like overflow, without a value.
+    if (status == std::errc::result_out_of_range) {
+        if (!isBelowOne(digits, hex)) return failure(text, "value out of range");
+        magnitude = 0;
+    }
+    return magnitude;
+}
+
+}  // namespace
+
+Expected<double> parseNumber(std::string_view text) {
+    NumberText number = scanNumber(text);
+    double magnitude = 0;
+    switch (number.form) {
+    case Form::Malformed: return failure(text, "invalid syntax");
+    case Form::NaN: return std::numeric_limits<double>::quiet_NaN();
+    case Form::Infinity: magnitude = std::numeric_limits<double>::infinity(); break;
+    case Form::Decimal:
+    case Form::Hexadecimal: {
+        Expected<double> converted = magnitudeOf(number, text);
+        if (!converted) return converted;
+        magnitude = converted.value();
+        break;
+    }
+    }
+    // Rounding to nearest is symmetric, so the sign can be applied afterwards.
+    return number.negative ? -magnitude : magnitude;
+}
+
+std::string formatBound(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
+    // The largest double has 309 integer digits; sign, point and six decimals fit too.
+    std::array<char, 320> text;
+    char* end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 6)
+            .ptr;
+    return std::string(text.data(), end);
+}
 
 }  // namespace q2g

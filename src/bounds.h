@@ -13,7 +13,9 @@ namespace q2g {
 // number, with the number layer's description.
 Expected<std::vector<double>> extractAndParse(const std::vector<std::string_view>& texts);
 
-// The bound text of the largest / smallest value; empty for an empty list.
+// The bound text of the largest / smallest value. A NaN anywhere makes the
+// result NaN; between zeros the largest is +0 and the smallest -0 when
+// either has that sign. An empty list has no bound: the empty text.
 Expected<std::string> findMax(const std::vector<std::string_view>& texts);
 Expected<std::string> findMin(const std::vector<std::string_view>& texts);
 

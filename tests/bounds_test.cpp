@@ -1,1 +1,85 @@
+#include "bounds.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q2g {
+namespace {
+
+using Texts = std::vector<std::string_view>;
+
+struct BoundCase {
+    Texts texts;
+    std::string max;
+    std::string min;
+};
+
+TEST(Bounds, LargestAndSmallestOfTheList) {
+    const BoundCase cases[] = {
+        {{"47.1"}, "47.100000", "47.100000"},
+        {{"1", "3", "2"}, "3.000000", "1.000000"},
+        {{"10.5", "-3.25"}, "10.500000", "-3.250000"},
+        {{"7", "8.125"}, "8.125000", "7.000000"},
+        {{"INF", "-Infinity"}, "+Inf", "-Inf"},
+        {{"1e3", "inf", "-2"}, "+Inf", "-2.000000"},
+        // A NaN anywhere wins, in either reduction.
+        {{"nan", "1", "-inf"}, "NaN", "NaN"},
+        {{"1", "NaN", "2"}, "NaN", "NaN"},
+        {{"-inf", "inf", "nan"}, "NaN", "NaN"},
+        // Between zeros the sign decides, in either order.
+        {{"0", "-0"}, "0.000000", "-0.000000"},
+        {{"-0", "0"}, "0.000000", "-0.000000"},
+        {{"-0", "-0"}, "-0.000000", "-0.000000"},
+        {{"-1e-400", "1e-400"}, "0.000000", "-0.000000"},
+        {{"-0", "-1"}, "-0.000000", "-1.000000"},
+        // No coordinates, no bound.
+        {{}, "", ""},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.texts));
+        Expected<std::string> max = findMax(c.texts);
+        Expected<std::string> min = findMin(c.texts);
+        ASSERT_TRUE(max) << max.error().description;
+        ASSERT_TRUE(min) << min.error().description;
+        EXPECT_EQ(max.value(), c.max);
+        EXPECT_EQ(min.value(), c.min);
+    }
+}
+
+TEST(Bounds, ExtractsEveryValueInOrder) {
+    Expected<std::vector<double>> values = extractAndParse({"2", "-1.5", "0x1p-2", "1_0"});
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values.value(), (std::vector<double>{2, -1.5, 0.25, 10}));
+}
+
+struct FailureCase {
+    Texts texts;
+    std::string description;
+};
+
+TEST(Bounds, TheFirstBadTextInListOrderIsReported) {
+    const FailureCase cases[] = {
+        {{""}, R"(parseNumber: parsing "": invalid syntax)"},
+        {{"1", "47,5", "x"}, R"(parseNumber: parsing "47,5": invalid syntax)"},
+        {{"nan", "1e309", " 1"}, R"(parseNumber: parsing "1e309": value out of range)"},
+        {{"1", "2", "3 "}, R"(parseNumber: parsing "3 ": invalid syntax)"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.texts));
+        Expected<std::vector<double>> values = extractAndParse(c.texts);
+        Expected<std::string> max = findMax(c.texts);
+        Expected<std::string> min = findMin(c.texts);
+        ASSERT_FALSE(values);
+        ASSERT_FALSE(max);
+        ASSERT_FALSE(min);
+        EXPECT_EQ(values.error().description, c.description);
+        EXPECT_EQ(max.error().description, c.description);
+        EXPECT_EQ(min.error().description, c.description);
+    }
+}
+
+}  // namespace
+}  // namespace q2g

@@ -1,1 +1,398 @@
+#include "xml/writer.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace q2g {
+namespace {
+
+using namespace std::string_view_literals;
+
+// Whole output files, as the pipeline produces them: declaration line, then
+// the document, no final line feed. typical.gpx is the hand-written sample
+// of the Garmin output; the others are edits of it.
+std::string golden(const char* name) {
+    std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(file) << "cannot open " << path;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string outputFile(const Gpx& gpx) {
+    Buffer out;
+    out.append(kDeclarationLine);
+    writeGpx(gpx, out);
+    return std::string(out.view());
+}
+
+constexpr std::string_view kSchemaLocation =
+    "http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd "
+    "http://www.garmin.com/xmlschemas/WaypointExtension/v1 "
+    "http://www8.garmin.com/xmlschemas/WaypointExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/TrackPointExtension/v1 "
+    "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/GpxExtensions/v3 "
+    "http://www8.garmin.com/xmlschemas/GpxExtensionsv3.xsd "
+    "http://www.garmin.com/xmlschemas/ActivityExtension/v1 "
+    "http://www8.garmin.com/xmlschemas/ActivityExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1 "
+    "http://www8.garmin.com/xmlschemas/AdventuresExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/PressureExtension/v1 "
+    "http://www.garmin.com/xmlschemas/PressureExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/TripExtensions/v1 "
+    "http://www.garmin.com/xmlschemas/TripExtensionsv1.xsd "
+    "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1 "
+    "http://www.garmin.com/xmlschemas/TripMetaDataExtensionsv1.xsd "
+    "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1 "
+    "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensionsv1.xsd "
+    "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1 "
+    "http://www.garmin.com/xmlschemas/CreationTimeExtensionsv1.xsd "
+    "http://www.garmin.com/xmlschemas/AccelerationExtension/v1 "
+    "http://www.garmin.com/xmlschemas/AccelerationExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/PowerExtension/v1 "
+    "http://www.garmin.com/xmlschemas/PowerExtensionv1.xsd "
+    "http://www.garmin.com/xmlschemas/VideoExtension/v1 "
+    "http://www.garmin.com/xmlschemas/VideoExtensionv1.xsd";
+
+Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time,
+              std::string_view name, std::string_view sym) {
+    Wpt wpt;
+    wpt.Lat = lat;
+    wpt.Lon = lon;
+    wpt.Time = time;
+    wpt.Name = name;
+    wpt.Sym = sym;
+    wpt.Type = "user";
+    wpt.Extensions.WaypointExtension.DisplayMode = "SymbolAndName";
+    wpt.Extensions.WaypointExtensionZ.DisplayMode = "SymbolAndName";
+    wpt.Extensions.CreationTimeExtension.CreationTime = time;
+    return wpt;
+}
+
+// The record behind typical.gpx: one waypoint, a track with one point.
+void fillSample(Gpx& gpx) {
+    gpx.XMLName = {"http://example.com/not/written", "gpx"};
+    gpx.Xmlns = "http://www.topografix.com/GPX/1/1";
+    gpx.Xsi = "http://www.w3.org/2001/XMLSchema-instance";
+    gpx.Wptx1 = "http://www.garmin.com/xmlschemas/WaypointExtension/v1";
+    gpx.Gpxtrx = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+    gpx.Gpxtpx = "http://www.garmin.com/xmlschemas/TrackPointExtension/v1";
+    gpx.Gpxx = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+    gpx.Trp = "http://www.garmin.com/xmlschemas/TripExtensions/v1";
+    gpx.Adv = "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1";
+    gpx.Prs = "http://www.garmin.com/xmlschemas/PressureExtension/v1";
+    gpx.Tmd = "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1";
+    gpx.Vptm = "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1";
+    gpx.Ctx = "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1";
+    gpx.Gpxacc = "http://www.garmin.com/xmlschemas/AccelerationExtension/v1";
+    gpx.Gpxpx = "http://www.garmin.com/xmlschemas/PowerExtension/v1";
+    gpx.Vidx1 = "http://www.garmin.com/xmlschemas/VideoExtension/v1";
+    gpx.Creator = "Garmin Desktop App";
+    gpx.Version = "1.1";
+    gpx.SchemaLocation = kSchemaLocation;
+    gpx.Metadata.Link = {"", "https://www.garmin.com", "Garmin International"};
+    gpx.Metadata.Time = "2023-11-05T07:03:09Z";
+    gpx.Metadata.Bounds = {"47.100000", "8.500000", "47.100000", "8.500000"};
+    gpx.Wpt = {sampleWpt("47.1", "8.5", "2023-11-05T07:03:09Z", "Hochsitz am Bach",
+                         "Tree Stand")};
+    gpx.Trk.Name = "Pirsch";
+    gpx.Trk.Extensions.TrackExtension.DisplayColor = "DarkGray";
+    gpx.Trk.Trkseg.Trkpt = {{"47.2", "8.6"}};
+}
+
+struct DocumentCase {
+    const char* golden;
+    std::function<void(Gpx&)> change;  // applied to the sample record
+};
+
+TEST(WriterDocument, MatchesGoldenFiles) {
+    const DocumentCase cases[] = {
+        {"typical.gpx", [](Gpx&) {}},
+        {"no-waypoints.gpx", [](Gpx& gpx) { gpx.Wpt.clear(); }},
+        {"no-trackpoints.gpx", [](Gpx& gpx) { gpx.Trk.Trkseg.Trkpt.clear(); }},
+        {"several.gpx",
+         [](Gpx& gpx) {
+             gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke",
+                                         "Square Blue"));
+             gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
+             gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
+         }},
+        {"all-empty.gpx",
+         [](Gpx& gpx) {
+             gpx = Gpx{};
+             gpx.Wpt.resize(1);
+             gpx.Trk.Trkseg.Trkpt.resize(1);
+         }},
+        {"escaped.gpx",
+         [](Gpx& gpx) {
+             gpx.Xmlns = "";
+             gpx.Metadata.Link.Href = "https://www.garmin.com/?a=1&b=\"2\"";
+             gpx.Metadata.Link.Chardata = "\n      ";
+             Wpt& wpt = gpx.Wpt[0];
+             wpt.Lat = "47.1<";
+             wpt.Name = "Tom & Jerry's \"Hut\" <1>\t\r\n";
+             wpt.Cmt = "\x7F\u0085\U0001F98C";
+             wpt.Desc = "a\xFF" "b\x80" "c\x01" "d";
+         }},
+    };
+    for (const DocumentCase& test : cases) {
+        SCOPED_TRACE(test.golden);
+        Gpx gpx;
+        fillSample(gpx);
+        test.change(gpx);
+        EXPECT_EQ(outputFile(gpx), golden(test.golden));
+    }
+}
+
+std::string escaped(std::string_view text) {
+    Buffer out;
+    appendEscaped(text, out);
+    return std::string(out.view());
+}
+
+constexpr std::string_view kFFFD = "\xEF\xBF\xBD";
+
+TEST(WriterEscaping, FollowsTheTable) {
+    struct Case {
+        std::string_view input;
+        std::string expected;
+    };
+    const std::string r(kFFFD);
+    const Case cases[] = {
+        {"", ""},
+        {"47.123456 Hochsitz am Bach", "47.123456 Hochsitz am Bach"},
+        // Markup characters, everywhere.
+        {"\"", "&#34;"},
+        {"'", "&#39;"},
+        {"&", "&amp;"},
+        {"<", "&lt;"},
+        {">", "&gt;"},
+        {"a<b>&c\"d'e", "a&lt;b&gt;&amp;c&#34;d&#39;e"},
+        // The three white-space control characters.
+        {"\t", "&#x9;"},
+        {"\n", "&#xA;"},
+        {"\r", "&#xD;"},
+        {"\r\n", "&#xD;&#xA;"},
+        // Control characters outside XML: one replacement each.
+        {"\0"sv, r},
+        {"a\x01\x08" "b", "a" + r + r + "b"},
+        {"\x0B\x0C", r + r},
+        {"\x0E\x1F", r + r},
+        // Characters that stand unchanged.
+        {" ~\x7F", " ~\x7F"},
+        {"\u0080\u0085\u009F\u00A0", "\u0080\u0085\u009F\u00A0"},
+        {"Grüße & Küche", "Grüße &amp; Küche"},
+        {"\xED\x9F\xBF", "\xED\x9F\xBF"},          // U+D7FF
+        {"\xEE\x80\x80", "\xEE\x80\x80"},          // U+E000
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},          // U+FFFD
+        {"\xEF\xB7\x90", "\xEF\xB7\x90"},          // U+FDD0, a noncharacter XML allows
+        {"\xF0\x90\x80\x80", "\xF0\x90\x80\x80"},  // U+10000
+        {"\xF0\x9F\xBF\xBE", "\xF0\x9F\xBF\xBE"},  // U+1FFFE
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF
+        // U+FFFE and U+FFFF: one replacement for the whole character.
+        {"\xEF\xBF\xBE", r},
+        {"a\xEF\xBF\xBF" "b", "a" + r + "b"},
+        // Stray continuation bytes.
+        {"\x80", r},
+        {"a\x80\xBF" "b", "a" + r + r + "b"},
+        // Truncated sequences: the lead and each following byte on its own.
+        {"\xC3", r},
+        {"\xE2\x82", r + r},
+        {"\xE2\x82" "A", r + r + "A"},
+        {"\xF0\x9F\xA6", r + r + r},
+        {"\xE2\x28\xA1", r + "(" + r},
+        {"\xF0\x9F\xA6\xF0\x9F\xA6\x8C", r + r + r + "\xF0\x9F\xA6\x8C"},
+        // Overlong forms.
+        {"\xC0\xAF", r + r},
+        {"\xC1\xBF", r + r},
+        {"\xE0\x80\xAF", r + r + r},
+        {"\xE0\x9F\xBF", r + r + r},
+        {"\xF0\x80\x80\xAF", r + r + r + r},
+        {"\xF0\x8F\xBF\xBF", r + r + r + r},
+        // Encoded surrogates.
+        {"\xED\xA0\x80", r + r + r},
+        {"\xED\xBF\xBF", r + r + r},
+        // Above U+10FFFF, and bytes that never begin a sequence.
+        {"\xF4\x90\x80\x80", r + r + r + r},
+        {"\xF5\x80\x80\x80", r + r + r + r},
+        {"\xF8\x88\x80\x80\x80", r + r + r + r + r},
+        {"\xFE\xFF", r + r},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(escaped(test.input), test.expected) << "input bytes: " << testing::PrintToString(test.input);
+    }
+}
+
+TEST(WriterEscaping, AppendsAfterWhatIsThere) {
+    Buffer out;
+    out.append("<a>");
+    appendEscaped("x&y", out);
+    EXPECT_EQ(out.view(), "<a>x&amp;y");
+}
+
+// --- Random texts in every field -------------------------------------------
+
+// Random text that favours what the escaper treats specially: markup,
+// control characters, malformed UTF-8 and U+FFFE/U+FFFF, mixed with letters,
+// random bytes and encoded code points of any value, surrogates included.
+std::string randomText(std::mt19937& random) {
+    static constexpr std::string_view kSpecial[] = {
+        "\"", "'", "&", "<", ">", "\t", "\n", "\r", "\x01", "\x7F", "\x80", "\xBF", "\xC0\xAF",
+        "\xE2\x82", "\xED\xA0\x80", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xF4\x90\x80\x80", "\xFF",
+    };
+    std::string text;
+    std::size_t pieces = random() % 12;
+    for (std::size_t i = 0; i < pieces; ++i) {
+        switch (random() % 4) {
+        case 0: text += static_cast<char>(random() % 256); break;
+        case 1: text += kSpecial[random() % std::size(kSpecial)]; break;
+        case 2: text += static_cast<char>('a' + random() % 26); break;
+        default: {
+            std::uint32_t code = random() % 0x110000;
+            if (code < 0x80) {
+                text += static_cast<char>(code);
+            } else if (code < 0x800) {
+                text += static_cast<char>(0xC0 | (code >> 6));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else if (code < 0x10000) {
+                text += static_cast<char>(0xE0 | (code >> 12));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                text += static_cast<char>(0xF0 | (code >> 18));
+                text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        }
+        }
+    }
+    return text;
+}
+
+// Every text field of the record, in field order.
+std::vector<std::string_view*> textFields(Gpx& gpx) {
+    std::vector<std::string_view*> fields = {
+        &gpx.Xmlns, &gpx.Xsi, &gpx.Wptx1, &gpx.Gpxtrx, &gpx.Gpxtpx, &gpx.Gpxx, &gpx.Trp,
+        &gpx.Adv, &gpx.Prs, &gpx.Tmd, &gpx.Vptm, &gpx.Ctx, &gpx.Gpxacc, &gpx.Gpxpx,
+        &gpx.Vidx1, &gpx.Creator, &gpx.Version, &gpx.SchemaLocation,
+        &gpx.Metadata.Link.Chardata, &gpx.Metadata.Link.Href, &gpx.Metadata.Link.Text,
+        &gpx.Metadata.Time, &gpx.Metadata.Bounds.Maxlat, &gpx.Metadata.Bounds.Maxlon,
+        &gpx.Metadata.Bounds.Minlat, &gpx.Metadata.Bounds.Minlon,
+    };
+    for (Wpt& wpt : gpx.Wpt) {
+        fields.insert(fields.end(), {
+            &wpt.Lat, &wpt.Lon, &wpt.Time, &wpt.Name, &wpt.Cmt, &wpt.Desc, &wpt.Sym, &wpt.Type,
+            &wpt.Extensions.WaypointExtension.DisplayMode,
+            &wpt.Extensions.WaypointExtensionZ.DisplayMode,
+            &wpt.Extensions.CreationTimeExtension.CreationTime,
+        });
+    }
+    fields.push_back(&gpx.Trk.Name);
+    fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
+    for (Trkpt& trkpt : gpx.Trk.Trkseg.Trkpt) {
+        fields.push_back(&trkpt.Lat);
+        fields.push_back(&trkpt.Lon);
+    }
+    return fields;
+}
+
+// Whether bytes are well-formed UTF-8 made only of characters XML 1.0 allows.
+// Written as a plain decoder, independently of the writer's tables.
+bool isXmlCharacters(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+        std::uint32_t code;
+        std::size_t length;
+        std::uint32_t first = byte(i);
+        if (first < 0x80) {
+            code = first, length = 1;
+        } else if ((first & 0xE0) == 0xC0) {
+            code = first & 0x1F, length = 2;
+        } else if ((first & 0xF0) == 0xE0) {
+            code = first & 0x0F, length = 3;
+        } else if ((first & 0xF8) == 0xF0) {
+            code = first & 0x07, length = 4;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) return false;
+            code = (code << 6) | (byte(i + k) & 0x3F);
+        }
+        static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length]) return false;  // overlong
+        bool allowed = code == 0x9 || code == 0xA || code == 0xD ||
+                       (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
+                       (code >= 0x10000 && code <= 0x10FFFF);
+        if (!allowed) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool haveXmllint() { return std::system("xmllint --version >/dev/null 2>&1") == 0; }
+
+// Whether xmllint finds the file well-formed. Its complaints about
+// namespaces (random texts make odd namespace URIs) leave the status 0.
+bool xmllintAccepts(const std::filesystem::path& file) {
+    std::string command = "xmllint --noout \"" + file.string() + "\" >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// Lines of a document with w waypoints and t track points, declaration
+// line included: each waypoint takes 19 lines, each point one, and a
+// segment without points takes one line instead of two.
+std::size_t expectedLines(std::size_t w, std::size_t t) {
+    return 18 + 19 * w + (t == 0 ? 1 : 2 + t);
+}
+
+TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
+    std::mt19937 random(20231105);
+    // The documents' roots side by side under one element, so that one run
+    // of xmllint checks them all.
+    std::string roots = "<roots>";
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Gpx gpx;
+        gpx.Wpt.resize(random() % 4);
+        gpx.Trk.Trkseg.Trkpt.resize(random() % 5);
+        for (std::string_view* field : textFields(gpx)) {
+            *field = gpx.store.keep(randomText(random));
+        }
+        std::string file = outputFile(gpx);
+
+        EXPECT_TRUE(isXmlCharacters(file)) << testing::PrintToString(file);
+        std::size_t lines = 1 + std::count(file.begin(), file.end(), '\n');
+        EXPECT_EQ(lines, expectedLines(gpx.Wpt.size(), gpx.Trk.Trkseg.Trkpt.size()));
+        EXPECT_TRUE(file.ends_with("</gpx>"));
+        roots += std::string_view(file).substr(kDeclarationLine.size());
+    }
+    roots += "</roots>";
+    if (!haveXmllint()) GTEST_SKIP() << "xmllint not found: the documents were not parsed";
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("q2g_writer_" + std::to_string(std::random_device{}()) + ".xml");
+    std::ofstream(file, std::ios::binary) << roots;
+    if (xmllintAccepts(file)) {
+        std::filesystem::remove(file);
+    } else {
+        ADD_FAILURE() << "xmllint refused the documents, kept in " << file;
+    }
+}
+
+}  // namespace
+}  // namespace q2g

@@ -1,7 +1,349 @@
 #include "xml/writer.h"
 
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+
 namespace q2g {
 
-void writeGpx(const Gpx&, Buffer&) {}
+namespace {
+
+// ---------------------------------------------------------------------------
+// Escaping
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// What an ASCII byte is written as when it cannot stand for itself; empty
+// when it can.
+constexpr std::string_view asciiReplacement(unsigned char byte) {
+    switch (byte) {
+    case '"': return "&#34;";
+    case '\'': return "&#39;";
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\t': return "&#x9;";
+    case '\n': return "&#xA;";
+    case '\r': return "&#xD;";
+    default: return byte < 0x20 ? kReplacementCharacter : std::string_view{};
+    }
+}
+
+// Bytes that are written as themselves without a second look: ASCII that is
+// neither markup nor a control character. Coordinates and most names are
+// made of nothing else.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0; byte < 0x80; ++byte) {
+        plain[byte] = asciiReplacement(static_cast<unsigned char>(byte)).empty();
+    }
+    return plain;
+}();
+
+// A byte that may begin a well-formed UTF-8 sequence: the sequence's length
+// and the range its second byte must lie in. The narrowed ranges after E0,
+// ED, F0 and F4 are what rule out overlong forms, encoded surrogates and
+// values above U+10FFFF.
+struct Lead {
+    unsigned char length;
+    unsigned char low;
+    unsigned char high;
+};
+
+constexpr Lead leadOf(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
+    if (byte == 0xE0) return {3, 0xA0, 0xBF};
+    if (byte == 0xED) return {3, 0x80, 0x9F};
+    if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
+    if (byte == 0xF0) return {4, 0x90, 0xBF};
+    if (byte >= 0xF1 && byte <= 0xF3) return {4, 0x80, 0xBF};
+    if (byte == 0xF4) return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+// The length of the well-formed UTF-8 sequence that begins at p, or 0 when
+// none begins there.
+std::size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
+    Lead lead = leadOf(*p);
+    if (lead.length == 0 || end - p < lead.length) return 0;
+    if (p[1] < lead.low || p[1] > lead.high) return 0;
+    for (std::size_t i = 2; i < lead.length; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    }
+    return lead.length;
+}
+
+// How the character at p is written: `length` bytes consumed, and either the
+// replacement or, when that is empty, the bytes themselves.
+struct Character {
+    std::size_t length;
+    std::string_view replacement;
+};
+
+// For a byte that is not plain.
+Character characterAt(const unsigned char* p, const unsigned char* end) {
+    if (*p < 0x80) return {1, asciiReplacement(*p)};
+    std::size_t length = sequenceLength(p, end);
+    if (length == 0) return {1, kReplacementCharacter};
+    // U+FFFE and U+FFFF, the only well-formed characters XML cannot hold.
+    bool notXml = length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;
+    return {length, notXml ? kReplacementCharacter : std::string_view{}};
+}
+
+// Puts text escaped; every stretch that needs no change goes out in one piece.
+template <class Sink>
+void putEscaped(Sink& sink, std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    const auto* unchanged = p;  // start of the bytes written as they stand
+    while (p != end) {
+        if (kPlain[*p]) {
+            ++p;
+            continue;
+        }
+        Character character = characterAt(p, end);
+        if (!character.replacement.empty()) {
+            sink.put({reinterpret_cast<const char*>(unchanged), std::size_t(p - unchanged)});
+            sink.put(character.replacement);
+            unchanged = p + character.length;
+        }
+        p += character.length;
+    }
+    sink.put({reinterpret_cast<const char*>(unchanged), std::size_t(end - unchanged)});
+}
+
+// ---------------------------------------------------------------------------
+// Sinks: every text is produced twice by the same code, first measured, then
+// copied into room of exactly that size. The output buffer thus grows once,
+// and the copying needs no room checks.
+
+struct Measure {
+    std::size_t size = 0;
+
+    void put(std::string_view bytes) { size += bytes.size(); }
+};
+
+struct Emit {
+    char* at;
+
+    void put(std::string_view bytes) {
+        if (bytes.empty()) return;  // an empty view may hold a null pointer
+        std::memcpy(at, bytes.data(), bytes.size());
+        at += bytes.size();
+    }
+};
+
+// Appends to out what write puts into a sink.
+template <class Write>
+void appendMeasured(Buffer& out, const Write& write) {
+    Measure measure;
+    write(measure);
+    std::size_t start = out.size();
+    out.reserve(start + measure.size);
+    out.resize(start + measure.size);
+    Emit emit{out.data() + start};
+    write(emit);
+    assert(emit.at == out.data() + out.size());
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+constexpr std::size_t kIndentUnit = 4;
+constexpr int kDeepest = 8;  // the record nests four levels deep
+
+// A line feed followed by the indent of the deepest line; every line start
+// is a piece of it.
+constexpr std::string_view kLineStarts =
+    "\n                                ";
+static_assert(kLineStarts.size() == 1 + kIndentUnit * kDeepest);
+
+std::string_view lineStart(bool lineFeed, int depth) {
+    assert(depth >= 0 && depth <= kDeepest);
+    std::size_t indent = kIndentUnit * static_cast<std::size_t>(depth);
+    return lineFeed ? kLineStarts.substr(0, 1 + indent) : kLineStarts.substr(1, indent);
+}
+
+struct Attribute {
+    std::string_view name;
+    std::string_view value;
+};
+
+// Writes tags and texts one after the other, deciding line breaks without
+// look-ahead: an end tag stays on the line of its start tag exactly when no
+// start tag came between them.
+template <class Sink>
+struct XmlWriter {
+    Sink& sink;
+    int depth = 0;
+    bool tagWritten = false;  // every tag after the first starts a new line
+    bool fresh = false;       // the element opened last has no child element yet
+
+    void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
+        sink.put(lineStart(tagWritten, depth));
+        tagWritten = true;
+        sink.put("<");
+        sink.put(name);
+        for (const Attribute& attribute : attributes) {
+            sink.put(" ");
+            sink.put(attribute.name);
+            sink.put("=\"");
+            putEscaped(sink, attribute.value);
+            sink.put("\"");
+        }
+        sink.put(">");
+        ++depth;
+        fresh = true;
+    }
+
+    void text(std::string_view text) { putEscaped(sink, text); }
+
+    void endTag(std::string_view name) {
+        --depth;
+        if (fresh) {
+            fresh = false;
+        } else {
+            sink.put(lineStart(true, depth));
+        }
+        sink.put("</");
+        sink.put(name);
+        sink.put(">");
+    }
+
+    // A child element holding text: one line.
+    void element(std::string_view name, std::string_view text) {
+        startTag(name);
+        this->text(text);
+        endTag(name);
+    }
+};
+
+// One function per record of the document, each writing the record's fields
+// in field order.
+
+// A record whose only field is one text element, such as gpxx:TrackExtension.
+void writeWrapper(auto& xml, std::string_view name, std::string_view child,
+                  std::string_view text) {
+    xml.startTag(name);
+    xml.element(child, text);
+    xml.endTag(name);
+}
+
+void writeLink(auto& xml, const Link& link) {
+    xml.startTag("link", {{"href", link.Href}});
+    xml.text(link.Chardata);
+    xml.element("text", link.Text);
+    xml.endTag("link");
+}
+
+void writeBounds(auto& xml, const Bounds& bounds) {
+    xml.startTag("bounds", {
+        {"maxlat", bounds.Maxlat},
+        {"maxlon", bounds.Maxlon},
+        {"minlat", bounds.Minlat},
+        {"minlon", bounds.Minlon},
+    });
+    xml.endTag("bounds");
+}
+
+void writeMetadata(auto& xml, const Metadata& metadata) {
+    xml.startTag("metadata");
+    writeLink(xml, metadata.Link);
+    xml.element("time", metadata.Time);
+    writeBounds(xml, metadata.Bounds);
+    xml.endTag("metadata");
+}
+
+void writeWptExtensions(auto& xml, const WptExtensions& extensions) {
+    xml.startTag("extensions");
+    writeWrapper(xml, "gpxx:WaypointExtension", "gpxx:DisplayMode",
+                 extensions.WaypointExtension.DisplayMode);
+    writeWrapper(xml, "wptx1:WaypointExtension", "wptx1:DisplayMode",
+                 extensions.WaypointExtensionZ.DisplayMode);
+    writeWrapper(xml, "ctx:CreationTimeExtension", "ctx:CreationTime",
+                 extensions.CreationTimeExtension.CreationTime);
+    xml.endTag("extensions");
+}
+
+void writeWpt(auto& xml, const Wpt& wpt) {
+    xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
+    xml.element("time", wpt.Time);
+    xml.element("name", wpt.Name);
+    xml.element("cmt", wpt.Cmt);
+    xml.element("desc", wpt.Desc);
+    xml.element("sym", wpt.Sym);
+    xml.element("type", wpt.Type);
+    writeWptExtensions(xml, wpt.Extensions);
+    xml.endTag("wpt");
+}
+
+void writeTrkExtensions(auto& xml, const TrkExtensions& extensions) {
+    xml.startTag("extensions");
+    writeWrapper(xml, "gpxx:TrackExtension", "gpxx:DisplayColor",
+                 extensions.TrackExtension.DisplayColor);
+    xml.endTag("extensions");
+}
+
+void writeTrkpt(auto& xml, const Trkpt& trkpt) {
+    xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
+    xml.endTag("trkpt");
+}
+
+void writeTrkseg(auto& xml, const Trkseg& trkseg) {
+    xml.startTag("trkseg");
+    for (const Trkpt& trkpt : trkseg.Trkpt) writeTrkpt(xml, trkpt);
+    xml.endTag("trkseg");
+}
+
+void writeTrk(auto& xml, const Trk& trk) {
+    xml.startTag("trk");
+    xml.element("name", trk.Name);
+    writeTrkExtensions(xml, trk.Extensions);
+    writeTrkseg(xml, trk.Trkseg);
+    xml.endTag("trk");
+}
+
+// The root is always gpx; XMLName is never written.
+void writeRoot(auto& xml, const Gpx& gpx) {
+    xml.startTag("gpx", {
+        {"xmlns", gpx.Xmlns},
+        {"xmlns:xsi", gpx.Xsi},
+        {"xmlns:wptx1", gpx.Wptx1},
+        {"xmlns:gpxtrx", gpx.Gpxtrx},
+        {"xmlns:gpxtpx", gpx.Gpxtpx},
+        {"xmlns:gpxx", gpx.Gpxx},
+        {"xmlns:trp", gpx.Trp},
+        {"xmlns:adv", gpx.Adv},
+        {"xmlns:prs", gpx.Prs},
+        {"xmlns:tmd", gpx.Tmd},
+        {"xmlns:vptm", gpx.Vptm},
+        {"xmlns:ctx", gpx.Ctx},
+        {"xmlns:gpxacc", gpx.Gpxacc},
+        {"xmlns:gpxpx", gpx.Gpxpx},
+        {"xmlns:vidx1", gpx.Vidx1},
+        {"creator", gpx.Creator},
+        {"version", gpx.Version},
+        {"schemaLocation", gpx.SchemaLocation},
+    });
+    writeMetadata(xml, gpx.Metadata);
+    for (const Wpt& wpt : gpx.Wpt) writeWpt(xml, wpt);
+    writeTrk(xml, gpx.Trk);
+    xml.endTag("gpx");
+}
+
+}  // namespace
+
+void writeGpx(const Gpx& gpx, Buffer& out) {
+    appendMeasured(out, [&gpx]<class Sink>(Sink& sink) {
+        XmlWriter<Sink> xml{sink};
+        writeRoot(xml, gpx);
+    });
+}
+
+void appendEscaped(std::string_view text, Buffer& out) {
+    appendMeasured(out, [text](auto& sink) { putEscaped(sink, text); });
+}
 
 }  // namespace q2g

@@ -1,7 +1,235 @@
 #include "xml/reader.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "xml/scanner.h"
+
 namespace q2g {
 
-Status readGpx(std::string_view, Gpx&) { return Error{"reader not built yet"}; }
+namespace {
+
+// Joins the character data of one element. A text that arrives as one piece
+// standing in the input stays a view of it; anything else is built here.
+class TextJoiner {
+public:
+    void clear() {
+        first_ = {};
+        joining_ = false;
+    }
+
+    void add(std::string_view piece, bool inInput) {
+        if (piece.empty()) return;
+        if (!joining_ && first_.empty() && inInput) {
+            first_ = piece;
+            return;
+        }
+        if (!joining_) {
+            buffer_.assign(first_);
+            joining_ = true;
+        }
+        buffer_.append(piece);
+    }
+
+    std::string_view finish(TextStore& store) const {
+        return joining_ ? store.keep(buffer_) : first_;
+    }
+
+private:
+    std::string_view first_;
+    std::string buffer_;  // reused from element to element
+    bool joining_ = false;
+};
+
+struct Reader {
+    Scanner scanner;
+    TextStore& store;
+    TextJoiner text;      // the text element being read
+    TextJoiner chardata;  // the character data of the link being read
+};
+
+// A field that takes a text, and the local part that names it.
+struct TextField {
+    std::string_view name;
+    std::string_view* field;
+};
+
+// Texts the scanner took from the input stay views into it; decoded ones
+// live in the scanner only until its next item and are copied to the store.
+std::string_view keep(Reader& r, std::string_view text) {
+    return r.scanner.inInput(text) ? text : r.store.keep(text);
+}
+
+// Sets each field named by an attribute's local part, in the order written,
+// so that of two attributes with one local part the later wins.
+void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField> fields) {
+    for (const Attribute& attribute : tag.attributes) {
+        for (const TextField& f : fields) {
+            if (f.name == attribute.name.local) *f.field = keep(r, attribute.value);
+        }
+    }
+}
+
+// Takes the items of an element that is not read, up to its end tag. Only the
+// count of open levels is kept, so any depth is skipped without recursion.
+Status skipElement(Reader& r) {
+    for (std::size_t depth = 1; depth > 0;) {
+        Expected<Item> item = r.scanner.next();
+        if (!item) return item.error();
+        if (item.value().kind == ItemKind::StartTag) ++depth;
+        if (item.value().kind == ItemKind::EndTag) --depth;
+    }
+    return Ok{};
+}
+
+// Reads a text element: its direct character data joined, CDATA sections
+// included, child elements skipped with their text.
+Status readTextElement(Reader& r, std::string_view& field) {
+    r.text.clear();
+    for (;;) {
+        Expected<Item> item = r.scanner.next();
+        if (!item) return item.error();
+        switch (item.value().kind) {
+            case ItemKind::CharData:
+                r.text.add(item.value().text, r.scanner.inInput(item.value().text));
+                break;
+            case ItemKind::StartTag:
+                if (Status skipped = skipElement(r); !skipped) return skipped;
+                break;
+            case ItemKind::EndTag:
+                field = r.text.finish(r.store);
+                return Ok{};
+            default:
+                break;  // comments and the like neither add nor separate
+        }
+    }
+}
+
+// Reads the child into the text field its local part names, or skips it.
+Status readTextChild(Reader& r, const Item& child, std::initializer_list<TextField> fields) {
+    for (const TextField& f : fields) {
+        if (f.name == child.name.local) return readTextElement(r, *f.field);
+    }
+    return skipElement(r);
+}
+
+// Takes the content of the element whose start tag was just read, up to its
+// end tag, handing each child start tag to readChild; character data goes to
+// chardata when the record has such a field and is ignored otherwise.
+template <class ReadChild>
+Status readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
+    for (;;) {
+        Expected<Item> item = r.scanner.next();
+        if (!item) return item.error();
+        const Item& tag = item.value();
+        if (tag.kind == ItemKind::EndTag) return Ok{};
+        if (tag.kind == ItemKind::CharData && chardata != nullptr) {
+            chardata->add(tag.text, r.scanner.inInput(tag.text));
+        }
+        if (tag.kind != ItemKind::StartTag) continue;
+        if (Status read = readChild(tag); !read) return read;
+    }
+}
+
+Status readOnlyAttributes(Reader& r) {
+    return readContent(r, nullptr, [&](const Item&) { return skipElement(r); });
+}
+
+Status readLink(Reader& r, const Item& tag, Link& link) {
+    readAttributes(r, tag, {{"href", &link.Href}});
+    r.chardata.clear();
+    Status read = readContent(r, &r.chardata, [&](const Item& child) {
+        return readTextChild(r, child, {{"text", &link.Text}});
+    });
+    // Set even when empty: a later link replaces the text of an earlier one.
+    if (read) link.Chardata = r.chardata.finish(r.store);
+    return read;
+}
+
+Status readBounds(Reader& r, const Item& tag, Bounds& bounds) {
+    readAttributes(r, tag,
+                   {{"maxlat", &bounds.Maxlat},
+                    {"maxlon", &bounds.Maxlon},
+                    {"minlat", &bounds.Minlat},
+                    {"minlon", &bounds.Minlon}});
+    return readOnlyAttributes(r);
+}
+
+Status readMetadata(Reader& r, Metadata& metadata) {
+    return readContent(r, nullptr, [&](const Item& child) {
+        if (child.name.local == "link") return readLink(r, child, metadata.Link);
+        if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds);
+        return readTextChild(r, child, {{"time", &metadata.Time}});
+    });
+}
+
+// A waypoint's extensions are not read: every field inside them is named
+// with a prefix, which no local part can equal.
+Status readWpt(Reader& r, const Item& tag, Wpt& wpt) {
+    readAttributes(r, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
+    return readContent(r, nullptr, [&](const Item& child) {
+        return readTextChild(r, child,
+                             {{"time", &wpt.Time},
+                              {"name", &wpt.Name},
+                              {"cmt", &wpt.Cmt},
+                              {"desc", &wpt.Desc},
+                              {"sym", &wpt.Sym},
+                              {"type", &wpt.Type}});
+    });
+}
+
+Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
+    readAttributes(r, tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}});
+    return readOnlyAttributes(r);
+}
+
+Status readTrkseg(Reader& r, Trkseg& trkseg) {
+    return readContent(r, nullptr, [&](const Item& child) {
+        if (child.name.local == "trkpt") return readTrkpt(r, child, trkseg.Trkpt.emplace_back());
+        return skipElement(r);
+    });
+}
+
+// As for waypoints, the track's extensions hold nothing that can be read.
+Status readTrk(Reader& r, Trk& trk) {
+    return readContent(r, nullptr, [&](const Item& child) {
+        if (child.name.local == "trkseg") return readTrkseg(r, trk.Trkseg);
+        return readTextChild(r, child, {{"name", &trk.Name}});
+    });
+}
+
+Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
+    gpx.XMLName = {keep(r, tag.space), keep(r, tag.name.local)};
+    readAttributes(r, tag,
+                   {{"xmlns", &gpx.Xmlns},
+                    {"creator", &gpx.Creator},
+                    {"version", &gpx.Version},
+                    {"schemaLocation", &gpx.SchemaLocation}});
+    return readContent(r, nullptr, [&](const Item& child) {
+        if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
+        if (child.name.local == "wpt") return readWpt(r, child, gpx.Wpt.emplace_back());
+        if (child.name.local == "trk") return readTrk(r, gpx.Trk);
+        return skipElement(r);
+    });
+}
+
+}  // namespace
+
+Status readGpx(std::string_view input, Gpx& gpx) {
+    Reader r{Scanner(input), gpx.store, {}, {}};
+    // Whatever stands before the first element is passed over.
+    for (;;) {
+        Expected<Item> item = r.scanner.next();
+        if (!item) return item.error();
+        const Item& tag = item.value();
+        if (tag.kind != ItemKind::StartTag) continue;
+        if (tag.name.local != "gpx") {
+            return Error{"expected element type <gpx> but have <" + std::string(tag.name.local) +
+                         ">"};
+        }
+        // Nothing after the root's end tag is requested, so nothing there is tested.
+        return readRoot(r, tag, gpx);
+    }
+}
 
 }  // namespace q2g

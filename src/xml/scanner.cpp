@@ -1,1 +1,672 @@
-// placeholder
+#include "xml/scanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "quote.h"
+
+namespace q2g {
+
+namespace {
+
+// The questions the hot loops ask of a byte, one bit each.
+enum ByteClass : unsigned char {
+    kNameByte = 1 << 0,     // may stand in a name: A-Z a-z 0-9 _ : . - and every byte from 0x80
+    kNameStart = 1 << 1,    // an ASCII byte that may begin a name: A-Z a-z _ :
+    kSpace = 1 << 2,        // white space between the parts of markup: space, tab, LF, CR
+    kTextStop = 1 << 3,     // ends a plain stretch of text or value: < & ] CR
+    kDoubleQuote = 1 << 4,  // "
+    kApostrophe = 1 << 5,   // '
+    kNeedsCheck = 1 << 6,   // a control byte other than tab, LF, CR, or any byte from 0x80:
+                            // decoded text holding one must have its characters tested
+};
+
+constexpr std::array<unsigned char, 256> makeByteClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        unsigned char bits = 0;
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (letter || c == '_' || c == ':') bits |= kNameStart | kNameByte;
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') bits |= kNameByte;
+        if (c >= 0x80) bits |= kNameByte | kNeedsCheck;
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') bits |= kNeedsCheck;
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') bits |= kSpace;
+        if (c == '<' || c == '&' || c == ']' || c == '\r') bits |= kTextStop;
+        if (c == '"') bits |= kDoubleQuote;
+        if (c == '\'') bits |= kApostrophe;
+        classes[static_cast<std::size_t>(c)] = bits;
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kByteClasses = makeByteClasses();
+
+unsigned char classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+#include "xml/name_tables.inc"
+
+template <std::size_t N>
+bool inRanges(const CodeRange (&ranges)[N], char32_t c) {
+    const CodeRange* after = std::upper_bound(
+        ranges, ranges + N, c, [](char32_t value, const CodeRange& r) { return value < r.first; });
+    return after != ranges && c <= after[-1].last;
+}
+
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+
+// Decodes one well-formed UTF-8 sequence at s: its length, or 0 when the bytes
+// are no such sequence (stray or missing continuation bytes, overlong forms,
+// surrogates, values above U+10FFFF).
+std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_t& c) {
+    const unsigned char lead = s[0];
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    std::size_t length;
+    unsigned char low = 0x80;  // bounds of the second byte, which rule out
+    unsigned char high = 0xBF;  // overlong forms, surrogates and values past U+10FFFF
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - s) < length) return 0;
+    if (s[1] < low || s[1] > high) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (s[i] & 0x3F);
+    }
+    return length;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool isXmlCharacter(char32_t c) {
+    return c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string illegalCharacter(char32_t c) {
+    char text[32];
+    std::snprintf(text, sizeof text, "illegal character code U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+// Whether a run of name bytes is a name: a Letter, '_' or ':' first, then
+// Letters, Digits, CombiningChars, Extenders and . - _ : only.
+bool isXmlName(std::string_view run) {
+    const auto* s = reinterpret_cast<const unsigned char*>(run.data());
+    const auto* end = s + run.size();
+    bool first = true;
+    while (s < end) {
+        if (*s < 0x80) {
+            // Every ASCII name byte may continue a name.
+            if (first && !(kByteClasses[*s] & kNameStart)) return false;
+            ++s;
+        } else {
+            char32_t c;
+            std::size_t length = decodeUtf8(s, end, c);
+            if (length == 0) return false;
+            if (!(first ? inRanges(kNameStartRanges, c) : inRanges(kNameRanges, c))) return false;
+            s += length;
+        }
+        first = false;
+    }
+    return !run.empty();
+}
+
+bool isDigitOf(unsigned base, char c) {
+    if (c >= '0' && c <= '9') return true;
+    return base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+unsigned digitValue(char c) {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    return static_cast<unsigned>(c - 'A' + 10);
+}
+
+// The character a predefined entity stands for, or 0 for any other name.
+char predefinedEntity(std::string_view name) {
+    if (name == "lt") return '<';
+    if (name == "gt") return '>';
+    if (name == "amp") return '&';
+    if (name == "apos") return '\'';
+    if (name == "quot") return '"';
+    return 0;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// A parameter of an XML declaration, looked up by its name and "=": only the
+// first occurrence counts, and when no quote follows it or the quote is never
+// closed, the parameter is absent.
+bool declarationParameter(std::string_view content, std::string_view nameAndEquals,
+                          std::string_view& value) {
+    const std::size_t at = content.find(nameAndEquals);
+    if (at == std::string_view::npos) return false;
+    const std::string_view rest = content.substr(at + nameAndEquals.size());
+    if (rest.empty() || (rest[0] != '"' && rest[0] != '\'')) return false;
+    std::size_t close = rest.find(rest[0], 1);
+    if (close == std::string_view::npos) return false;
+    value = rest.substr(1, close - 1);
+    return true;
+}
+
+}  // namespace
+
+Scanner::Scanner(std::string_view input)
+    : input_(input), p_(input.data()), end_(input.data() + input.size()) {}
+
+bool Scanner::inInput(std::string_view text) const {
+    // std::less gives a total order even over pointers into different objects.
+    std::less<const char*> before;
+    return !before(text.data(), input_.data()) &&
+           !before(input_.data() + input_.size(), text.data() + text.size());
+}
+
+Expected<Item> Scanner::next() {
+    if (failed_) return Error{error_};
+    Item item;
+    if (closePending_) {
+        // The end tag of an element written as <name/>.
+        closePending_ = false;
+        item.kind = ItemKind::EndTag;
+        item.name = open_.back().name;
+        popElement();
+        return item;
+    }
+    scratch_.clear();
+    if (scanItem(item)) return item;
+    return Error{error_};
+}
+
+bool Scanner::scanItem(Item& item) {
+    if (atEnd()) return open_.empty() ? failPlain("EOF") : failUnexpectedEnd();
+    if (*p_ != '<') {
+        item.kind = ItemKind::CharData;
+        TextEnd end;
+        return readText(0, item.text, end);
+    }
+    ++p_;
+    if (atEnd()) return failUnexpectedEnd();
+    switch (*p_) {
+        case '/':
+            ++p_;
+            item.kind = ItemKind::EndTag;
+            return readEndTag(item);
+        case '?':
+            ++p_;
+            item.kind = ItemKind::ProcessingInstruction;
+            return readProcessingInstruction(item);
+        case '!':
+            ++p_;
+            return readBang(item);
+        default:
+            item.kind = ItemKind::StartTag;
+            return readStartTag(item);
+    }
+}
+
+// ---- Tags ----
+
+bool Scanner::readStartTag(Item& item) {
+    if (!readSplitName(item.name, "expected element name after <")) return false;
+    attributes_.clear();
+    scratchValues_.clear();
+    for (;;) {
+        skipSpace();
+        if (atEnd()) return failUnexpectedEnd();
+        if (*p_ == '>') {
+            ++p_;
+            break;
+        }
+        if (*p_ == '/') {
+            ++p_;
+            if (atEnd()) return failUnexpectedEnd();
+            if (*p_++ != '>') return fail("expected /> in element");
+            closePending_ = true;
+            break;
+        }
+        if (!readAttribute()) return false;
+    }
+    for (const ScratchValue& value : scratchValues_) {
+        attributes_[value.attribute].value = std::string_view(scratch_).substr(value.begin, value.size);
+    }
+    item.attributes = attributes_;
+
+    // The element's own declarations apply to its name.
+    open_.push_back({item.name, bindings_.size(), boundUris_.size()});
+    bindNamespaces();
+    item.space = resolve(item.name.prefix);
+    return true;
+}
+
+bool Scanner::readAttribute() {
+    Attribute attribute;
+    if (!readSplitName(attribute.name, "expected attribute name in element")) return false;
+    skipSpace();
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_++ != '=') return fail("attribute name without = in element");
+    skipSpace();
+    if (atEnd()) return failUnexpectedEnd();
+    const char quote = *p_++;
+    if (quote != '"' && quote != '\'') return fail("unquoted or missing attribute value in element");
+
+    const std::size_t scratchBegin = scratch_.size();
+    TextEnd end;
+    if (!readText(static_cast<unsigned char>(quote), attribute.value, end)) return false;
+    if (end == TextEnd::EndOfInput) return failUnexpectedEnd();
+    if (!inInput(attribute.value)) {
+        scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
+    }
+    attributes_.push_back(attribute);
+    return true;
+}
+
+bool Scanner::readEndTag(Item& item) {
+    if (!readSplitName(item.name, "expected element name after </")) return false;
+    skipSpace();
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_++ != '>') {
+        return fail("invalid characters between </" + std::string(item.name.local) + " and >");
+    }
+    return closeElement(item.name);
+}
+
+bool Scanner::closeElement(const XmlName& name) {
+    if (open_.empty()) return fail("unexpected end element </" + std::string(name.local) + ">");
+    const XmlName& open = open_.back().name;
+    if (open.local != name.local) {
+        return fail("element <" + std::string(open.local) + "> closed by </" +
+                    std::string(name.local) + ">");
+    }
+    if (open.prefix != name.prefix) {
+        return fail("element <" + std::string(name.local) + "> in space " +
+                    std::string(open.prefix) + " closed by </" + std::string(name.local) +
+                    "> in space " + std::string(name.prefix));
+    }
+    popElement();
+    return true;
+}
+
+void Scanner::popElement() {
+    bindings_.resize(open_.back().bindings);
+    boundUris_.resize(open_.back().uriBytes);
+    open_.pop_back();
+}
+
+// ---- Namespaces ----
+
+void Scanner::bindNamespaces() {
+    for (const Attribute& attribute : attributes_) {
+        std::string_view prefix;
+        if (attribute.name.prefix == "xmlns") {
+            prefix = attribute.name.local;
+        } else if (!(attribute.name.prefix.empty() && attribute.name.local == "xmlns")) {
+            continue;
+        }
+        Binding binding{prefix, attribute.value, 0, 0, false};
+        if (!inInput(attribute.value)) {
+            // Decoded values live in scratch_, which the next item reuses.
+            binding = {prefix, {}, boundUris_.size(), attribute.value.size(), true};
+            boundUris_.append(attribute.value);
+        }
+        bindings_.push_back(binding);
+    }
+}
+
+std::string_view Scanner::uriOf(const Binding& binding) const {
+    if (!binding.uriDecoded) return binding.uri;
+    return std::string_view(boundUris_).substr(binding.uriBegin, binding.uriSize);
+}
+
+std::string_view Scanner::resolve(std::string_view prefix) const {
+    if (prefix == "xml") return kXmlNamespace;
+    if (prefix == "xmlns") return prefix;
+    for (std::size_t i = bindings_.size(); i-- > 0;) {
+        if (bindings_[i].prefix == prefix) return uriOf(bindings_[i]);
+    }
+    return prefix;  // an undeclared prefix stays as written
+}
+
+// ---- Processing instructions, comments, CDATA, declarations ----
+
+bool Scanner::readProcessingInstruction(Item& item) {
+    if (!readName(item.target)) return false;
+    if (item.target.empty()) return fail("expected target name after <?");
+    skipSpace();
+    const std::size_t close = input_.find("?>", static_cast<std::size_t>(p_ - input_.data()));
+    if (close == std::string_view::npos) return failUnexpectedEnd();
+    item.text = {p_, input_.data() + close};
+    p_ = input_.data() + close + 2;
+    return item.target != "xml" || testDeclaration(item.text);
+}
+
+bool Scanner::testDeclaration(std::string_view content) {
+    std::string_view version;
+    if (declarationParameter(content, "version=", version) && version != "1.0") {
+        return failPlain("xml: unsupported version " + quote(version) +
+                         "; only version 1.0 is supported");
+    }
+    std::string_view encoding;
+    if (declarationParameter(content, "encoding=", encoding) &&
+        !equalsIgnoringAsciiCase(encoding, "utf-8")) {
+        return failPlain("xml: encoding " + quote(encoding) +
+                         " declared but Decoder.CharsetReader is nil");
+    }
+    return true;
+}
+
+bool Scanner::readBang(Item& item) {
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_ == '-') {
+        ++p_;
+        if (atEnd()) return failUnexpectedEnd();
+        if (*p_++ != '-') return fail("invalid sequence <!- not part of <!--");
+        item.kind = ItemKind::Comment;
+        return readComment(item);
+    }
+    if (*p_ == '[') {
+        ++p_;
+        for (char expected : std::string_view("CDATA[")) {
+            if (atEnd()) return failUnexpectedEnd();
+            if (*p_++ != expected) return fail("invalid <![ sequence");
+        }
+        item.kind = ItemKind::CharData;
+        return readCData(item);
+    }
+    item.kind = ItemKind::Declaration;
+    return readDeclaration(item);
+}
+
+bool Scanner::readComment(Item& item) {
+    const std::size_t dashes = input_.find("--", static_cast<std::size_t>(p_ - input_.data()));
+    if (dashes == std::string_view::npos) return failUnexpectedEnd();
+    item.text = {p_, input_.data() + dashes};
+    p_ = input_.data() + dashes + 2;
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_++ != '>') return fail("invalid sequence \"--\" not allowed in comments");
+    return true;
+}
+
+bool Scanner::readCData(Item& item) {
+    const std::size_t close = input_.find("]]>", static_cast<std::size_t>(p_ - input_.data()));
+    if (close == std::string_view::npos) {
+        p_ = end_;
+        return fail("unexpected EOF in CDATA section");
+    }
+    const std::string_view raw(p_, static_cast<std::size_t>(input_.data() + close - p_));
+    p_ = input_.data() + close + 3;
+    item.text = raw;
+    if (raw.find('\r') != std::string_view::npos) {
+        // CR LF and a lone CR each become one LF.
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] != '\r') {
+                scratch_ += raw[i];
+                continue;
+            }
+            scratch_ += '\n';
+            if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+        }
+        item.text = scratch_;
+    }
+    return testCharacters(item.text);
+}
+
+bool Scanner::readDeclaration(Item& item) {
+    // Runs to the first '>' outside quotes and outside nested <...> pairs;
+    // a comment inside is passed over whole.
+    const char* start = p_;
+    char quote = 0;
+    std::size_t depth = 0;
+    for (;;) {
+        if (atEnd()) return failUnexpectedEnd();
+        const char c = *p_++;
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            if (depth == 0) break;
+            --depth;
+        } else if (c == '<') {
+            if (end_ - p_ >= 3 && std::memcmp(p_, "!--", 3) == 0) {
+                const std::size_t close =
+                    input_.find("-->", static_cast<std::size_t>(p_ + 3 - input_.data()));
+                if (close == std::string_view::npos) return failUnexpectedEnd();
+                p_ = input_.data() + close + 3;
+            } else {
+                ++depth;
+            }
+        }
+    }
+    item.text = {start, p_ - 1};
+    return true;
+}
+
+// ---- Text ----
+
+bool Scanner::readText(unsigned char quote, std::string_view& text, TextEnd& end) {
+    const unsigned char stops = kTextStop | (quote == '"'    ? kDoubleQuote
+                                             : quote == '\'' ? kApostrophe
+                                                             : 0);
+    const char* start = p_;
+    const char* stop = nullptr;
+    const char* uncopied = nullptr;  // set once the text differs from the input
+    const std::size_t scratchBegin = scratch_.size();
+    unsigned char seen = 0;
+    for (;;) {
+        unsigned char bits;
+        while (p_ != end_ && !((bits = classOf(*p_)) & stops)) {
+            seen |= bits;
+            ++p_;
+        }
+        if (atEnd()) {
+            stop = p_;
+            end = TextEnd::EndOfInput;
+            break;
+        }
+        const char c = *p_;
+        if (c == '<') {
+            if (quote == 0) {
+                stop = p_;
+                end = TextEnd::Markup;
+                break;
+            }
+            ++p_;
+            return fail("unescaped < inside quoted string");
+        }
+        if (quote != 0 && c == static_cast<char>(quote)) {
+            stop = p_++;
+            end = TextEnd::Quote;
+            break;
+        }
+        if (c == ']') {
+            if (end_ - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
+                p_ += 3;
+                return fail("unescaped ]]> not in CDATA section");
+            }
+            ++p_;
+            continue;
+        }
+        // A reference or a carriage return: from here on the text is built in scratch_.
+        if (uncopied == nullptr) uncopied = start;
+        scratch_.append(uncopied, p_);
+        if (c == '\r') {
+            scratch_ += '\n';
+            ++p_;
+            if (p_ != end_ && *p_ == '\n') ++p_;
+        } else {
+            bool unusual = false;
+            if (!readReference(unusual)) return false;
+            if (unusual) seen |= kNeedsCheck;
+        }
+        uncopied = p_;
+    }
+    if (uncopied == nullptr) {
+        text = {start, stop};
+    } else {
+        scratch_.append(uncopied, stop);
+        text = std::string_view(scratch_).substr(scratchBegin);
+    }
+    return !(seen & kNeedsCheck) || testCharacters(text);
+}
+
+bool Scanner::readReference(bool& unusual) {
+    const char* ampersand = p_++;
+    auto invalid = [&] {
+        std::string reference(ampersand, p_);
+        if (reference.back() != ';') reference += " (no semicolon)";
+        return fail("invalid character entity " + reference);
+    };
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_ == '#') {
+        ++p_;
+        if (atEnd()) return failUnexpectedEnd();
+        unsigned base = 10;
+        if (*p_ == 'x') {
+            base = 16;
+            ++p_;
+        }
+        const char* digits = p_;
+        char32_t value = 0;
+        bool tooLarge = false;
+        while (p_ != end_ && isDigitOf(base, *p_)) {
+            if (!tooLarge) value = value * base + digitValue(*p_);
+            tooLarge = tooLarge || value > 0x10FFFF;
+            ++p_;
+        }
+        if (atEnd()) return failUnexpectedEnd();
+        if (*p_ != ';') return invalid();
+        const bool noDigits = p_ == digits;
+        ++p_;
+        if (noDigits || tooLarge) return invalid();
+        if (value >= 0xD800 && value <= 0xDFFF) value = 0xFFFD;
+        appendUtf8(scratch_, value);
+        unusual = value < 0x20 || value >= 0x80;
+        return true;
+    }
+    while (p_ != end_ && (classOf(*p_) & kNameByte)) ++p_;
+    if (atEnd()) return failUnexpectedEnd();
+    if (*p_ != ';') return invalid();
+    ++p_;
+    const char character = predefinedEntity({ampersand + 1, p_ - 1});
+    if (character == 0) return invalid();
+    scratch_ += character;
+    return true;
+}
+
+bool Scanner::testCharacters(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = s + text.size();
+    while (s < end) {
+        if (!(kByteClasses[*s] & kNeedsCheck)) {
+            ++s;
+            continue;
+        }
+        char32_t c;
+        std::size_t length = decodeUtf8(s, end, c);
+        if (length == 0) return fail("invalid UTF-8");
+        if (!isXmlCharacter(c)) return fail(illegalCharacter(c));
+        s += length;
+    }
+    return true;
+}
+
+// ---- Names and white space ----
+
+bool Scanner::readName(std::string_view& run) {
+    const char* start = p_;
+    while (p_ != end_ && (classOf(*p_) & kNameByte)) ++p_;
+    if (atEnd()) return failUnexpectedEnd();
+    run = {start, p_};
+    if (!run.empty() && !isXmlName(run)) return fail("invalid XML name: " + std::string(run));
+    return true;
+}
+
+bool Scanner::readSplitName(XmlName& name, const char* refusal) {
+    std::string_view run;
+    if (!readName(run)) return false;
+    const std::size_t colon = run.find(':');
+    if (run.empty() || (colon != std::string_view::npos &&
+                        run.find(':', colon + 1) != std::string_view::npos)) {
+        return fail(refusal);
+    }
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 == run.size()) {
+        name = {{}, run};
+    } else {
+        name = {run.substr(0, colon), run.substr(colon + 1)};
+    }
+    return true;
+}
+
+void Scanner::skipSpace() {
+    while (p_ != end_ && (classOf(*p_) & kSpace)) ++p_;
+}
+
+// ---- Errors ----
+
+std::size_t Scanner::lineAt(const char* at) const {
+    // Only bytes consumed count: a byte put back lies at or after `at`.
+    return 1 + static_cast<std::size_t>(std::count(input_.data(), at, '\n'));
+}
+
+bool Scanner::fail(std::string message) {
+    return failPlain("XML syntax error on line " + std::to_string(lineAt(p_)) + ": " + message);
+}
+
+bool Scanner::failUnexpectedEnd() {
+    p_ = end_;
+    return fail("unexpected EOF");
+}
+
+bool Scanner::failPlain(std::string message) {
+    failed_ = true;
+    error_ = std::move(message);
+    return false;
+}
+
+}  // namespace q2g

@@ -1,2 +1,128 @@
 #pragma once
-// placeholder: the XML scanner
+// Cuts XML text into items: tags, character data, comments, processing
+// instructions and declarations. It decodes references and line ends, tests
+// names, characters and the nesting of elements, and describes malformed text
+// with its line number. It knows nothing of GPX.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "error.h"
+
+namespace q2g {
+
+enum class ItemKind : unsigned char {
+    StartTag,
+    EndTag,
+    CharData,
+    Comment,
+    ProcessingInstruction,
+    Declaration,
+};
+
+// A name as written, split at its one colon.
+struct XmlName {
+    std::string_view prefix;
+    std::string_view local;
+};
+
+struct Attribute {
+    XmlName name;
+    std::string_view value;  // decoded
+};
+
+// Texts are views into the input where the input holds them as delivered;
+// texts that decoding changed live in the scanner until its next request.
+// Scanner::inInput tells the two apart.
+struct Item {
+    ItemKind kind = ItemKind::CharData;
+    XmlName name;                           // start and end tags
+    std::string_view space;                 // start tags: the resolved namespace name
+    std::span<const Attribute> attributes;  // start tags, in the order written
+    std::string_view target;                // processing instructions
+    // Character data: the decoded text. Comment, processing instruction,
+    // declaration: the content as written.
+    std::string_view text;
+};
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view input);
+
+    // The next item, or the description of the first error; once an error
+    // has occurred, every request returns that same description.
+    Expected<Item> next();
+
+    // Whether text is a view into the input, and so lives as long as it.
+    bool inInput(std::string_view text) const;
+
+private:
+    struct OpenElement {
+        XmlName name;
+        std::size_t bindings;  // bindings_.size() before its declarations
+        std::size_t uriBytes;  // boundUris_.size() before its declarations
+    };
+    // A prefix bound to a namespace name; the empty prefix is the default.
+    struct Binding {
+        std::string_view prefix;
+        std::string_view uri;   // when the value was decoded: empty, see below
+        std::size_t uriBegin;   // decoded values: offset into boundUris_
+        std::size_t uriSize;
+        bool uriDecoded;
+    };
+    // An attribute value that was decoded into scratch_, placed once the tag
+    // is complete because scratch_ may move while the tag is read.
+    struct ScratchValue {
+        std::size_t attribute;
+        std::size_t begin;
+        std::size_t size;
+    };
+    enum class TextEnd { Markup, Quote, EndOfInput };
+
+    bool scanItem(Item& item);
+    bool readStartTag(Item& item);
+    bool readAttribute();
+    bool readEndTag(Item& item);
+    bool readProcessingInstruction(Item& item);
+    bool readBang(Item& item);
+    bool readComment(Item& item);
+    bool readCData(Item& item);
+    bool readDeclaration(Item& item);
+    bool readText(unsigned char quote, std::string_view& text, TextEnd& end);
+    bool readReference(bool& unusual);
+    bool readName(std::string_view& run);
+    bool readSplitName(XmlName& name, const char* refusal);
+    bool testCharacters(std::string_view text);
+    bool testDeclaration(std::string_view content);
+    void skipSpace();
+    bool atEnd() const { return p_ == end_; }
+
+    void bindNamespaces();
+    std::string_view resolve(std::string_view prefix) const;
+    std::string_view uriOf(const Binding& binding) const;
+    bool closeElement(const XmlName& name);
+    void popElement();
+
+    bool fail(std::string message);
+    bool failUnexpectedEnd();
+    bool failPlain(std::string message);
+    std::size_t lineAt(const char* at) const;
+
+    std::string_view input_;
+    const char* p_;
+    const char* end_;
+    std::vector<Attribute> attributes_;
+    std::vector<ScratchValue> scratchValues_;
+    std::string scratch_;
+    std::vector<OpenElement> open_;
+    std::vector<Binding> bindings_;
+    std::string boundUris_;
+    bool closePending_ = false;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace q2g

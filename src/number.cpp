@@ -73,9 +73,11 @@ std::optional<std::size_t> readDigits(Cursor& in, bool hex, bool afterPrefix) {
     return count;
 }
 
+char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
-                      [](char c, char w) { return (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) == w; });
+                      [](char c, char w) { return toLower(c) == w; });
 }
 
 NumberText scanNumber(std::string_view text) {

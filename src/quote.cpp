@@ -62,7 +62,9 @@ Utf8Char decodeUtf8(std::string_view text) {
 
 void appendHex(std::string& out, std::uint32_t value, int digits) {
     constexpr char kHexDigits[] = "0123456789abcdef";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        out += kHexDigits[(value >> shift) & 0xF];
+    }
 }
 
 void appendAscii(std::string& out, unsigned char byte) {

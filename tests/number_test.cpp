@@ -88,20 +88,20 @@ struct Rounded {
 TEST(NumberParse, RoundsCorrectlyToTheNearestDouble) {
     const std::string longZeros(800, '0');
     const Rounded cases[] = {
-        {"9007199254740993", 0x1p53},                       // tie, to even below
-        {"9007199254740995", 0x1.0000000000002p53},          // tie, to even above
+        {"9007199254740993", 0x1p53},  // tie, to even below
+        {"9007199254740995", 0x1.0000000000002p53},  // tie, to even above
         {"9007199254740993" + longZeros + "1e-801", 0x1.0000000000001p53},  // just above the tie
         {"0." + longZeros + "1e801", 1.0},
-        {"4e-320", 0x0.0000000001fap-1022},                  // subnormal
-        {"2.4703282292062327e-324", 0.0},                    // below half the least subnormal
-        {"2.4703282292062328e-324", 0x1p-1074},              // above it
+        {"4e-320", 0x0.0000000001fap-1022},  // subnormal
+        {"2.4703282292062327e-324", 0.0},  // below half the least subnormal
+        {"2.4703282292062328e-324", 0x1p-1074},  // above it
         {"-1e-400", -0.0},
-        {"0x20000000000001p0", 0x1p53},                      // 54 bits, tie to even
+        {"0x20000000000001p0", 0x1p53},  // 54 bits, tie to even
         {"0x20000000000003p0", 0x1.0000000000002p53},
         {"0x1.00000000000008" + longZeros + "1p0", 0x1.0000000000001p0},
         {"0x1.00000000000018p0", 0x1.0000000000002p0},
         {"0x1p-1074", 0x1p-1074},
-        {"0x1p-1075", 0.0},                                  // tie between zero and the least subnormal
+        {"0x1p-1075", 0.0},  // tie between zero and the least subnormal
         {"-0x1.8p-1075", -0x1p-1074},
         {"0x.fffffffffffff8p-1022", 0x1p-1022},  // tie, up to the least normal
         {"0x1.fffffffffffff7ffp1023", std::numeric_limits<double>::max()},
@@ -192,7 +192,8 @@ TEST(NumberParse, RejectsWithTheReason) {
         SCOPED_TRACE(c.text.substr(0, 60));
         Expected<double> value = parseNumber(c.text);
         ASSERT_FALSE(value) << value.value();
-        EXPECT_EQ(value.error().description, "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
+        EXPECT_EQ(value.error().description,
+                  "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
     }
 }
 
@@ -230,31 +231,33 @@ TEST(Quote, EscapesWhatCannotBePrinted) {
         {"\a\b\f\n\r\t\v", R"("\a\b\f\n\r\t\v")"},
         {"\x00\x01\x1b\x1f\x7f"s, R"("\x00\x01\x1b\x1f\x7f")"},
         // Printable non-ASCII characters stay as UTF-8.
-        {"\xc3\xa9\xe2\x82\xac\xef\xbf\xbd", "\"\xc3\xa9\xe2\x82\xac\xef\xbf\xbd\""},  // é € U+FFFD
+        // é € U+FFFD
+        {"\xc3\xa9\xe2\x82\xac\xef\xbf\xbd", "\"\xc3\xa9\xe2\x82\xac\xef\xbf\xbd\""},
         {"\xe4\xb8\x80\xea\xb0\x80", "\"\xe4\xb8\x80\xea\xb0\x80\""},  // ranges: CJK, Hangul
-        {"\xf0\x9f\x98\x80\xf0\xa0\x80\x80", "\"\xf0\x9f\x98\x80\xf0\xa0\x80\x80\""},  // U+1F600 U+20000
+        // U+1F600 and U+20000, above the basic plane
+        {"\xf0\x9f\x98\x80\xf0\xa0\x80\x80", "\"\xf0\x9f\x98\x80\xf0\xa0\x80\x80\""},
         {"\xcc\x81", "\"\xcc\x81\""},  // a combining mark alone
         // Other characters that are not printable.
-        {"\xc2\xa0", R"("\u00a0")"},               // no-break space
-        {"\xc2\x85", R"("\u0085")"},               // C1 control
-        {"\xc2\xad", R"("\u00ad")"},               // soft hyphen (format)
-        {"\xe3\x80\x80", R"("\u3000")"},           // ideographic space
-        {"\xe2\x80\xa8", R"("\u2028")"},           // line separator
-        {"\xef\xbb\xbf", R"("\ufeff")"},           // byte-order mark
-        {"\xee\x80\x80", R"("\ue000")"},           // private use
-        {"\xcd\xb8", R"("\u0378")"},               // unassigned
-        {"\xf3\xa0\x80\x81", R"("\U000e0001")"},   // language tag (format)
-        {"\xf3\xb0\x80\x80", R"("\U000f0000")"},   // private use plane
+        {"\xc2\xa0", R"("\u00a0")"},  // no-break space
+        {"\xc2\x85", R"("\u0085")"},  // C1 control
+        {"\xc2\xad", R"("\u00ad")"},  // soft hyphen (format)
+        {"\xe3\x80\x80", R"("\u3000")"},  // ideographic space
+        {"\xe2\x80\xa8", R"("\u2028")"},  // line separator
+        {"\xef\xbb\xbf", R"("\ufeff")"},  // byte-order mark
+        {"\xee\x80\x80", R"("\ue000")"},  // private use
+        {"\xcd\xb8", R"("\u0378")"},  // unassigned
+        {"\xf3\xa0\x80\x81", R"("\U000e0001")"},  // language tag (format)
+        {"\xf3\xb0\x80\x80", R"("\U000f0000")"},  // private use plane
         {"\xf4\x8f\xbf\xbf", R"("\U0010ffff")"},
         // Each byte that is not part of valid UTF-8 on its own.
         {"\xff", R"("\xff")"},
         {"\x80", R"("\x80")"},
-        {"\xc0\x80", R"("\xc0\x80")"},                  // overlong
-        {"\xe0\x80\xaf", R"("\xe0\x80\xaf")"},          // overlong
-        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},          // surrogate
+        {"\xc0\x80", R"("\xc0\x80")"},  // overlong
+        {"\xe0\x80\xaf", R"("\xe0\x80\xaf")"},  // overlong
+        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},  // surrogate
         {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"},  // above U+10FFFF
         {"\xf5\x80\x80\x80", R"("\xf5\x80\x80\x80")"},
-        {"1\xe2\x82", R"("1\xe2\x82")"},                // cut short at the end
+        {"1\xe2\x82", R"("1\xe2\x82")"},  // cut short at the end
         {"\xe2\x82" "A\xc3\xa9", "\"\\xe2\\x82A\xc3\xa9\""},
     };
     for (const Quoted& c : cases) {
@@ -275,7 +278,8 @@ TEST(Quote, PrintableSetFollowsTheCategories) {
         {0x10FFFF, false}, {0x110000, false},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(isPrintable(row.codePoint), row.printable) << std::hex << static_cast<std::uint32_t>(row.codePoint);
+        EXPECT_EQ(isPrintable(row.codePoint), row.printable)
+            << std::hex << static_cast<std::uint32_t>(row.codePoint);
     }
 }
 

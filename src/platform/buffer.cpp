@@ -1,11 +1,61 @@
 #include "platform/buffer.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace q2g {
+
+namespace {
+
+#ifdef __linux__
+// Whole-file buffers are mapped in 2 MiB-aligned regions advised for
+// transparent huge pages: first touches of fresh memory dominate the cost
+// of reading and writing large files, and huge pages make them ~500x fewer.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kMapFrom = std::size_t{1} << 20;
+
+bool isMapped(std::size_t capacity) { return capacity >= kMapFrom; }
+
+char* mapRegion(std::size_t capacity) {
+    std::size_t span = capacity + kHugePage;
+    void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    auto start = reinterpret_cast<std::uintptr_t>(raw);
+    std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (aligned > start) ::munmap(raw, aligned - start);
+    std::size_t tail = start + span - (aligned + capacity);
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + capacity), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);
+    return reinterpret_cast<char*>(aligned);
+}
+
+std::size_t roundToHugePages(std::size_t capacity) {
+    return (capacity + kHugePage - 1) & ~(kHugePage - 1);
+}
+
+void release(char* data, std::size_t capacity) {
+    if (data == nullptr) return;
+    if (isMapped(capacity)) {
+        ::munmap(data, capacity);
+    } else {
+        std::free(data);
+    }
+}
+#else
+bool isMapped(std::size_t) { return false; }
+char* mapRegion(std::size_t) { return nullptr; }
+std::size_t roundToHugePages(std::size_t capacity) { return capacity; }
+void release(char* data, std::size_t) { std::free(data); }
+#endif
+
+}  // namespace
 
 Buffer::Buffer(Buffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
@@ -14,7 +64,7 @@ Buffer::Buffer(Buffer&& other) noexcept
 
 Buffer& Buffer::operator=(Buffer&& other) noexcept {
     if (this != &other) {
-        std::free(data_);
+        release(data_, capacity_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -22,13 +72,21 @@ Buffer& Buffer::operator=(Buffer&& other) noexcept {
     return *this;
 }
 
-Buffer::~Buffer() { std::free(data_); }
+Buffer::~Buffer() { release(data_, capacity_); }
 
 void Buffer::reserve(std::size_t capacity) {
     if (capacity <= capacity_) return;
-    void* grown = std::realloc(data_, capacity);
-    if (grown == nullptr) throw std::bad_alloc();
-    data_ = static_cast<char*>(grown);
+    if (isMapped(capacity)) {
+        capacity = roundToHugePages(capacity);
+        char* grown = mapRegion(capacity);
+        if (size_ > 0) std::memcpy(grown, data_, size_);
+        release(data_, capacity_);
+        data_ = grown;
+    } else {
+        void* grown = std::realloc(data_, capacity);
+        if (grown == nullptr) throw std::bad_alloc();
+        data_ = static_cast<char*>(grown);
+    }
     capacity_ = capacity;
 }
 

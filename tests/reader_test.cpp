@@ -1,1 +1,238 @@
+#include "xml/reader.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace q2g {
+namespace {
+
+std::string readError(const std::string& input) {
+    Gpx gpx;
+    Status read = readGpx(input, gpx);
+    return read ? "ok" : read.error().description;
+}
+
+std::string syntax(int line, const std::string& message) {
+    return "XML syntax error on line " + std::to_string(line) + ": " + message;
+}
+
+struct Outcome {
+    std::string input;
+    std::string expected;
+};
+
+TEST(Reader, FindsTheRootOrFails) {
+    const Outcome cases[] = {
+        {"", "EOF"},
+        {" \n\t", "EOF"},
+        {"<!-- c --><?pi x?><!DOCTYPE gpx>", "EOF"},
+        {"</gpx>", syntax(1, "unexpected end element </gpx>")},
+        {"\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- c -->\n<!DOCTYPE gpx>\n"
+         "some ordinary words\n<gpx/>",
+         "ok"},
+        {"<GPX/>", "expected element type <gpx> but have <GPX>"},
+        {"<foo:bar/>", "expected element type <gpx> but have <bar>"},
+        {"<g:gpx/>", "ok"},
+        // The rest of the input is not read once the root is refused or closed.
+        {"<foo>\xff", "expected element type <gpx> but have <foo>"},
+        {"<gpx/><second/>\xff<", "ok"},
+        {"<gpx></gpx></gpx>", "ok"},
+        {"<gpx>", syntax(1, "unexpected EOF")},
+        {"<gpx>\n<wpt>\n", syntax(3, "unexpected EOF")},
+        // Malformed text inside an element that is skipped, however deep, fails.
+        {"<gpx><x><y><z>&bad;</z></y></x></gpx>", syntax(1, "invalid character entity &bad;")},
+        {"<gpx><extensions>\n<a></b></extensions></gpx>", syntax(2, "element <a> closed by </b>")},
+        {"<gpx><wpt><name>a<b>\xff</b></name></wpt></gpx>", syntax(1, "invalid UTF-8")},
+    };
+    for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
+}
+
+Gpx read(const std::string& input) {
+    Gpx gpx;
+    Status status = readGpx(input, gpx);
+    EXPECT_TRUE(status) << (status ? "" : status.error().description) << "\n" << input;
+    return gpx;
+}
+
+std::string joined(const std::vector<Trkpt>& points) {
+    std::string out;
+    for (const Trkpt& p : points) out += std::string(p.Lat) + "," + std::string(p.Lon) + ";";
+    return out;
+}
+
+// Reads one field of the record as a string.
+using Field = std::string (*)(const Gpx&);
+
+struct FieldCase {
+    std::string input;
+    Field field;
+    std::string expected;
+};
+
+std::string xmlns(const Gpx& g) { return std::string(g.Xmlns); }
+std::string xsi(const Gpx& g) { return std::string(g.Xsi); }
+std::string schemaLocation(const Gpx& g) { return std::string(g.SchemaLocation); }
+std::string creator(const Gpx& g) { return std::string(g.Creator); }
+std::string version(const Gpx& g) { return std::string(g.Version); }
+std::string rootName(const Gpx& g) {
+    return std::string(g.XMLName.Space) + " " + std::string(g.XMLName.Local);
+}
+std::string wptLat(const Gpx& g) { return std::string(g.Wpt.at(0).Lat); }
+std::string wptLon(const Gpx& g) { return std::string(g.Wpt.at(0).Lon); }
+std::string wptName(const Gpx& g) { return std::string(g.Wpt.at(0).Name); }
+std::string wptTexts(const Gpx& g) {
+    const Wpt& w = g.Wpt.at(0);
+    return std::string(w.Time) + std::string(w.Cmt) + std::string(w.Desc) + std::string(w.Sym) +
+           std::string(w.Type);
+}
+std::string displayModes(const Gpx& g) {
+    const WptExtensions& e = g.Wpt.at(0).Extensions;
+    return std::string(e.WaypointExtension.DisplayMode) +
+           std::string(e.WaypointExtensionZ.DisplayMode) +
+           std::string(e.CreationTimeExtension.CreationTime);
+}
+std::string displayColor(const Gpx& g) {
+    return std::string(g.Trk.Extensions.TrackExtension.DisplayColor);
+}
+std::string time(const Gpx& g) { return std::string(g.Metadata.Time); }
+std::string bounds(const Gpx& g) {
+    const Bounds& b = g.Metadata.Bounds;
+    return std::string(b.Maxlat) + std::string(b.Maxlon) + std::string(b.Minlat) +
+           std::string(b.Minlon);
+}
+std::string link(const Gpx& g) {
+    const Link& l = g.Metadata.Link;
+    return std::string(l.Href) + "|" + std::string(l.Text) + "|" + std::string(l.Chardata);
+}
+std::string trkName(const Gpx& g) { return std::string(g.Trk.Name); }
+
+TEST(Reader, FillsFieldsByLocalPart) {
+    const FieldCase cases[] = {
+        // Root attributes; declarations fill nothing unless their local part names a field.
+        {"<gpx xmlns='http://g'/>", xmlns, "http://g"},
+        {"<gpx xmlns:xsi='http://x'/>", xsi, ""},
+        {"<gpx xsi:schemaLocation='a b'/>", schemaLocation, "a b"},
+        {"<gpx xmlns:creator='me'/>", creator, "me"},
+        {"<gpx creator='a' version='1.1'/>", version, "1.1"},
+        {"<gpx/>", rootName, " gpx"},
+        {"<gpx xmlns='u'/>", rootName, "u gpx"},
+        {"<g:gpx xmlns:g='v'/>", rootName, "v gpx"},
+        {"<g:gpx/>", rootName, "g gpx"},
+        {"<gpx xmlns='a&amp;b'/>", rootName, "a&b gpx"},
+        // Later attributes win, whatever their prefix.
+        {"<gpx><wpt lat='1' lat='2'/></gpx>", wptLat, "2"},
+        {"<gpx><wpt lat='1' p:lat='3'/></gpx>", wptLat, "3"},
+        {"<gpx><wpt lon='&#45;5'/></gpx>", wptLon, "-5"},
+        // Text elements: all direct character data, white space kept.
+        {"<gpx><wpt><name>  Camp  </name></wpt></gpx>", wptName, "  Camp  "},
+        {"<gpx><wpt><name>ab<x>xy<y>z</y></x>cd</name></wpt></gpx>", wptName, "abcd"},
+        {"<gpx><wpt><name>ab<!-- c -->cd<?p?>ef</name></wpt></gpx>", wptName, "abcdef"},
+        {"<gpx><wpt><name>a<![CDATA[<b>]]>&amp;c</name></wpt></gpx>", wptName, "a<b>&c"},
+        {"<gpx><wpt><name a='1'>A &amp; B</name></wpt></gpx>", wptName, "A & B"},
+        {"<gpx><wpt><name>first</name><name>second</name></wpt></gpx>", wptName, "second"},
+        {"<gpx><wpt><name>first</name><name/></wpt></gpx>", wptName, ""},
+        {"<gpx><wpt><name>first</name><name></name></wpt></gpx>", wptName, ""},
+        {"<gpx><wpt><p:name>prefixed</p:name></wpt></gpx>", wptName, "prefixed"},
+        {"<gpx><wpt><time>t</time><cmt>c</cmt><desc>d</desc><sym>s</sym><type>y</type></wpt></gpx>",
+         wptTexts, "tcdsy"},
+        // Fields whose names carry a prefix are never filled.
+        {"<gpx><wpt><extensions><gpxx:WaypointExtension><gpxx:DisplayMode>m</gpxx:DisplayMode>"
+         "</gpxx:WaypointExtension><ctx:CreationTimeExtension><ctx:CreationTime>t"
+         "</ctx:CreationTime></ctx:CreationTimeExtension></extensions></wpt></gpx>",
+         displayModes, ""},
+        {"<gpx><trk><extensions><gpxx:TrackExtension><gpxx:DisplayColor>Red</gpxx:DisplayColor>"
+         "</gpxx:TrackExtension></extensions></trk></gpx>",
+         displayColor, ""},
+        // Metadata.
+        {"<gpx><metadata><time>t1</time><time>t2</time></metadata></gpx>", time, "t2"},
+        {"<gpx><metadata><bounds maxlat='1' maxlon='2' minlat='3' minlon='4'/></metadata></gpx>",
+         bounds, "1234"},
+        {"<gpx><metadata><link href='h'><text>T</text></link></metadata></gpx>", link, "h|T|"},
+        {"<gpx><metadata>\n  <link href='h'>\n    <text>T</text>\n  </link>\n</metadata></gpx>",
+         link, "h|T|\n    \n  "},
+        {"<gpx><metadata><link>a<x>skipped</x>b&lt;<![CDATA[c]]></link></metadata></gpx>", link,
+         "||ab<c"},
+        // Two metadata: href and text stay from the first, chardata is the last link's.
+        {"<gpx><metadata><link href='h'><text>T</text>one</link></metadata>"
+         "<metadata><link>two</link></metadata></gpx>",
+         link, "h|T|two"},
+        {"<gpx><metadata><link>one</link><link href='h'/></metadata></gpx>", link, "h||"},
+        // Places the record does not list are skipped.
+        {"<gpx><time>t</time><bounds minlat='1'/></gpx>", time, ""},
+        {"<gpx><time>t</time><bounds minlat='1'/></gpx>", bounds, ""},
+        {"<gpx><metadata><name>n</name></metadata><name>m</name></gpx>", trkName, ""},
+        {"<gpx><metadata><link><link>inner</link></link></metadata></gpx>", link, "||"},
+        // The track's name is that of the last trk that has one.
+        {"<gpx><trk><name>one</name></trk><trk><name>two</name></trk><trk/></gpx>", trkName,
+         "two"},
+    };
+    for (const FieldCase& c : cases) {
+        Gpx gpx = read(c.input);
+        EXPECT_EQ(c.field(gpx), c.expected) << c.input;
+    }
+}
+
+TEST(Reader, CollectsListsFromEveryPlace) {
+    Gpx gpx = read(
+        "<gpx>"
+        "<trk><name>A</name><trkseg><trkpt lat='1' lon='2'/><trkpt lat='3' lon='4'/></trkseg></trk>"
+        "<trk><name>B</name><trkseg><trkpt lat='5' lon='6'/><trkpt lat='7' lon='8'/></trkseg>"
+        "<trkpt lat='x' lon='x'/><wpt lat='x'/></trk>"
+        "<trk><trkseg><trkpt lat='9' lon='10'/></trkseg><trkseg><trkpt/></trkseg></trk>"
+        "<trkpt lat='y'/>"
+        "<wpt lat='a'><name>one</name></wpt><metadata/><wpt/><wpt lon='c'/>"
+        "</gpx>");
+    EXPECT_EQ(joined(gpx.Trk.Trkseg.Trkpt), "1,2;3,4;5,6;7,8;9,10;,;");
+    EXPECT_EQ(gpx.Trk.Name, "B");
+    ASSERT_EQ(gpx.Wpt.size(), 3u);
+    EXPECT_EQ(gpx.Wpt[0].Lat, "a");
+    EXPECT_EQ(gpx.Wpt[0].Name, "one");
+    EXPECT_EQ(gpx.Wpt[1].Lat, "");
+    EXPECT_EQ(gpx.Wpt[1].Name, "");
+    EXPECT_EQ(gpx.Wpt[2].Lon, "c");
+}
+
+TEST(Reader, LeavesEverythingEmptyWithoutContent) {
+    Gpx gpx = read("<gpx></gpx>");
+    EXPECT_TRUE(gpx.Wpt.empty());
+    EXPECT_TRUE(gpx.Trk.Trkseg.Trkpt.empty());
+    EXPECT_EQ(gpx.Metadata.Link.Chardata, "");
+    EXPECT_EQ(gpx.Creator, "");
+}
+
+TEST(Reader, KeepsPlainTextsAsViewsAndDecodedOnesInTheStore) {
+    const std::string input =
+        "<gpx><wpt lat='1.5' lon='&#50;'><name>Camp</name><desc>a&amp;b</desc>"
+        "<cmt>x<!-- -->y</cmt></wpt></gpx>";
+    Gpx gpx = read(input);
+    ASSERT_EQ(gpx.Wpt.size(), 1u);
+    const Wpt& wpt = gpx.Wpt[0];
+    auto inInput = [&](std::string_view text) {
+        std::less_equal<const char*> notAfter;
+        return notAfter(input.data(), text.data()) &&
+               notAfter(text.data() + text.size(), input.data() + input.size());
+    };
+    EXPECT_TRUE(inInput(wpt.Lat));
+    EXPECT_TRUE(inInput(wpt.Name));
+    EXPECT_EQ(wpt.Lon, "2");
+    EXPECT_FALSE(inInput(wpt.Lon));
+    EXPECT_EQ(wpt.Desc, "a&b");
+    EXPECT_FALSE(inInput(wpt.Desc));
+    EXPECT_EQ(wpt.Cmt, "xy");
+}
+
+TEST(Reader, SkipsDeepUnknownContentWithoutRecursion) {
+    const int depth = 100000;
+    std::string input = "<gpx><wpt>";
+    for (int i = 0; i < depth; ++i) input += "<x>";
+    for (int i = 0; i < depth; ++i) input += "</x>";
+    input += "<name>after</name></wpt></gpx>";
+    Gpx gpx = read(input);
+    ASSERT_EQ(gpx.Wpt.size(), 1u);
+    EXPECT_EQ(gpx.Wpt[0].Name, "after");
+}
+
+}  // namespace
+}  // namespace q2g

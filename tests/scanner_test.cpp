@@ -1,1 +1,377 @@
+#include "xml/scanner.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace q2g {
+namespace {
+
+using namespace std::string_literals;
+
+std::string nameText(const XmlName& name) {
+    return name.prefix.empty() ? std::string(name.local)
+                               : std::string(name.prefix) + ":" + std::string(name.local);
+}
+
+// Every item of the input in a compact form, then "|" and the error that
+// ended the scan (normally EOF).
+std::string scanAll(std::string_view input) {
+    Scanner scanner(input);
+    std::string out;
+    for (int items = 0; items < 1000; ++items) {
+        Expected<Item> next = scanner.next();
+        if (!next) return out + "|" + next.error().description;
+        const Item& item = next.value();
+        switch (item.kind) {
+            case ItemKind::StartTag:
+                out += "<" + nameText(item.name);
+                if (!item.space.empty()) out += "{" + std::string(item.space) + "}";
+                for (const Attribute& a : item.attributes) {
+                    out += " " + nameText(a.name) + "=[" + std::string(a.value) + "]";
+                }
+                out += ">";
+                break;
+            case ItemKind::EndTag:
+                out += "</" + nameText(item.name) + ">";
+                break;
+            case ItemKind::CharData:
+                out += "[" + std::string(item.text) + "]";
+                break;
+            case ItemKind::Comment:
+                out += "<!--" + std::string(item.text) + "-->";
+                break;
+            case ItemKind::ProcessingInstruction:
+                out += "<?" + std::string(item.target) + "|" + std::string(item.text) + "?>";
+                break;
+            case ItemKind::Declaration:
+                out += "<!" + std::string(item.text) + ">";
+                break;
+        }
+    }
+    return out + "|no end";
+}
+
+// The error that ends the scan of the input.
+std::string errorOf(std::string_view input) {
+    std::string all = scanAll(input);
+    return all.substr(all.rfind('|') + 1);
+}
+
+struct Case {
+    std::string input;
+    std::string expected;
+};
+
+template <std::size_t N>
+void expectScans(const Case (&cases)[N]) {
+    for (const Case& c : cases) EXPECT_EQ(scanAll(c.input), c.expected) << "input: " << c.input;
+}
+
+template <std::size_t N>
+void expectErrors(const Case (&cases)[N]) {
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.input), c.expected) << "input: " << c.input;
+}
+
+std::string syntax(int line, const std::string& message) {
+    return "XML syntax error on line " + std::to_string(line) + ": " + message;
+}
+
+TEST(Scanner, DeliversEveryKindOfItem) {
+    const Case cases[] = {
+        {"", "|EOF"},
+        {"  \n", "[  \n]|EOF"},
+        {"<a>x</a>", "<a>[x]</a>|EOF"},
+        {"<a/>", "<a></a>|EOF"},
+        {"<a b='1' c=\"2\"/>", "<a b=[1] c=[2]></a>|EOF"},
+        // Written order, repeats kept, no space needed after a value, space around "=".
+        {"<a x='1' x='2'y = '3'/>", "<a x=[1] x=[2] y=[3]></a>|EOF"},
+        {"<a x=\"it's\" y='say \"hi\"'/>", "<a x=[it's] y=[say \"hi\"]></a>|EOF"},
+        {"<a\n\tb='1'\r\n></a >", "<a b=[1]></a>|EOF"},
+        {"<!-- note -->", "<!-- note -->|EOF"},
+        {"<!---->", "<!---->|EOF"},
+        {"<!--\xff\x01-->", "<!--\xff\x01-->|EOF"},
+        {"<?pi  some content ?>", "<?pi|some content ?>|EOF"},
+        {"<?pi?>", "<?pi|?>|EOF"},
+        {"<?a:b:c x?>", "<?a:b:c|x?>|EOF"},
+        {"<!DOCTYPE gpx>", "<!DOCTYPE gpx>|EOF"},
+        {"<!DOCTYPE x [<!ENTITY e 'y'>]>", "<!DOCTYPE x [<!ENTITY e 'y'>]>|EOF"},
+        {"<!DOCTYPE x '>' \">\">", "<!DOCTYPE x '>' \">\">|EOF"},
+        {"<!DOCTYPE x <!-- > ' --> y>", "<!DOCTYPE x <!-- > ' --> y>|EOF"},
+        {"<!>", "<!>|EOF"},
+        {"<a><![CDATA[<&>]]></a>", "<a>[<&>]</a>|EOF"},
+        {"<a><![CDATA[]]></a>", "<a>[]</a>|EOF"},
+        {"<a><![CDATA[]]]]></a>", "<a>[]]]</a>|EOF"},
+        {"text<a/>tail", "[text]<a></a>[tail]|EOF"},
+        // Colon splitting: one inner colon splits, an outer one belongs to the local part.
+        {"<p:a q:b='1'></p:a>", "<p:a{p} q:b=[1]></p:a>|EOF"},
+        {"<:x/><x:/>", "<:x></:x><x:></x:>|EOF"},
+    };
+    expectScans(cases);
+}
+
+TEST(Scanner, DecodesText) {
+    const Case cases[] = {
+        {"a&lt;b&gt;c&amp;d&apos;e&quot;f", "[a<b>c&d'e\"f]|EOF"},
+        {"&#x41;&#65;&#x0041;&#0000065;&#x6a;&#x6A;", "[AAAAjj]|EOF"},
+        {"&#xe9;&#x20AC;&#x1F600;", "[\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80]|EOF"},
+        {"&#xD800;&#57343;", "[\xef\xbf\xbd\xef\xbf\xbd]|EOF"},
+        {"a\r\nb\rc\r\r\nd", "[a\nb\nc\n\nd]|EOF"},
+        // A referenced CR stays; a LF after a reference is always kept.
+        {"&#13;\n", "[\r\n]|EOF"},
+        {"\r&amp;\n", "[\n&\n]|EOF"},
+        {"  Camp  ", "[  Camp  ]|EOF"},
+        {"\xef\xbb\xbf<a/>", "[\xef\xbb\xbf]<a></a>|EOF"},
+        {"\x7f\xc2\x85\xef\xbb\xbf\xef\xbf\xbd\t", "[\x7f\xc2\x85\xef\xbb\xbf\xef\xbf\xbd\t]|EOF"},
+        {"a]]b]>c]", "[a]]b]>c]]|EOF"},
+        {"<a><![CDATA[x\r\ny\rz&amp;]]></a>", "<a>[x\ny\nz&amp;]</a>|EOF"},
+        {"<a v='\tx\ny\r\nz\r'/>", "<a v=[\tx\ny\nz\n]></a>|EOF"},
+        {"<a v='&lt;&#x9;' w=\"&quot;'\"/>", "<a v=[<\t] w=[\"']></a>|EOF"},
+    };
+    expectScans(cases);
+}
+
+TEST(Scanner, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
+    std::string long1(5000, 'x');
+    std::string long2(70000, 'y');
+    std::string input = "<a p='&amp;" + long1 + "' q='" + long2 + "&lt;' r='plain'/>";
+    EXPECT_EQ(scanAll(input), "<a p=[&" + long1 + "] q=[" + long2 + "<] r=[plain]></a>|EOF");
+}
+
+TEST(Scanner, TellsInputViewsFromDecodedTexts) {
+    const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
+    Scanner scanner(input);
+    Expected<Item> start = scanner.next();
+    ASSERT_TRUE(start);
+    ASSERT_EQ(start.value().attributes.size(), 2u);
+    EXPECT_TRUE(scanner.inInput(start.value().attributes[0].value));
+    EXPECT_FALSE(scanner.inInput(start.value().attributes[1].value));
+    Expected<Item> text = scanner.next();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(scanner.inInput(text.value().text));
+    EXPECT_EQ(text.value().text.data(), input.data() + input.find("text"));
+}
+
+TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
+    const Case cases[] = {
+        {"<_a.b-c1/>", "<_a.b-c1></_a.b-c1>|EOF"},
+        {"<\xc3\xa9t\xc3\xa9/>", "<\xc3\xa9t\xc3\xa9></\xc3\xa9t\xc3\xa9>|EOF"},  // été
+        {"<a\xc2\xb7""b/>", "<a\xc2\xb7""b></a\xc2\xb7""b>|EOF"},                 // extender ·
+        {"<a\xcc\x80/>", "<a\xcc\x80></a\xcc\x80>|EOF"},                         // combining U+0300
+        {"<a\xd9\xa0/>", "<a\xd9\xa0></a\xd9\xa0>|EOF"},                         // Arabic digit
+        {"<\xe6\x97\xa5\xe6\x9c\xac/>", "<\xe6\x97\xa5\xe6\x9c\xac></\xe6\x97\xa5\xe6\x9c\xac>|EOF"},
+        {"<\xea\xb0\x80/>", "<\xea\xb0\x80></\xea\xb0\x80>|EOF"},                 // Hangul U+AC00
+        {"<\xe3\x80\x87/>", "<\xe3\x80\x87></\xe3\x80\x87>|EOF"},                 // U+3007
+    };
+    expectScans(cases);
+
+    const Case refused[] = {
+        {"<1a/>", syntax(1, "invalid XML name: 1a")},
+        {"<-a/>", syntax(1, "invalid XML name: -a")},
+        {"<.a/>", syntax(1, "invalid XML name: .a")},
+        {"<\xc2\xb7""a/>", syntax(1, "invalid XML name: \xc2\xb7""a")},
+        {"<\xcc\x80""a/>", syntax(1, "invalid XML name: \xcc\x80""a")},
+        {"<\xd9\xa0/>", syntax(1, "invalid XML name: \xd9\xa0")},
+        {"<a\xc3\x97/>", syntax(1, "invalid XML name: a\xc3\x97")},       // ×
+        {"<\xe9\xbe\xa6/>", syntax(1, "invalid XML name: \xe9\xbe\xa6")},  // U+9FA6
+        {"<a\xf0\x9f\x98\x80/>", syntax(1, "invalid XML name: a\xf0\x9f\x98\x80")},  // above U+FFFF
+        {"<\xf0\x90\x80\x80/>", syntax(1, "invalid XML name: \xf0\x90\x80\x80")},
+        {"<a\xc3/>", syntax(1, "invalid XML name: a\xc3")},
+        {"<a\xef\xbf\xbd/>", syntax(1, "invalid XML name: a\xef\xbf\xbd")},
+        {"<a></1b>", syntax(1, "invalid XML name: 1b")},
+        {"<a 1b='x'/>", syntax(1, "invalid XML name: 1b")},
+        {"<?1x?>", syntax(1, "invalid XML name: 1x")},
+        {"<a:b:c/>", syntax(1, "expected element name after <")},
+        {"<a></a:b:c>", syntax(1, "expected element name after </")},
+        {"<a b:c:d='x'/>", syntax(1, "expected attribute name in element")},
+    };
+    expectErrors(refused);
+}
+
+TEST(Scanner, ResolvesNamespacesWithScoping) {
+    const Case cases[] = {
+        {"<g:gpx/>", "<g:gpx{g}></g:gpx>|EOF"},
+        {"<gpx xmlns='u'/>", "<gpx{u} xmlns=[u]></gpx>|EOF"},
+        {"<a xmlns:g='u'><g:b/></a><g:c/>",
+         "<a xmlns:g=[u]><g:b{u}></g:b></a><g:c{g}></g:c>|EOF"},
+        {"<a xmlns='1'><b xmlns='2'/><c/></a><d/>",
+         "<a{1} xmlns=[1]><b{2} xmlns=[2]></b><c{1}></c></a><d></d>|EOF"},
+        {"<p:a xmlns:p='1'><p:b xmlns:p='2'/><p:c/></p:a>",
+         "<p:a{1} xmlns:p=[1]><p:b{2} xmlns:p=[2]></p:b><p:c{1}></p:c></p:a>|EOF"},
+        {"<xml:a/><xmlns:b/>",
+         "<xml:a{http://www.w3.org/XML/1998/namespace}></xml:a><xmlns:b{xmlns}></xmlns:b>|EOF"},
+        // A decoded namespace name outlives the tag that declared it.
+        {"<a xmlns='x&amp;y'><b/></a>", "<a{x&y} xmlns=[x&y]><b{x&y}></b></a>|EOF"},
+    };
+    expectScans(cases);
+}
+
+TEST(Scanner, TestsXmlDeclarations) {
+    const std::string unsupported = "xml: unsupported version ";
+    const std::string encoding = "xml: encoding ";
+    const std::string nil = " declared but Decoder.CharsetReader is nil";
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "EOF"},
+        {"<?xml version='1.0' encoding='utf-8'?>", "EOF"},
+        {"<?xml encoding='Utf-8'?>", "EOF"},
+        {"<?xml version=\"1.1\"?>", unsupported + "\"1.1\"; only version 1.0 is supported"},
+        {"<?xml version='1.0' encoding='ascii'?>", encoding + "\"ascii\"" + nil},
+        {"<?xml encoding='UTF8'?>", encoding + "\"UTF8\"" + nil},
+        {"<?xml encoding='la\"tin'?>", encoding + "\"la\\\"tin\"" + nil},
+        // Version is tested before the encoding.
+        {"<?xml encoding='x' version='2'?>", unsupported + "\"2\"; only version 1.0 is supported"},
+        // Only name= directly followed by a quote counts.
+        {"<?xml version = '1.1' encoding ='x'?>", "EOF"},
+        {"<?xml version=1.1?>", "EOF"},
+        {"<?xml version='1.1?>", "EOF"},
+        // Every declaration is tested, wherever it stands; other targets are not.
+        {"<a><?xml version='1.0'?><?xml encoding='latin1'?></a>", encoding + "\"latin1\"" + nil},
+        {"<?xml-stylesheet version='9'?><?XML version='9'?>", "EOF"},
+    };
+    expectErrors(cases);
+}
+
+TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
+    const Case cases[] = {
+        // 1: the input ends inside markup or with an element open; line at the very end.
+        {"<a", syntax(1, "unexpected EOF")},
+        {"<", syntax(1, "unexpected EOF")},
+        {"<a>\n\n", syntax(3, "unexpected EOF")},
+        {"<a>text", syntax(1, "unexpected EOF")},
+        {"<!-- open", syntax(1, "unexpected EOF")},
+        {"<!-- open\n--", syntax(2, "unexpected EOF")},
+        {"<?pi\n", syntax(2, "unexpected EOF")},
+        {"<!DOCTYPE x [\n", syntax(2, "unexpected EOF")},
+        {"<!DOCTYPE <!-- x", syntax(1, "unexpected EOF")},
+        {"<![CDAT", syntax(1, "unexpected EOF")},
+        {"x &am", syntax(1, "unexpected EOF")},
+        {"x &#x", syntax(1, "unexpected EOF")},
+        {"<a b='x\n", syntax(2, "unexpected EOF")},
+        {"<a b='\xff", syntax(1, "invalid UTF-8")},  // the value is tested where it ends
+        {"<a b", syntax(1, "unexpected EOF")},
+        {"<a b=", syntax(1, "unexpected EOF")},
+        {"<a/", syntax(1, "unexpected EOF")},
+        {"<a></a", syntax(1, "unexpected EOF")},
+        // 2
+        {"<a><![CDATA[x\n", syntax(2, "unexpected EOF in CDATA section")},
+        // 3: at the closing ">".
+        {"a]]>b", syntax(1, "unescaped ]]> not in CDATA section")},
+        {"\n\n]]>", syntax(3, "unescaped ]]> not in CDATA section")},
+        {"<a b='x]]>'/>", syntax(1, "unescaped ]]> not in CDATA section")},
+        // 4
+        {"<a b='<'/>", syntax(1, "unescaped < inside quoted string")},
+        // 5: the reference as read; a line feed that stops it is put back.
+        {"Tom & Jerry", syntax(1, "invalid character entity & (no semicolon)")},
+        {"&nbsp;", syntax(1, "invalid character entity &nbsp;")},
+        {"&#X41;", syntax(1, "invalid character entity &# (no semicolon)")},
+        {"&#12a;", syntax(1, "invalid character entity &#12 (no semicolon)")},
+        {"&#;", syntax(1, "invalid character entity &#;")},
+        {"&#x;", syntax(1, "invalid character entity &#x;")},
+        {"&;", syntax(1, "invalid character entity &;")},
+        {"&LT;", syntax(1, "invalid character entity &LT;")},
+        {"&#x110000;", syntax(1, "invalid character entity &#x110000;")},
+        {"&#99999999999999999999999;", syntax(1, "invalid character entity &#99999999999999999999999;")},
+        {"a\n&lt\nb", syntax(2, "invalid character entity &lt (no semicolon)")},
+        {"<a b='&\n'/>", syntax(1, "invalid character entity & (no semicolon)")},
+        // 6 and 7: tested once the run, value or section is read; line where it ends.
+        {"<a>\xff\n\nb</a>", syntax(3, "invalid UTF-8")},
+        {"<a>b\n\xff</a>", syntax(2, "invalid UTF-8")},
+        {"<a b='\xff\n'/>", syntax(2, "invalid UTF-8")},
+        {"<a><![CDATA[\xff\n]]></a>", syntax(2, "invalid UTF-8")},
+        {"\xc0\x80", syntax(1, "invalid UTF-8")},          // overlong
+        {"\xed\xa0\x80", syntax(1, "invalid UTF-8")},      // encoded surrogate
+        {"\xf4\x90\x80\x80", syntax(1, "invalid UTF-8")},  // above U+10FFFF
+        {"\xe2\x82", syntax(1, "invalid UTF-8")},          // truncated
+        {"\xfe\xff<a/>", syntax(1, "invalid UTF-8")},      // a UTF-16 byte-order mark
+        {"a\x01", syntax(1, "illegal character code U+0001")},
+        {"&#0;", syntax(1, "illegal character code U+0000")},
+        {"&#xFFFE;", syntax(1, "illegal character code U+FFFE")},
+        {"\xef\xbf\xbf", syntax(1, "illegal character code U+FFFF")},
+        {"<a b='&#x1b;'/>", syntax(1, "illegal character code U+001B")},
+        {"<a><![CDATA[\x08]]></a>", syntax(1, "illegal character code U+0008")},
+        {"\x01\xff", syntax(1, "illegal character code U+0001")},  // the first fault decides
+        {"\x01 ]]>", syntax(1, "unescaped ]]> not in CDATA section")},  // found while reading
+        // 8: once the whole name is read; the byte after it is put back.
+        {"<a\xff>", syntax(1, "invalid XML name: a\xff")},
+        {"<1a\n/>", syntax(1, "invalid XML name: 1a")},
+        // 9, 10, 12: the byte that is no name byte is put back.
+        {"< a>", syntax(1, "expected element name after <")},
+        {"x\n<\n", syntax(2, "expected element name after <")},
+        {"<a></ a>", syntax(1, "expected element name after </")},
+        {"<a></\n", syntax(1, "expected element name after </")},
+        {"<? x?>", syntax(1, "expected target name after <?")},
+        {"<?\n", syntax(1, "expected target name after <?")},
+        // 11
+        {"<a></a b>", syntax(1, "invalid characters between </a and >")},
+        {"<p:a></p:a/>", syntax(1, "invalid characters between </a and >")},
+        // 13 to 16: the byte that shows the error is consumed and counts.
+        {"<!-x", syntax(1, "invalid sequence <!- not part of <!--")},
+        {"<!-\n", syntax(2, "invalid sequence <!- not part of <!--")},
+        {"<!-- a -- b -->", syntax(1, "invalid sequence \"--\" not allowed in comments")},
+        {"<!-- a --->", syntax(1, "invalid sequence \"--\" not allowed in comments")},
+        {"<!--a--\n", syntax(2, "invalid sequence \"--\" not allowed in comments")},
+        {"<![CDATx", syntax(1, "invalid <![ sequence")},
+        {"<![cdata[x]]>", syntax(1, "invalid <![ sequence")},
+        {"<![\n", syntax(2, "invalid <![ sequence")},
+        {"<a/ >", syntax(1, "expected /> in element")},
+        {"<a/\n>", syntax(2, "expected /> in element")},
+        // 17 to 19
+        {"<a ='x'/>", syntax(1, "expected attribute name in element")},
+        {"<a b='1'\"c\"/>", syntax(1, "expected attribute name in element")},
+        {"<a b/>", syntax(1, "attribute name without = in element")},
+        {"<a b c='x'/>", syntax(1, "attribute name without = in element")},
+        {"<a b=c/>", syntax(1, "unquoted or missing attribute value in element")},
+        {"<a b= />", syntax(1, "unquoted or missing attribute value in element")},
+        // 20 to 22: after the end tag's ">".
+        {"</a>", syntax(1, "unexpected end element </a>")},
+        {"</a\n>", syntax(2, "unexpected end element </a>")},
+        {"<a/></a>", syntax(1, "unexpected end element </a>")},
+        {"<trkpt></trkseg>", syntax(1, "element <trkpt> closed by </trkseg>")},
+        {"<x:a></y:b>", syntax(1, "element <a> closed by </b>")},
+        {"<g:wpt></wpt>", syntax(1, "element <wpt> in space g closed by </wpt> in space ")},
+        {"<wpt></g:wpt>", syntax(1, "element <wpt> in space  closed by </wpt> in space g")},
+        {"<a xmlns:p='u' xmlns:q='u'><p:b></q:b></a>",
+         syntax(1, "element <b> in space p closed by </b> in space q")},
+        // 25
+        {"", "EOF"},
+        {"<a/>\n<!-- x -->", "EOF"},
+        // Carriage returns alone end no line.
+        {"<a>\r\r\r</b>", syntax(1, "element <a> closed by </b>")},
+        {"<a>\r\n\r\n</b>", syntax(3, "element <a> closed by </b>")},
+    };
+    expectErrors(cases);
+}
+
+TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
+    Scanner scanner("<a><1/><b/></a>");
+    ASSERT_TRUE(scanner.next());
+    for (int i = 0; i < 3; ++i) {
+        Expected<Item> item = scanner.next();
+        ASSERT_FALSE(item);
+        EXPECT_EQ(item.error().description, syntax(1, "invalid XML name: 1"));
+    }
+    Scanner atEnd("<a/>");
+    ASSERT_TRUE(atEnd.next());
+    ASSERT_TRUE(atEnd.next());
+    for (int i = 0; i < 2; ++i) {
+        Expected<Item> item = atEnd.next();
+        ASSERT_FALSE(item);
+        EXPECT_EQ(item.error().description, "EOF");
+    }
+}
+
+TEST(Scanner, ReadsDeepNestingWithoutRecursion) {
+    const int depth = 200000;
+    std::string input;
+    for (int i = 0; i < depth; ++i) input += "<p:e xmlns:p='u'>";
+    for (int i = 0; i < depth; ++i) input += "</p:e>";
+    Scanner scanner(input);
+    int items = 0;
+    Expected<Item> item = scanner.next();
+    for (; item; item = scanner.next()) ++items;
+    EXPECT_EQ(items, 2 * depth);
+    EXPECT_EQ(item.error().description, "EOF");
+}
+
+}  // namespace
+}  // namespace q2g

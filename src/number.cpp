@@ -183,6 +183,8 @@ Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
     const char* last = digits.data() + digits.size();
     auto [stop, status] = std::from_chars(
         digits.data(), last, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
+    // The syntax check above admits only what the converter reads whole; a
+    // text it stops short in is refused rather than half read.
     if (stop != last) return failure(text, "invalid syntax");
     // The converter reports underflow to zero like overflow, without a value.
     if (status == std::errc::result_out_of_range) {

@@ -242,9 +242,31 @@ class EndToEnd(unittest.TestCase):
             f.write(b"x" * 100000)
         result = self.run_program("export.gpx")
         self.assertEqual(result.status, 0)
-        for name in result.outputs():
-            with open(os.path.join(self.folder, name), "rb") as f:
-                self.assertTrue(f.read().startswith(DECLARATION))
+        # Only a run within the same second reuses the name; a slower one leaves the first file.
+        written = re.search(r"Wrote file (.*)\n", result.out).group(1)
+        with open(os.path.join(self.folder, written), "rb") as f:
+            self.assertTrue(f.read().startswith(DECLARATION))
+
+    # --- Windows ----------------------------------------------------------------
+
+    def test_windows_paths_write_into_current_folder(self):
+        """Backslashes, a drive, a dropped file's full path: the output lands here, named after the file."""
+        if not WINDOWS:
+            self.skipTest("Windows path syntax")
+        self.write("Jagd/maps/jägerstand.gpx", document(waypoint("1", "2")))
+        self.write("export.gpx", document(waypoint("1", "2")))
+        full = os.path.join(self.folder, "Jagd", "maps", "jägerstand.gpx")
+        drive = os.path.splitdrive(self.folder)[0]
+        if not drive:  # under wine, drive Z: is the Unix root
+            drive, full = "Z:", "Z:" + full.replace("/", "\\")
+        cases = [("Jagd\\maps\\jägerstand.gpx", "jägerstand.gpx"), ("Jagd/maps\\jägerstand.gpx", "jägerstand.gpx"),
+                 (full, "jägerstand.gpx"), (drive + "export.gpx", "export.gpx")]
+        for path, final in cases:
+            with self.subTest(path=path):
+                name, content = self.assert_single_output(self.run_program(path))
+                self.assertRegex(name, "^" + STAMP + "-garminified-" + re.escape(final) + "$")
+                self.assertNotIn(b"\r", content)
+                os.remove(os.path.join(self.folder, name))
 
 
 def main():

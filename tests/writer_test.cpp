@@ -231,7 +231,8 @@ TEST(WriterEscaping, FollowsTheTable) {
         {"\xFE\xFF", r + r},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(escaped(test.input), test.expected) << "input bytes: " << testing::PrintToString(test.input);
+        EXPECT_EQ(escaped(test.input), test.expected)
+            << "input bytes: " << testing::PrintToString(test.input);
     }
 }
 

@@ -19,10 +19,10 @@ std::string nameText(const XmlName& name) {
 std::string scanAll(std::string_view input) {
     Scanner scanner(input);
     std::string out;
+    Item item;
     for (int items = 0; items < 1000; ++items) {
-        Expected<Item> next = scanner.next();
+        Status next = scanner.next(item);
         if (!next) return out + "|" + next.error().description;
-        const Item& item = next.value();
         switch (item.kind) {
             case ItemKind::StartTag:
                 out += "<" + nameText(item.name);
@@ -141,15 +141,14 @@ TEST(Scanner, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
 TEST(Scanner, TellsInputViewsFromDecodedTexts) {
     const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
     Scanner scanner(input);
-    Expected<Item> start = scanner.next();
-    ASSERT_TRUE(start);
-    ASSERT_EQ(start.value().attributes.size(), 2u);
-    EXPECT_TRUE(scanner.inInput(start.value().attributes[0].value));
-    EXPECT_FALSE(scanner.inInput(start.value().attributes[1].value));
-    Expected<Item> text = scanner.next();
-    ASSERT_TRUE(text);
-    EXPECT_TRUE(scanner.inInput(text.value().text));
-    EXPECT_EQ(text.value().text.data(), input.data() + input.find("text"));
+    Item item;
+    ASSERT_TRUE(scanner.next(item));
+    ASSERT_EQ(item.attributes.size(), 2u);
+    EXPECT_TRUE(scanner.inInput(item.attributes[0].value));
+    EXPECT_FALSE(scanner.inInput(item.attributes[1].value));
+    ASSERT_TRUE(scanner.next(item));
+    EXPECT_TRUE(scanner.inInput(item.text));
+    EXPECT_EQ(item.text.data(), input.data() + input.find("text"));
 }
 
 TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
@@ -343,20 +342,21 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
 }
 
 TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
+    Item item;
     Scanner scanner("<a><1/><b/></a>");
-    ASSERT_TRUE(scanner.next());
+    ASSERT_TRUE(scanner.next(item));
     for (int i = 0; i < 3; ++i) {
-        Expected<Item> item = scanner.next();
-        ASSERT_FALSE(item);
-        EXPECT_EQ(item.error().description, syntax(1, "invalid XML name: 1"));
+        Status next = scanner.next(item);
+        ASSERT_FALSE(next);
+        EXPECT_EQ(next.error().description, syntax(1, "invalid XML name: 1"));
     }
     Scanner atEnd("<a/>");
-    ASSERT_TRUE(atEnd.next());
-    ASSERT_TRUE(atEnd.next());
+    ASSERT_TRUE(atEnd.next(item));
+    ASSERT_TRUE(atEnd.next(item));
     for (int i = 0; i < 2; ++i) {
-        Expected<Item> item = atEnd.next();
-        ASSERT_FALSE(item);
-        EXPECT_EQ(item.error().description, "EOF");
+        Status next = atEnd.next(item);
+        ASSERT_FALSE(next);
+        EXPECT_EQ(next.error().description, "EOF");
     }
 }
 
@@ -366,11 +366,12 @@ TEST(Scanner, ReadsDeepNestingWithoutRecursion) {
     for (int i = 0; i < depth; ++i) input += "<p:e xmlns:p='u'>";
     for (int i = 0; i < depth; ++i) input += "</p:e>";
     Scanner scanner(input);
+    Item item;
     int items = 0;
-    Expected<Item> item = scanner.next();
-    for (; item; item = scanner.next()) ++items;
+    Status next = scanner.next(item);
+    for (; next; next = scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
-    EXPECT_EQ(item.error().description, "EOF");
+    EXPECT_EQ(next.error().description, "EOF");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "xml/scanner.h"
 
@@ -42,11 +43,21 @@ private:
 };
 
 struct Reader {
+    std::string_view input;
     Scanner scanner;
     TextStore& store;
+    // The latest item; each request overwrites it, so a start tag's
+    // attributes are read before the element's content is requested.
+    Item item;
     TextJoiner text;      // the text element being read
     TextJoiner chardata;  // the character data of the link being read
 };
+
+// The fewest bytes a realistic export spends on one track point and one
+// waypoint, with its indentation: a point is two coordinates, a waypoint adds
+// at least a name and a type.
+constexpr std::size_t kTrkptBytes = 64;
+constexpr std::size_t kWptBytes = 128;
 
 // A field that takes a text, and the local part that names it.
 struct TextField {
@@ -74,12 +85,25 @@ void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField>
 // count of open levels is kept, so any depth is skipped without recursion.
 Status skipElement(Reader& r) {
     for (std::size_t depth = 1; depth > 0;) {
-        Expected<Item> item = r.scanner.next();
-        if (!item) return item.error();
-        if (item.value().kind == ItemKind::StartTag) ++depth;
-        if (item.value().kind == ItemKind::EndTag) --depth;
+        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        if (r.item.kind == ItemKind::StartTag) ++depth;
+        if (r.item.kind == ItemKind::EndTag) --depth;
     }
     return Ok{};
+}
+
+// Appends an entry for the element just started. The lists of a large export
+// hold millions of entries, so the first entry reserves room for the rest of
+// the input at a dense but realistic size per element: the list is then not
+// copied again and again as it grows, and pages it never fills stay untouched.
+template <class Entry>
+Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list,
+                   std::size_t bytesPerElement) {
+    if (list.empty()) {
+        const char* end = r.input.data() + r.input.size();
+        list.reserve(static_cast<std::size_t>(end - tag.name.local.data()) / bytesPerElement);
+    }
+    return list.emplace_back();
 }
 
 // Reads a text element: its direct character data joined, CDATA sections
@@ -87,11 +111,10 @@ Status skipElement(Reader& r) {
 Status readTextElement(Reader& r, std::string_view& field) {
     r.text.clear();
     for (;;) {
-        Expected<Item> item = r.scanner.next();
-        if (!item) return item.error();
-        switch (item.value().kind) {
+        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        switch (r.item.kind) {
             case ItemKind::CharData:
-                r.text.add(item.value().text, r.scanner.inInput(item.value().text));
+                r.text.add(r.item.text, r.scanner.inInput(r.item.text));
                 break;
             case ItemKind::StartTag:
                 if (Status skipped = skipElement(r); !skipped) return skipped;
@@ -119,9 +142,8 @@ Status readTextChild(Reader& r, const Item& child, std::initializer_list<TextFie
 template <class ReadChild>
 Status readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
     for (;;) {
-        Expected<Item> item = r.scanner.next();
-        if (!item) return item.error();
-        const Item& tag = item.value();
+        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return Ok{};
         if (tag.kind == ItemKind::CharData && chardata != nullptr) {
             chardata->add(tag.text, r.scanner.inInput(tag.text));
@@ -185,7 +207,9 @@ Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
 
 Status readTrkseg(Reader& r, Trkseg& trkseg) {
     return readContent(r, nullptr, [&](const Item& child) {
-        if (child.name.local == "trkpt") return readTrkpt(r, child, trkseg.Trkpt.emplace_back());
+        if (child.name.local == "trkpt") {
+            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, kTrkptBytes));
+        }
         return skipElement(r);
     });
 }
@@ -207,7 +231,9 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
                     {"schemaLocation", &gpx.SchemaLocation}});
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
-        if (child.name.local == "wpt") return readWpt(r, child, gpx.Wpt.emplace_back());
+        if (child.name.local == "wpt") {
+            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, kWptBytes));
+        }
         if (child.name.local == "trk") return readTrk(r, gpx.Trk);
         return skipElement(r);
     });
@@ -216,12 +242,11 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
 }  // namespace
 
 Status readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{Scanner(input), gpx.store, {}, {}};
+    Reader r{input, Scanner(input), gpx.store, {}, {}, {}};
     // Whatever stands before the first element is passed over.
     for (;;) {
-        Expected<Item> item = r.scanner.next();
-        if (!item) return item.error();
-        const Item& tag = item.value();
+        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        const Item& tag = r.item;
         if (tag.kind != ItemKind::StartTag) continue;
         if (tag.name.local != "gpx") {
             return Error{"expected element type <gpx> but have <" + std::string(tag.name.local) +

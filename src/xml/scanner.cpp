@@ -23,6 +23,7 @@ enum ByteClass : unsigned char {
     kApostrophe = 1 << 5,   // '
     kNeedsCheck = 1 << 6,   // a control byte other than tab, LF, CR, or any byte from 0x80:
                             // decoded text holding one must have its characters tested
+    kColon = 1 << 7,        // :
 };
 
 constexpr std::array<unsigned char, 256> makeByteClasses() {
@@ -38,6 +39,7 @@ constexpr std::array<unsigned char, 256> makeByteClasses() {
         if (c == '<' || c == '&' || c == ']' || c == '\r') bits |= kTextStop;
         if (c == '"') bits |= kDoubleQuote;
         if (c == '\'') bits |= kApostrophe;
+        if (c == ':') bits |= kColon;
         classes[static_cast<std::size_t>(c)] = bits;
     }
     return classes;
@@ -46,6 +48,37 @@ constexpr std::array<unsigned char, 256> makeByteClasses() {
 constexpr std::array<unsigned char, 256> kByteClasses = makeByteClasses();
 
 unsigned char classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
+
+// The first byte from p on that is not of the class, or end.
+const char* skipClass(const char* p, const char* end, unsigned char mask) {
+    while (p != end && (classOf(*p) & mask)) ++p;
+    return p;
+}
+
+// The first byte from p on that has one of the stop classes, or end; the
+// classes of the bytes passed over are added to seen. Four bytes a step while
+// they last, as most runs are coordinates, times and indentation.
+const char* scanUntil(const char* p, const char* end, unsigned char stops, unsigned char& seen) {
+    unsigned char passed = 0;
+    while (end - p >= 4) {
+        const unsigned char four = classOf(p[0]) | classOf(p[1]) | classOf(p[2]) | classOf(p[3]);
+        if (four & stops) break;
+        passed |= four;
+        p += 4;
+    }
+    for (unsigned char bits; p != end && !((bits = classOf(*p)) & stops); ++p) passed |= bits;
+    seen |= passed;
+    return p;
+}
+
+// The first byte from p on that is no name byte, or end; the classes of the
+// name bytes are added to seen.
+const char* scanName(const char* p, const char* end, unsigned char& seen) {
+    unsigned char passed = 0;
+    for (unsigned char bits; p != end && ((bits = classOf(*p)) & kNameByte); ++p) passed |= bits;
+    seen |= passed;
+    return p;
+}
 
 struct CodeRange {
     char32_t first;
@@ -131,13 +164,14 @@ std::string illegalCharacter(char32_t c) {
 
 // Whether a run of name bytes is a name: a Letter, '_' or ':' first, then
 // Letters, Digits, CombiningChars, Extenders and . - _ : only.
-bool isXmlName(std::string_view run) {
+bool isXmlName(std::string_view run, bool ascii) {
+    // Every ASCII name byte may continue a name.
+    if (ascii) return !run.empty() && (classOf(run[0]) & kNameStart);
     const auto* s = reinterpret_cast<const unsigned char*>(run.data());
     const auto* end = s + run.size();
     bool first = true;
     while (s < end) {
         if (*s < 0x80) {
-            // Every ASCII name byte may continue a name.
             if (first && !(kByteClasses[*s] & kNameStart)) return false;
             ++s;
         } else {
@@ -207,19 +241,19 @@ bool Scanner::inInput(std::string_view text) const {
            !before(input_.data() + input_.size(), text.data() + text.size());
 }
 
-Expected<Item> Scanner::next() {
+Status Scanner::next(Item& item) {
     if (failed_) return Error{error_};
-    Item item;
+    item = Item{};
     if (closePending_) {
         // The end tag of an element written as <name/>.
         closePending_ = false;
         item.kind = ItemKind::EndTag;
         item.name = open_.back().name;
         popElement();
-        return item;
+        return Ok{};
     }
     scratch_.clear();
-    if (scanItem(item)) return item;
+    if (scanItem(item)) return Ok{};
     return Error{error_};
 }
 
@@ -278,7 +312,7 @@ bool Scanner::readStartTag(Item& item) {
     item.attributes = attributes_;
 
     // The element's own declarations apply to its name.
-    open_.push_back({item.name, bindings_.size(), boundUris_.size()});
+    open_.push_back({item.name, bindings_.size(), boundUris_.size(), defaultBinding_});
     bindNamespaces();
     item.space = resolve(item.name.prefix);
     return true;
@@ -333,8 +367,12 @@ bool Scanner::closeElement(const XmlName& name) {
 }
 
 void Scanner::popElement() {
-    bindings_.resize(open_.back().bindings);
-    boundUris_.resize(open_.back().uriBytes);
+    const OpenElement& closed = open_.back();
+    if (bindings_.size() != closed.bindings) {
+        bindings_.resize(closed.bindings);
+        boundUris_.resize(closed.uriBytes);
+        defaultBinding_ = closed.defaultBinding;
+    }
     open_.pop_back();
 }
 
@@ -354,6 +392,7 @@ void Scanner::bindNamespaces() {
             binding = {prefix, {}, boundUris_.size(), attribute.value.size(), true};
             boundUris_.append(attribute.value);
         }
+        if (prefix.empty()) defaultBinding_ = bindings_.size();
         bindings_.push_back(binding);
     }
 }
@@ -364,6 +403,9 @@ std::string_view Scanner::uriOf(const Binding& binding) const {
 }
 
 std::string_view Scanner::resolve(std::string_view prefix) const {
+    if (prefix.empty()) {
+        return defaultBinding_ == kNoBinding ? prefix : uriOf(bindings_[defaultBinding_]);
+    }
     if (prefix == "xml") return kXmlNamespace;
     if (prefix == "xmlns") return prefix;
     for (std::size_t i = bindings_.size(); i-- > 0;) {
@@ -375,7 +417,8 @@ std::string_view Scanner::resolve(std::string_view prefix) const {
 // ---- Processing instructions, comments, CDATA, declarations ----
 
 bool Scanner::readProcessingInstruction(Item& item) {
-    if (!readName(item.target)) return false;
+    unsigned char seen;
+    if (!readName(item.target, seen)) return false;
     if (item.target.empty()) return fail("expected target name after <?");
     skipSpace();
     const std::size_t close = input_.find("?>", static_cast<std::size_t>(p_ - input_.data()));
@@ -499,11 +542,7 @@ bool Scanner::readText(unsigned char quote, std::string_view& text, TextEnd& end
     const std::size_t scratchBegin = scratch_.size();
     unsigned char seen = 0;
     for (;;) {
-        unsigned char bits;
-        while (p_ != end_ && !((bits = classOf(*p_)) & stops)) {
-            seen |= bits;
-            ++p_;
-        }
+        p_ = scanUntil(p_, end_, stops, seen);
         if (atEnd()) {
             stop = p_;
             end = TextEnd::EndOfInput;
@@ -589,7 +628,7 @@ bool Scanner::readReference(bool& unusual) {
         unusual = value < 0x20 || value >= 0x80;
         return true;
     }
-    while (p_ != end_ && (classOf(*p_) & kNameByte)) ++p_;
+    p_ = skipClass(p_, end_, kNameByte);
     if (atEnd()) return failUnexpectedEnd();
     if (*p_ != ';') return invalid();
     ++p_;
@@ -618,34 +657,35 @@ bool Scanner::testCharacters(std::string_view text) {
 
 // ---- Names and white space ----
 
-bool Scanner::readName(std::string_view& run) {
+bool Scanner::readName(std::string_view& run, unsigned char& seen) {
     const char* start = p_;
-    while (p_ != end_ && (classOf(*p_) & kNameByte)) ++p_;
+    seen = 0;
+    p_ = scanName(p_, end_, seen);
     if (atEnd()) return failUnexpectedEnd();
     run = {start, p_};
-    if (!run.empty() && !isXmlName(run)) return fail("invalid XML name: " + std::string(run));
+    if (!run.empty() && !isXmlName(run, !(seen & kNeedsCheck))) {
+        return fail("invalid XML name: " + std::string(run));
+    }
     return true;
 }
 
 bool Scanner::readSplitName(XmlName& name, const char* refusal) {
     std::string_view run;
-    if (!readName(run)) return false;
+    unsigned char seen;
+    if (!readName(run, seen)) return false;
+    if (run.empty()) return fail(refusal);
+    name = {{}, run};
+    if (!(seen & kColon)) return true;
     const std::size_t colon = run.find(':');
-    if (run.empty() || (colon != std::string_view::npos &&
-                        run.find(':', colon + 1) != std::string_view::npos)) {
-        return fail(refusal);
-    }
-    if (colon == std::string_view::npos || colon == 0 || colon + 1 == run.size()) {
-        name = {{}, run};
-    } else {
+    if (run.find(':', colon + 1) != std::string_view::npos) return fail(refusal);
+    // A colon at either end belongs to the local part.
+    if (colon != 0 && colon + 1 != run.size()) {
         name = {run.substr(0, colon), run.substr(colon + 1)};
     }
     return true;
 }
 
-void Scanner::skipSpace() {
-    while (p_ != end_ && (classOf(*p_) & kSpace)) ++p_;
-}
+void Scanner::skipSpace() { p_ = skipClass(p_, end_, kSpace); }
 
 // ---- Errors ----
 

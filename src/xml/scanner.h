@@ -52,9 +52,10 @@ class Scanner {
 public:
     explicit Scanner(std::string_view input);
 
-    // The next item, or the description of the first error; once an error
-    // has occurred, every request returns that same description.
-    Expected<Item> next();
+    // Fills item with the next item, or fails with the description of the
+    // first error; once an error has occurred, every request fails with that
+    // same description. One Item can serve every request: all its fields are set.
+    Status next(Item& item);
 
     // Whether text is a view into the input, and so lives as long as it.
     bool inInput(std::string_view text) const;
@@ -62,8 +63,9 @@ public:
 private:
     struct OpenElement {
         XmlName name;
-        std::size_t bindings;  // bindings_.size() before its declarations
-        std::size_t uriBytes;  // boundUris_.size() before its declarations
+        std::size_t bindings;          // bindings_.size() before its declarations
+        std::size_t uriBytes;          // boundUris_.size() before its declarations
+        std::size_t defaultBinding;    // defaultBinding_ before its declarations
     };
     // A prefix bound to a namespace name; the empty prefix is the default.
     struct Binding {
@@ -81,6 +83,7 @@ private:
         std::size_t size;
     };
     enum class TextEnd { Markup, Quote, EndOfInput };
+    static constexpr std::size_t kNoBinding = static_cast<std::size_t>(-1);
 
     bool scanItem(Item& item);
     bool readStartTag(Item& item);
@@ -93,7 +96,7 @@ private:
     bool readDeclaration(Item& item);
     bool readText(unsigned char quote, std::string_view& text, TextEnd& end);
     bool readReference(bool& unusual);
-    bool readName(std::string_view& run);
+    bool readName(std::string_view& run, unsigned char& seen);
     bool readSplitName(XmlName& name, const char* refusal);
     bool testCharacters(std::string_view text);
     bool testDeclaration(std::string_view content);
@@ -119,6 +122,7 @@ private:
     std::string scratch_;
     std::vector<OpenElement> open_;
     std::vector<Binding> bindings_;
+    std::size_t defaultBinding_ = kNoBinding;  // the innermost binding of the empty prefix
     std::string boundUris_;
     bool closePending_ = false;
     bool failed_ = false;

@@ -279,6 +279,8 @@ def main():
     PROGRAM = os.path.abspath(args.program)
     EXAMPLES = os.path.abspath(args.examples)
     EMULATOR = args.emulator.split() if args.emulator else []
+    if EMULATOR:
+        os.environ.setdefault("WINEDEBUG", "-all")  # wine's own notes would land in the program's stderr
     WINDOWS = PROGRAM.lower().endswith(".exe")
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 

@@ -70,7 +70,17 @@ std::string contentOf(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, std::string_view content) {
-    std::ofstream(path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    std::ofstream out(path, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// The reason is the system's message, whole, without the line break it ends with.
+void expectSystemReason(const std::string& description, const std::string& prefix) {
+    ASSERT_EQ(description.rfind(prefix, 0), 0u) << description;
+    const std::string reason = description.substr(prefix.size());
+    ASSERT_FALSE(reason.empty());
+    EXPECT_EQ(std::string_view(" \t\r\n").find(reason.back()), std::string_view::npos) << reason;
+    EXPECT_EQ(reason.find("system error"), std::string::npos) << reason;
 }
 
 // Each test works in a fresh folder of its own.
@@ -107,16 +117,7 @@ TEST_F(WindowsFiles, DirectoryOpensAndFailsOnRead) {
     ASSERT_TRUE(file) << file.error().description;
     Expected<Buffer> bytes = readToEnd(file.value());
     ASSERT_FALSE(bytes);
-    EXPECT_EQ(bytes.error().description.rfind("read " + path + ": ", 0), 0u) << bytes.error().description;
-}
-
-// The reason is the system's message, whole, without the line break it ends with.
-void expectSystemReason(const std::string& description, const std::string& prefix) {
-    ASSERT_EQ(description.rfind(prefix, 0), 0u) << description;
-    const std::string reason = description.substr(prefix.size());
-    ASSERT_FALSE(reason.empty());
-    EXPECT_EQ(std::string_view(" \t\r\n").find(reason.back()), std::string_view::npos) << reason;
-    EXPECT_EQ(reason.find("system error"), std::string::npos) << reason;
+    expectSystemReason(bytes.error().description, "read " + path + ": ");
 }
 
 TEST_F(WindowsFiles, OpenFailuresCarryTheSystemsReason) {
@@ -125,9 +126,11 @@ TEST_F(WindowsFiles, OpenFailuresCarryTheSystemsReason) {
     ASSERT_FALSE(file);
     expectSystemReason(file.error().description, "open " + missing + ": ");
 
+    // An empty name is just another file that is not there.
+    const std::string notFound = file.error().description.substr(("open " + missing + ": ").size());
     Expected<File> empty = openForReading("");
     ASSERT_FALSE(empty);
-    expectSystemReason(empty.error().description, "open : ");
+    EXPECT_EQ(empty.error().description, "open : " + notFound);
 }
 
 TEST_F(WindowsFiles, OutputFileAppearsWithExactlyTheBytes) {

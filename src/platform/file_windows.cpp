@@ -19,15 +19,15 @@ namespace {
 // One read or write call takes a 32-bit count.
 constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
 
+bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
 // The system's own text for an error code, without its closing line break.
 std::string systemReason(DWORD code) {
     wchar_t text[512];
     DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                     nullptr, code, 0, text, static_cast<DWORD>(std::size(text)),
                                     nullptr);
-    while (length > 0 && std::wstring_view(L" \t\r\n").find(text[length - 1]) != std::wstring_view::npos) {
-        --length;
-    }
+    while (length > 0 && isSpace(text[length - 1])) --length;
     if (length == 0) return "system error " + std::to_string(code);
     return toUtf8({text, length});
 }
@@ -113,9 +113,9 @@ Expected<OutputFile> OutputFile::create(const std::string& path) {
     output.path_ = path;
     output.temporaryPath_ = path + ".partial-" + std::to_string(::GetCurrentProcessId());
     output.file_.path_ = output.temporaryPath_;
-    output.file_.handle_ =
-        validOrNull(::CreateFileW(toUtf16(output.temporaryPath_).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    output.file_.handle_ = validOrNull(
+        ::CreateFileW(toUtf16(output.temporaryPath_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (output.file_.handle_ == nullptr) return systemError("open", path, ::GetLastError());
     output.pending_ = true;
     return output;

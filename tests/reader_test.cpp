@@ -49,6 +49,7 @@ TEST(Reader, FindsTheRootOrFails) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
+// The record's texts are views into input, which must outlive it.
 Gpx read(const std::string& input) {
     Gpx gpx;
     Status status = readGpx(input, gpx);
@@ -175,7 +176,7 @@ TEST(Reader, FillsFieldsByLocalPart) {
 }
 
 TEST(Reader, CollectsListsFromEveryPlace) {
-    Gpx gpx = read(
+    const std::string input =
         "<gpx>"
         "<trk><name>A</name><trkseg><trkpt lat='1' lon='2'/><trkpt lat='3' lon='4'/></trkseg></trk>"
         "<trk><name>B</name><trkseg><trkpt lat='5' lon='6'/><trkpt lat='7' lon='8'/></trkseg>"
@@ -183,7 +184,8 @@ TEST(Reader, CollectsListsFromEveryPlace) {
         "<trk><trkseg><trkpt lat='9' lon='10'/></trkseg><trkseg><trkpt/></trkseg></trk>"
         "<trkpt lat='y'/>"
         "<wpt lat='a'><name>one</name></wpt><metadata/><wpt/><wpt lon='c'/>"
-        "</gpx>");
+        "</gpx>";
+    Gpx gpx = read(input);
     EXPECT_EQ(joined(gpx.Trk.Trkseg.Trkpt), "1,2;3,4;5,6;7,8;9,10;,;");
     EXPECT_EQ(gpx.Trk.Name, "B");
     ASSERT_EQ(gpx.Wpt.size(), 3u);
@@ -195,7 +197,8 @@ TEST(Reader, CollectsListsFromEveryPlace) {
 }
 
 TEST(Reader, LeavesEverythingEmptyWithoutContent) {
-    Gpx gpx = read("<gpx></gpx>");
+    const std::string input = "<gpx></gpx>";
+    Gpx gpx = read(input);
     EXPECT_TRUE(gpx.Wpt.empty());
     EXPECT_TRUE(gpx.Trk.Trkseg.Trkpt.empty());
     EXPECT_EQ(gpx.Metadata.Link.Chardata, "");

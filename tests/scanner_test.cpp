@@ -246,7 +246,7 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"x &am", syntax(1, "unexpected EOF")},
         {"x &#x", syntax(1, "unexpected EOF")},
         {"<a b='x\n", syntax(2, "unexpected EOF")},
-        {"<a b='\xff", syntax(1, "invalid UTF-8")},  // the value is tested where it ends
+        {"<a b='\xff", syntax(1, "unexpected EOF")},  // a value cut off is never tested
         {"<a b", syntax(1, "unexpected EOF")},
         {"<a b=", syntax(1, "unexpected EOF")},
         {"<a/", syntax(1, "unexpected EOF")},

@@ -81,7 +81,7 @@ void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField>
     }
 }
 
-// Takes the items of an element that is not read, up to its end tag. Only the
+// Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
 Status skipElement(Reader& r) {
     for (std::size_t depth = 1; depth > 0;) {
@@ -153,10 +153,6 @@ Status readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
     }
 }
 
-Status readOnlyAttributes(Reader& r) {
-    return readContent(r, nullptr, [&](const Item&) { return skipElement(r); });
-}
-
 Status readLink(Reader& r, const Item& tag, Link& link) {
     readAttributes(r, tag, {{"href", &link.Href}});
     r.chardata.clear();
@@ -174,7 +170,7 @@ Status readBounds(Reader& r, const Item& tag, Bounds& bounds) {
                     {"maxlon", &bounds.Maxlon},
                     {"minlat", &bounds.Minlat},
                     {"minlon", &bounds.Minlon}});
-    return readOnlyAttributes(r);
+    return skipElement(r);
 }
 
 Status readMetadata(Reader& r, Metadata& metadata) {
@@ -202,7 +198,7 @@ Status readWpt(Reader& r, const Item& tag, Wpt& wpt) {
 
 Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
     readAttributes(r, tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}});
-    return readOnlyAttributes(r);
+    return skipElement(r);
 }
 
 Status readTrkseg(Reader& r, Trkseg& trkseg) {

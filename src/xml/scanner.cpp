@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -261,8 +260,7 @@ bool Scanner::scanItem(Item& item) {
     if (atEnd()) return open_.empty() ? failPlain("EOF") : failUnexpectedEnd();
     if (*p_ != '<') {
         item.kind = ItemKind::CharData;
-        TextEnd end;
-        return readText(0, item.text, end);
+        return readText(0, item.text);
     }
     ++p_;
     if (atEnd()) return failUnexpectedEnd();
@@ -330,9 +328,7 @@ bool Scanner::readAttribute() {
     if (quote != '"' && quote != '\'') return fail("unquoted or missing attribute value in element");
 
     const std::size_t scratchBegin = scratch_.size();
-    TextEnd end;
-    if (!readText(static_cast<unsigned char>(quote), attribute.value, end)) return false;
-    if (end == TextEnd::EndOfInput) return failUnexpectedEnd();
+    if (!readText(static_cast<unsigned char>(quote), attribute.value)) return false;
     if (!inInput(attribute.value)) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
@@ -532,7 +528,11 @@ bool Scanner::readDeclaration(Item& item) {
 
 // ---- Text ----
 
-bool Scanner::readText(unsigned char quote, std::string_view& text, TextEnd& end) {
+// Reads and decodes character data up to the next '<' (left for the next
+// item) or the end of the input, or, when quote is set, an attribute value up
+// to that closing quote. The text stays a view into the input unless a
+// reference or a carriage return changes it.
+bool Scanner::readText(unsigned char quote, std::string_view& text) {
     const unsigned char stops = kTextStop | (quote == '"'    ? kDoubleQuote
                                              : quote == '\'' ? kApostrophe
                                                              : 0);
@@ -544,15 +544,14 @@ bool Scanner::readText(unsigned char quote, std::string_view& text, TextEnd& end
     for (;;) {
         p_ = scanUntil(p_, end_, stops, seen);
         if (atEnd()) {
+            if (quote != 0) return failUnexpectedEnd();  // the tag is cut off
             stop = p_;
-            end = TextEnd::EndOfInput;
             break;
         }
         const char c = *p_;
         if (c == '<') {
             if (quote == 0) {
                 stop = p_;
-                end = TextEnd::Markup;
                 break;
             }
             ++p_;
@@ -560,7 +559,6 @@ bool Scanner::readText(unsigned char quote, std::string_view& text, TextEnd& end
         }
         if (quote != 0 && c == static_cast<char>(quote)) {
             stop = p_++;
-            end = TextEnd::Quote;
             break;
         }
         if (c == ']') {

@@ -82,7 +82,6 @@ private:
         std::size_t begin;
         std::size_t size;
     };
-    enum class TextEnd { Markup, Quote, EndOfInput };
     static constexpr std::size_t kNoBinding = static_cast<std::size_t>(-1);
 
     bool scanItem(Item& item);
@@ -94,7 +93,7 @@ private:
     bool readComment(Item& item);
     bool readCData(Item& item);
     bool readDeclaration(Item& item);
-    bool readText(unsigned char quote, std::string_view& text, TextEnd& end);
+    bool readText(unsigned char quote, std::string_view& text);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, unsigned char& seen);
     bool readSplitName(XmlName& name, const char* refusal);

@@ -1,5 +1,7 @@
 // Files on Windows. Paths go to the system as UTF-16, so any name the user
-// can type or drop on the program opens.
+// can type or drop on the program opens. Each wide path is made before the
+// call that uses it, so that freeing it cannot come between a failure and
+// GetLastError.
 #ifdef _WIN32
 
 #include <windows.h>
@@ -68,11 +70,12 @@ Expected<File> openForReading(const std::string& path) {
     if (path.empty()) return systemError("open", path, ERROR_FILE_NOT_FOUND);
     File file;
     file.path_ = path;
+    const std::wstring wide = toUtf16(path);
     // Backup semantics let a directory open too, so that it fails on read
     // like everywhere else; others may go on using the file meanwhile.
     file.handle_ = validOrNull(::CreateFileW(
-        toUtf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.handle_ == nullptr) return systemError("open", path, ::GetLastError());
     return file;
 }
@@ -113,9 +116,10 @@ Expected<OutputFile> OutputFile::create(const std::string& path) {
     output.path_ = path;
     output.temporaryPath_ = path + ".partial-" + std::to_string(::GetCurrentProcessId());
     output.file_.path_ = output.temporaryPath_;
-    output.file_.handle_ = validOrNull(
-        ::CreateFileW(toUtf16(output.temporaryPath_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::wstring wide = toUtf16(output.temporaryPath_);
+    output.file_.handle_ = validOrNull(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                                     nullptr));
     if (output.file_.handle_ == nullptr) return systemError("open", path, ::GetLastError());
     output.pending_ = true;
     return output;
@@ -145,8 +149,9 @@ Status OutputFile::commit(std::string_view bytes) {
     if (!::CloseHandle(std::exchange(file_.handle_, nullptr))) {
         return systemError("close", path_, ::GetLastError());
     }
-    if (!::MoveFileExW(toUtf16(temporaryPath_).c_str(), toUtf16(path_).c_str(),
-                       MOVEFILE_REPLACE_EXISTING)) {
+    const std::wstring from = toUtf16(temporaryPath_);
+    const std::wstring to = toUtf16(path_);
+    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         return systemError("rename", path_, ::GetLastError());
     }
     pending_ = false;

@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::signbit(value.value()) == bound.starts_with('-'), "the sign survives");
         q2g::Expected<double> again = q2g::parseNumber(bound);
         require(bool(again), "a bound text parses");
-        require(std::fabs(again.value() - value.value()) <= 5e-7 * std::fmax(1.0, std::fabs(value.value())) ,
-                "a bound text is within half a millionth");
+        // Six decimals are within half a millionth; the slack covers the
+        // double arithmetic of this check itself.
+        double slack = 5.000001e-7 * std::fmax(1.0, std::fabs(value.value()));
+        require(std::fabs(again.value() - value.value()) <= slack, "a bound text is within half a millionth");
     }
     return 0;
 }

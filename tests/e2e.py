@@ -7,9 +7,11 @@ and the files it leaves behind.
 """
 
 import argparse
+import glob
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -19,7 +21,10 @@ PROGRAM = None
 EMULATOR = []
 EXAMPLES = None
 WINDOWS = False
-GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
+TESTS = os.path.dirname(os.path.abspath(__file__))
+GOLDEN = os.path.join(TESTS, "golden")
+# The GPX 1.1 and Garmin schemas live beside the repository, where CI has them.
+SCHEMA = os.path.join(os.path.dirname(TESTS), "..", "shared", "schemas", "garmin-gpx-output.xsd")
 
 STAMP = r"\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d"
 TIMESTAMP = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
@@ -64,9 +69,15 @@ class EndToEnd(unittest.TestCase):
             f.write(content)
         return path
 
-    def run_program(self, *args):
+    def run_program(self, *args, file_size_limit=None):
+        def limit_file_size():
+            import resource
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
         completed = subprocess.run(EMULATOR + [PROGRAM, *args], cwd=self.folder,
-                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
+                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
+                                   preexec_fn=limit_file_size if file_size_limit else None)
         return Result(completed, self.folder)
 
     def assert_usage(self, result, before=""):
@@ -234,6 +245,30 @@ class EndToEnd(unittest.TestCase):
         self.assert_single_output(self.run_program("export.gpx"))
         with open(path, "rb") as f:
             self.assertEqual(f.read(), original)
+
+    def test_failed_write_leaves_no_file(self):
+        if WINDOWS:
+            self.skipTest("a file-size limit is a POSIX resource limit")
+        self.write("export.gpx", document(*[waypoint("47.1", "8.5")] * 50))
+        result = self.run_program("export.gpx", file_size_limit=4096)
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, r"^Could not write output file write " + STAMP +
+                         r"-garminified-export\.gpx: File too large\n$")
+        self.assertEqual(result.files(), ["export.gpx"])
+
+    def test_outputs_validate_against_the_garmin_schemas(self):
+        if not os.path.exists(SCHEMA) or not shutil.which("xmllint"):
+            self.skipTest("needs xmllint and the schemas in ../shared/schemas")
+        inputs = glob.glob(os.path.join(EXAMPLES, "*.gpx")) + glob.glob(os.path.join(TESTS, "data", "valid-*.gpx"))
+        self.assertTrue(inputs)
+        for path in inputs:
+            with self.subTest(input=os.path.basename(path)):
+                shutil.copy(path, self.folder)
+                name, _ = self.assert_single_output(self.run_program(os.path.basename(path)))
+                check = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", SCHEMA, name],
+                                       cwd=self.folder, capture_output=True)
+                self.assertEqual(check.returncode, 0, check.stderr.decode())
+                os.remove(os.path.join(self.folder, name))
 
     def test_existing_output_is_replaced_whole(self):
         self.write("export.gpx", document(waypoint("1", "2")))

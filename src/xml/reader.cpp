@@ -1,5 +1,6 @@
 #include "xml/reader.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,13 +52,10 @@ struct Reader {
     Item item;
     TextJoiner text;      // the text element being read
     TextJoiner chardata;  // the character data of the link being read
+    // Where the first wpt and the first trkpt start, to size their lists.
+    const char* firstWpt = nullptr;
+    const char* firstTrkpt = nullptr;
 };
-
-// The fewest bytes a realistic export spends on one track point and one
-// waypoint, with its indentation: a point is two coordinates, a waypoint adds
-// at least a name and a type.
-constexpr std::size_t kTrkptBytes = 64;
-constexpr std::size_t kWptBytes = 128;
 
 // A field that takes a text, and the local part that names it.
 struct TextField {
@@ -92,16 +90,22 @@ Status skipElement(Reader& r) {
     return Ok{};
 }
 
-// Appends an entry for the element just started. The lists of a large export
-// hold millions of entries, so the first entry reserves room for the rest of
-// the input at a dense but realistic size per element: the list is then not
-// copied again and again as it grows, and pages it never fills stay untouched.
+// Appends an entry for the element whose start tag was just read. The lists
+// of a large export hold millions of entries, and growing them by doubling
+// alone copies them again and again and touches twice the memory. So once a
+// full list has a sample of entries, it grows to hold the rest of the input at
+// the density seen so far, with a quarter more for denser stretches (and at
+// least to twice its size, to stay geometric). Room never filled is never touched.
 template <class Entry>
-Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list,
-                   std::size_t bytesPerElement) {
-    if (list.empty()) {
-        const char* end = r.input.data() + r.input.size();
-        list.reserve(static_cast<std::size_t>(end - tag.name.local.data()) / bytesPerElement);
+Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, const char*& first) {
+    constexpr std::size_t kSample = 1024;
+    const char* at = tag.name.local.data();  // names are always views into the input
+    if (list.empty()) first = at;
+    if (list.size() == list.capacity() && list.size() >= kSample) {
+        const std::size_t bytesPerEntry = static_cast<std::size_t>(at - first) / list.size() + 1;
+        const std::size_t rest = static_cast<std::size_t>(r.input.data() + r.input.size() - at);
+        const std::size_t expected = rest / bytesPerEntry;
+        list.reserve(std::max(2 * list.size(), list.size() + expected + expected / 4));
     }
     return list.emplace_back();
 }
@@ -204,7 +208,7 @@ Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
 Status readTrkseg(Reader& r, Trkseg& trkseg) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkpt") {
-            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, kTrkptBytes));
+            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, r.firstTrkpt));
         }
         return skipElement(r);
     });
@@ -228,7 +232,7 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
         if (child.name.local == "wpt") {
-            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, kWptBytes));
+            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, r.firstWpt));
         }
         if (child.name.local == "trk") return readTrk(r, gpx.Trk);
         return skipElement(r);

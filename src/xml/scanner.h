@@ -84,6 +84,10 @@ private:
     };
     static constexpr std::size_t kNoBinding = static_cast<std::size_t>(-1);
 
+    // The read* and test* steps return false once they have recorded an error.
+    // p_ marks the bytes consumed: a byte looked at but left for later is simply
+    // not passed, so an error's line is one more than the line feeds before p_,
+    // counted only when an error occurs.
     bool scanItem(Item& item);
     bool readStartTag(Item& item);
     bool readAttribute();

@@ -158,7 +158,8 @@ TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
         {"<a\xc2\xb7""b/>", "<a\xc2\xb7""b></a\xc2\xb7""b>|EOF"},                 // extender ·
         {"<a\xcc\x80/>", "<a\xcc\x80></a\xcc\x80>|EOF"},                         // combining U+0300
         {"<a\xd9\xa0/>", "<a\xd9\xa0></a\xd9\xa0>|EOF"},                         // Arabic digit
-        {"<\xe6\x97\xa5\xe6\x9c\xac/>", "<\xe6\x97\xa5\xe6\x9c\xac></\xe6\x97\xa5\xe6\x9c\xac>|EOF"},
+        {"<\xe6\x97\xa5\xe6\x9c\xac/>",
+         "<\xe6\x97\xa5\xe6\x9c\xac></\xe6\x97\xa5\xe6\x9c\xac>|EOF"},  // ideographs
         {"<\xea\xb0\x80/>", "<\xea\xb0\x80></\xea\xb0\x80>|EOF"},                 // Hangul U+AC00
         {"<\xe3\x80\x87/>", "<\xe3\x80\x87></\xe3\x80\x87>|EOF"},                 // U+3007
     };
@@ -269,7 +270,8 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"&;", syntax(1, "invalid character entity &;")},
         {"&LT;", syntax(1, "invalid character entity &LT;")},
         {"&#x110000;", syntax(1, "invalid character entity &#x110000;")},
-        {"&#99999999999999999999999;", syntax(1, "invalid character entity &#99999999999999999999999;")},
+        {"&#99999999999999999999999;",
+         syntax(1, "invalid character entity &#99999999999999999999999;")},
         {"a\n&lt\nb", syntax(2, "invalid character entity &lt (no semicolon)")},
         {"<a b='&\n'/>", syntax(1, "invalid character entity & (no semicolon)")},
         // 6 and 7: tested once the run, value or section is read; line where it ends.

@@ -304,8 +304,9 @@ bool Scanner::readStartTag(Item& item) {
         }
         if (!readAttribute()) return false;
     }
+    const std::string_view decoded = scratch_;
     for (const ScratchValue& value : scratchValues_) {
-        attributes_[value.attribute].value = std::string_view(scratch_).substr(value.begin, value.size);
+        attributes_[value.attribute].value = decoded.substr(value.begin, value.size);
     }
     item.attributes = attributes_;
 
@@ -325,7 +326,9 @@ bool Scanner::readAttribute() {
     skipSpace();
     if (atEnd()) return failUnexpectedEnd();
     const char quote = *p_++;
-    if (quote != '"' && quote != '\'') return fail("unquoted or missing attribute value in element");
+    if (quote != '"' && quote != '\'') {
+        return fail("unquoted or missing attribute value in element");
+    }
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(static_cast<unsigned char>(quote), attribute.value)) return false;

@@ -18,22 +18,11 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
+
+from measure import remove_outputs, run_measured
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-
-
-def measure(command, cwd):
-    """Wall seconds and peak resident memory (MB) of one run."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, cwd=cwd, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    wall = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"failed: {' '.join(command)}")
-    return wall, usage.ru_maxrss / 1024
 
 
 def build(work):
@@ -61,12 +50,6 @@ def inputs(work, sizes, waypoints):
                             "--waypoints", str(waypoints), "--out", path], check=True)
         made.append((f"{waypoints} waypoints", path))
     return made
-
-
-def clear_outputs(work):
-    for name in os.listdir(work):
-        if "-garminified-" in name:
-            os.remove(os.path.join(work, name))
 
 
 def output_size(work):
@@ -105,12 +88,14 @@ def main():
             for name, command in commands:  # in turn, so drift hits all alike
                 if name.startswith("gpsbabel") and len(times[name]) >= max(1, min(args.runs, 3)) and megabytes > 50:
                     continue
-                wall, peak = measure(command, args.work)
+                status, wall, peak, _ = run_measured(command, args.work)
+                if status != 0:
+                    sys.exit(f"failed: {' '.join(command)}")
                 times[name].append(wall)
                 peaks[name].append(peak)
                 if name == "quill2garmin":
                     out_size = output_size(args.work)
-                    clear_outputs(args.work)
+                    remove_outputs(args.work)
         ours = statistics.median(times["quill2garmin"])
         for name, _ in commands:
             median = statistics.median(times[name])

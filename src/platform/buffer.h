@@ -35,4 +35,10 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// Asks for transparent huge pages under the whole 2 MiB pages of a large
+// region not yet touched, such as the reserved room of a record list with
+// millions of entries: fresh memory is paid per page fault. Does nothing
+// where the system has no such advice.
+void adviseHugePages(void* data, std::size_t size);
+
 }  // namespace q2g

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/buffer.h"
 #include "xml/scanner.h"
 
 namespace q2g {
@@ -95,7 +96,9 @@ Status skipElement(Reader& r) {
 // alone copies them again and again and touches twice the memory. So once a
 // full list has a sample of entries, it grows to hold the rest of the input at
 // the density seen so far, with a quarter more for denser stretches (and at
-// least to twice its size, to stay geometric). Room never filled is never touched.
+// least to twice its size, to stay geometric). Room never filled is never touched,
+// and the room is advised for huge pages, as its page faults would cost more than
+// filling it.
 template <class Entry>
 Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, const char*& first) {
     constexpr std::size_t kSample = 1024;
@@ -106,6 +109,7 @@ Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, const c
         const std::size_t rest = static_cast<std::size_t>(r.input.data() + r.input.size() - at);
         const std::size_t expected = rest / bytesPerEntry;
         list.reserve(std::max(2 * list.size(), list.size() + expected + expected / 4));
+        adviseHugePages(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(Entry));
     }
     return list.emplace_back();
 }

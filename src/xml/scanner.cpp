@@ -240,9 +240,24 @@ bool Scanner::inInput(std::string_view text) const {
            !before(input_.data() + input_.size(), text.data() + text.size());
 }
 
+namespace {
+
+// Field by field: assigning a fresh Item compiles to a block fill whose
+// start-up cost is felt at one call per item.
+void clearItem(Item& item) {
+    item.kind = ItemKind::CharData;
+    item.name = {};
+    item.space = {};
+    item.attributes = {};
+    item.target = {};
+    item.text = {};
+}
+
+}  // namespace
+
 Status Scanner::next(Item& item) {
     if (failed_) return Error{error_};
-    item = Item{};
+    clearItem(item);
     if (closePending_) {
         // The end tag of an element written as <name/>.
         closePending_ = false;
@@ -340,6 +355,11 @@ bool Scanner::readAttribute() {
 }
 
 bool Scanner::readEndTag(Item& item) {
+    if (closesInnermost()) {
+        item.name = open_.back().name;
+        popElement();
+        return true;
+    }
     if (!readSplitName(item.name, "expected element name after </")) return false;
     skipSpace();
     if (atEnd()) return failUnexpectedEnd();
@@ -347,6 +367,21 @@ bool Scanner::readEndTag(Item& item) {
         return fail("invalid characters between </" + std::string(item.name.local) + " and >");
     }
     return closeElement(item.name);
+}
+
+// The common end tag: the innermost element's name exactly as its start tag
+// wrote it, then '>'. That name was tested already, so it is taken whole.
+bool Scanner::closesInnermost() {
+    if (open_.empty()) return false;
+    const XmlName& open = open_.back().name;
+    const char* first = open.prefix.empty() ? open.local.data() : open.prefix.data();
+    const auto length = static_cast<std::size_t>(open.local.data() + open.local.size() - first);
+    if (static_cast<std::size_t>(end_ - p_) <= length || p_[length] != '>' ||
+        std::memcmp(p_, first, length) != 0) {
+        return false;
+    }
+    p_ += length + 1;
+    return true;
 }
 
 bool Scanner::closeElement(const XmlName& name) {

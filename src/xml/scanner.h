@@ -109,6 +109,7 @@ private:
     void bindNamespaces();
     std::string_view resolve(std::string_view prefix) const;
     std::string_view uriOf(const Binding& binding) const;
+    bool closesInnermost();
     bool closeElement(const XmlName& name);
     void popElement();
 

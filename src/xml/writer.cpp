@@ -1,5 +1,6 @@
 #include "xml/writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -92,6 +93,15 @@ Character characterAt(const unsigned char* p, const unsigned char* end) {
     return {length, notXml ? kReplacementCharacter : std::string_view{}};
 }
 
+// The most bytes one byte of text can be written as.
+constexpr std::size_t kMostPerByte = [] {
+    std::size_t most = kReplacementCharacter.size();
+    for (int byte = 0; byte < 0x80; ++byte) {
+        most = std::max(most, asciiReplacement(static_cast<unsigned char>(byte)).size());
+    }
+    return most;
+}();
+
 // Puts text escaped; every stretch that needs no change goes out in one piece.
 template <class Sink>
 void putEscaped(Sink& sink, std::string_view text) {
@@ -99,6 +109,9 @@ void putEscaped(Sink& sink, std::string_view text) {
     const auto* end = p + text.size();
     const auto* unchanged = p;  // start of the bytes written as they stand
     while (p != end) {
+        // Four plain bytes a step while they last: coordinates and names are all plain.
+        while (end - p >= 4 && (kPlain[p[0]] & kPlain[p[1]] & kPlain[p[2]] & kPlain[p[3]])) p += 4;
+        if (p == end) break;
         if (kPlain[*p]) {
             ++p;
             continue;
@@ -115,15 +128,19 @@ void putEscaped(Sink& sink, std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-// Sinks: every text is produced twice by the same code, first measured, then
-// copied into room of exactly that size. The output buffer thus grows once,
-// and the copying needs no room checks.
+// Sinks: every text is produced twice by the same code, first bounded, then
+// copied into room of that size. The output buffer thus grows once, and the
+// copying needs no room checks. The bound takes the longest escape for every
+// byte of text rather than looking at the bytes: the room is only reserved,
+// and the pages past what is written are never touched.
 
-struct Measure {
+struct Bound {
     std::size_t size = 0;
 
     void put(std::string_view bytes) { size += bytes.size(); }
 };
+
+void putEscaped(Bound& sink, std::string_view text) { sink.size += kMostPerByte * text.size(); }
 
 struct Emit {
     char* at;
@@ -137,15 +154,15 @@ struct Emit {
 
 // Appends to out what write puts into a sink.
 template <class Write>
-void appendMeasured(Buffer& out, const Write& write) {
-    Measure measure;
-    write(measure);
-    std::size_t start = out.size();
-    out.reserve(start + measure.size);
-    out.resize(start + measure.size);
+void appendBounded(Buffer& out, const Write& write) {
+    Bound bound;
+    write(bound);
+    const std::size_t start = out.size();
+    out.reserve(start + bound.size);
     Emit emit{out.data() + start};
     write(emit);
-    assert(emit.at == out.data() + out.size());
+    assert(emit.at <= out.data() + start + bound.size);
+    out.resize(static_cast<std::size_t>(emit.at - out.data()));
 }
 
 // ---------------------------------------------------------------------------
@@ -336,14 +353,14 @@ void writeRoot(auto& xml, const Gpx& gpx) {
 }  // namespace
 
 void writeGpx(const Gpx& gpx, Buffer& out) {
-    appendMeasured(out, [&gpx]<class Sink>(Sink& sink) {
+    appendBounded(out, [&gpx]<class Sink>(Sink& sink) {
         XmlWriter<Sink> xml{sink};
         writeRoot(xml, gpx);
     });
 }
 
 void appendEscaped(std::string_view text, Buffer& out) {
-    appendMeasured(out, [text](auto& sink) { putEscaped(sink, text); });
+    appendBounded(out, [text](auto& sink) { putEscaped(sink, text); });
 }
 
 }  // namespace q2g

@@ -34,9 +34,10 @@ constexpr std::string_view asciiReplacement(unsigned char byte) {
 
 // Bytes that are written as themselves without a second look: ASCII that is
 // neither markup nor a control character. Coordinates and most names are
-// made of nothing else.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
+// made of nothing else. Bytes rather than bools, so that four lookups
+// combine with one '&'.
+constexpr std::array<unsigned char, 256> kPlain = [] {
+    std::array<unsigned char, 256> plain{};
     for (int byte = 0; byte < 0x80; ++byte) {
         plain[byte] = asciiReplacement(static_cast<unsigned char>(byte)).empty();
     }

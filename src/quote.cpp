@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "utf8.h"
+
 namespace q2g {
 
 namespace {
@@ -17,48 +19,6 @@ struct CodePointRange {
 constexpr CodePointRange kPrintable[] = {
 #include "unicode_printable.inc"
 };
-
-// One UTF-8 sequence read from the front of a text; length 0 when the
-// first byte does not begin a well-formed sequence.
-struct Utf8Char {
-    char32_t codePoint = 0;
-    std::size_t length = 0;
-};
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-Utf8Char decodeUtf8(std::string_view text) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    // The bounds of the second byte rule out overlong forms and surrogates.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {};
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuation(byte(i))) return {};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    return {codePoint, length};
-}
 
 void appendHex(std::string& out, std::uint32_t value, int digits) {
     constexpr char kHexDigits[] = "0123456789abcdef";

@@ -3,6 +3,8 @@
 
 #include "platform/utf16.h"
 
+#include "utf8.h"
+
 namespace q2g {
 
 namespace {
@@ -12,24 +14,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | code >> 18);
-        out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 void appendUtf16(std::wstring& out, char32_t code) {
     if (code < 0x10000) {
@@ -57,9 +41,10 @@ struct Decoded {
     std::size_t length;
 };
 
-// The code point at the front of bytes. An undecodable byte is one U+FFFD.
-// Surrogates decode as themselves, which is what brings lone ones back.
-Decoded decodeUtf8(std::string_view bytes) {
+// The code point at the front of bytes, leniently (the generalised form that
+// file names need): an undecodable byte is one U+FFFD, and surrogates decode
+// as themselves, which is what brings lone ones back.
+Decoded decodeWtf8(std::string_view bytes) {
     constexpr Decoded kUndecodable = {kReplacement, 1};
     constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -96,7 +81,7 @@ std::wstring toUtf16(std::string_view utf8) {
     std::wstring out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded decoded = decodeUtf8(utf8);
+        const Decoded decoded = decodeWtf8(utf8);
         appendUtf16(out, decoded.code);
         utf8.remove_prefix(decoded.length);
     }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "quote.h"
+#include "utf8.h"
 
 namespace q2g {
 
@@ -95,61 +96,6 @@ bool inRanges(const CodeRange (&ranges)[N], char32_t c) {
 
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 
-// Decodes one well-formed UTF-8 sequence at s: its length, or 0 when the bytes
-// are no such sequence (stray or missing continuation bytes, overlong forms,
-// surrogates, values above U+10FFFF).
-std::size_t decodeUtf8(const unsigned char* s, const unsigned char* end, char32_t& c) {
-    const unsigned char lead = s[0];
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    std::size_t length;
-    unsigned char low = 0x80;  // bounds of the second byte, which rule out
-    unsigned char high = 0xBF;  // overlong forms, surrogates and values past U+10FFFF
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        c = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        c = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<std::size_t>(end - s) < length) return 0;
-    if (s[1] < low || s[1] > high) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (s[i] & 0x3F);
-    }
-    return length;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool isXmlCharacter(char32_t c) {
     return c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0xD7FF) ||
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
@@ -174,11 +120,11 @@ bool isXmlName(std::string_view run, bool ascii) {
             if (first && !(kByteClasses[*s] & kNameStart)) return false;
             ++s;
         } else {
-            char32_t c;
-            std::size_t length = decodeUtf8(s, end, c);
-            if (length == 0) return false;
-            if (!(first ? inRanges(kNameStartRanges, c) : inRanges(kNameRanges, c))) return false;
-            s += length;
+            const Utf8Char c = decodeUtf8(s, end);
+            if (c.length == 0) return false;
+            const char32_t code = c.codePoint;
+            if (!(first ? inRanges(kNameStartRanges, code) : inRanges(kNameRanges, code))) return false;
+            s += c.length;
         }
         first = false;
     }
@@ -682,11 +628,10 @@ bool Scanner::testCharacters(std::string_view text) {
             ++s;
             continue;
         }
-        char32_t c;
-        std::size_t length = decodeUtf8(s, end, c);
-        if (length == 0) return fail("invalid UTF-8");
-        if (!isXmlCharacter(c)) return fail(illegalCharacter(c));
-        s += length;
+        const Utf8Char c = decodeUtf8(s, end);
+        if (c.length == 0) return fail("invalid UTF-8");
+        if (!isXmlCharacter(c.codePoint)) return fail(illegalCharacter(c.codePoint));
+        s += c.length;
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "utf8.h"
+
 namespace q2g {
 
 namespace {
@@ -44,39 +46,6 @@ constexpr std::array<unsigned char, 256> kPlain = [] {
     return plain;
 }();
 
-// A byte that may begin a well-formed UTF-8 sequence: the sequence's length
-// and the range its second byte must lie in. The narrowed ranges after E0,
-// ED, F0 and F4 are what rule out overlong forms, encoded surrogates and
-// values above U+10FFFF.
-struct Lead {
-    unsigned char length;
-    unsigned char low;
-    unsigned char high;
-};
-
-constexpr Lead leadOf(unsigned char byte) {
-    if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
-    if (byte == 0xE0) return {3, 0xA0, 0xBF};
-    if (byte == 0xED) return {3, 0x80, 0x9F};
-    if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
-    if (byte == 0xF0) return {4, 0x90, 0xBF};
-    if (byte >= 0xF1 && byte <= 0xF3) return {4, 0x80, 0xBF};
-    if (byte == 0xF4) return {4, 0x80, 0x8F};
-    return {0, 0, 0};
-}
-
-// The length of the well-formed UTF-8 sequence that begins at p, or 0 when
-// none begins there.
-std::size_t sequenceLength(const unsigned char* p, const unsigned char* end) {
-    Lead lead = leadOf(*p);
-    if (lead.length == 0 || end - p < lead.length) return 0;
-    if (p[1] < lead.low || p[1] > lead.high) return 0;
-    for (std::size_t i = 2; i < lead.length; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    return lead.length;
-}
-
 // How the character at p is written: `length` bytes consumed, and either the
 // replacement or, when that is empty, the bytes themselves.
 struct Character {
@@ -87,7 +56,7 @@ struct Character {
 // For a byte that is not plain.
 Character characterAt(const unsigned char* p, const unsigned char* end) {
     if (*p < 0x80) return {1, asciiReplacement(*p)};
-    std::size_t length = sequenceLength(p, end);
+    std::size_t length = decodeUtf8(p, end).length;
     if (length == 0) return {1, kReplacementCharacter};
     // U+FFFE and U+FFFF, the only well-formed characters XML cannot hold.
     bool notXml = length == 3 && p[0] == 0xEF && p[1] == 0xBF && p[2] >= 0xBE;

@@ -12,16 +12,20 @@ import tempfile
 import time
 
 
-def run_measured(command, cwd):
-    """(exit status, wall seconds, peak MB, standard output and error as text)"""
+def run_measured(command, cwd, keep_output=False):
+    """(exit status, wall seconds, peak MB, standard output and error as text).
+
+    Without keep_output the command writes to /dev/null, so that a tool whose
+    output is large (cat) is not slowed by this script reading it."""
+    sink = subprocess.PIPE if keep_output else subprocess.DEVNULL
     with tempfile.NamedTemporaryFile("r", suffix=".rss") as report:
         start = time.perf_counter()
         completed = subprocess.run(["/usr/bin/time", "-o", report.name, "-f", "%M", *command], cwd=cwd,
-                                   stdin=subprocess.DEVNULL, capture_output=True)
+                                   stdin=subprocess.DEVNULL, stdout=sink, stderr=sink)
         wall = time.perf_counter() - start
         lines = [line for line in report.read().splitlines() if line.strip().isdigit()]
         peak = int(lines[-1]) / 1024 if lines else float("nan")
-    output = completed.stdout.decode(errors="replace") + completed.stderr.decode(errors="replace")
+    output = (completed.stdout or b"").decode(errors="replace") + (completed.stderr or b"").decode(errors="replace")
     return completed.returncode, wall, peak, output
 
 

@@ -88,7 +88,7 @@ def main():
                     f.write(make(size))
                 runs = []
                 for _ in range(args.runs):
-                    runs.append(run_measured([program, path], folder))
+                    runs.append(run_measured([program, path], folder, keep_output=True))
                     remove_outputs(folder)
                 times.append(statistics.median(r[1] for r in runs))
                 if size == n:

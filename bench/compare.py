@@ -3,6 +3,7 @@
 
     python3 bench/compare.py                      # 1, 20 and 150 MB track exports + 200,000 waypoints
     python3 bench/compare.py --sizes 1,20 --runs 3
+    python3 bench/compare.py --order grouped     # each command's runs back to back
 
 Builds the release program (build/quill2garmin) and a read-the-whole-file floor
 program, generates the inputs with bench/generate.py (deterministic), then runs
@@ -63,6 +64,10 @@ def main():
     parser.add_argument("--waypoints", type=int, default=200_000, help="0 leaves out the waypoint export")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--work", default="/tmp/quill2garmin-bench")
+    parser.add_argument("--order", choices=["interleaved", "grouped"], default="interleaved",
+                        help="interleaved: the commands in turn, run after run, so drift hits all "
+                             "alike; grouped: each command's runs back to back after one untimed "
+                             "run, so no command pays for the fresh memory another left behind")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     program, floor = build(args.work)
@@ -84,18 +89,23 @@ def main():
         times = {name: [] for name, _ in commands}
         peaks = {name: [] for name, _ in commands}
         out_size = 0
-        for _ in range(args.runs):
-            for name, command in commands:  # in turn, so drift hits all alike
-                if name.startswith("gpsbabel") and len(times[name]) >= max(1, min(args.runs, 3)) and megabytes > 50:
-                    continue
-                status, wall, peak, _ = run_measured(command, args.work)
-                if status != 0:
-                    sys.exit(f"failed: {' '.join(command)}")
+        if args.order == "interleaved":
+            schedule = [(name, command, True) for _ in range(args.runs) for name, command in commands]
+        else:
+            schedule = [(name, command, timed) for name, command in commands
+                        for timed in [False] + [True] * args.runs]
+        for name, command, timed in schedule:
+            if name.startswith("gpsbabel") and len(times[name]) >= max(1, min(args.runs, 3)) and megabytes > 50:
+                continue
+            status, wall, peak, _ = run_measured(command, args.work)
+            if status != 0:
+                sys.exit(f"failed: {' '.join(command)}")
+            if timed:
                 times[name].append(wall)
                 peaks[name].append(peak)
-                if name == "quill2garmin":
-                    out_size = output_size(args.work)
-                    remove_outputs(args.work)
+            if name == "quill2garmin":
+                out_size = output_size(args.work)
+                remove_outputs(args.work)
         ours = statistics.median(times["quill2garmin"])
         for name, _ in commands:
             median = statistics.median(times[name])

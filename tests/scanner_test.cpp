@@ -198,6 +198,11 @@ TEST(Scanner, ResolvesNamespacesWithScoping) {
          "<a{1} xmlns=[1]><b{2} xmlns=[2]></b><c{1}></c></a><d></d>|EOF"},
         {"<p:a xmlns:p='1'><p:b xmlns:p='2'/><p:c/></p:a>",
          "<p:a{1} xmlns:p=[1]><p:b{2} xmlns:p=[2]></p:b><p:c{1}></p:c></p:a>|EOF"},
+        // Each prefix gets back its own earlier binding, even one declared twice in a tag.
+        {"<a xmlns:p='1' xmlns:q='2'><b xmlns:q='3' xmlns:p='4' xmlns:p='5'><p:c/><q:c/></b>"
+         "<p:d/><q:d/></a><p:e/>",
+         "<a xmlns:p=[1] xmlns:q=[2]><b xmlns:q=[3] xmlns:p=[4] xmlns:p=[5]><p:c{5}></p:c>"
+         "<q:c{3}></q:c></b><p:d{1}></p:d><q:d{2}></q:d></a><p:e{p}></p:e>|EOF"},
         {"<xml:a/><xmlns:b/>",
          "<xml:a{http://www.w3.org/XML/1998/namespace}></xml:a><xmlns:b{xmlns}></xmlns:b>|EOF"},
         // A decoded namespace name outlives the tag that declared it.

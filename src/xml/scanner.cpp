@@ -272,7 +272,7 @@ bool Scanner::readStartTag(Item& item) {
     item.attributes = attributes_;
 
     // The element's own declarations apply to its name.
-    open_.push_back({item.name, bindings_.size(), boundUris_.size(), defaultBinding_});
+    open_.push_back({item.name, bindings_.size(), boundUris_.size()});
     bindNamespaces();
     item.space = resolve(item.name.prefix);
     return true;
@@ -348,11 +348,13 @@ bool Scanner::closeElement(const XmlName& name) {
 
 void Scanner::popElement() {
     const OpenElement& closed = open_.back();
-    if (bindings_.size() != closed.bindings) {
-        bindings_.resize(closed.bindings);
-        boundUris_.resize(closed.uriBytes);
-        defaultBinding_ = closed.defaultBinding;
+    // Newest first, so that a prefix declared twice in one tag gets back
+    // the binding from before the tag.
+    while (bindings_.size() > closed.bindings) {
+        innermostBinding(bindings_.back().prefix) = bindings_.back().shadowed;
+        bindings_.pop_back();
     }
+    boundUris_.resize(closed.uriBytes);
     open_.pop_back();
 }
 
@@ -366,15 +368,21 @@ void Scanner::bindNamespaces() {
         } else if (!(attribute.name.prefix.empty() && attribute.name.local == "xmlns")) {
             continue;
         }
-        Binding binding{prefix, attribute.value, 0, 0, false};
+        std::size_t& innermost = innermostBinding(prefix);
+        Binding binding{prefix, attribute.value, 0, 0, false, innermost};
         if (!inInput(attribute.value)) {
             // Decoded values live in scratch_, which the next item reuses.
-            binding = {prefix, {}, boundUris_.size(), attribute.value.size(), true};
+            binding = {prefix, {}, boundUris_.size(), attribute.value.size(), true, innermost};
             boundUris_.append(attribute.value);
         }
-        if (prefix.empty()) defaultBinding_ = bindings_.size();
+        innermost = bindings_.size();
         bindings_.push_back(binding);
     }
+}
+
+std::size_t& Scanner::innermostBinding(std::string_view prefix) {
+    if (prefix.empty()) return defaultBinding_;
+    return prefixBindings_.try_emplace(prefix, kNoBinding).first->second;
 }
 
 std::string_view Scanner::uriOf(const Binding& binding) const {
@@ -388,10 +396,11 @@ std::string_view Scanner::resolve(std::string_view prefix) const {
     }
     if (prefix == "xml") return kXmlNamespace;
     if (prefix == "xmlns") return prefix;
-    for (std::size_t i = bindings_.size(); i-- > 0;) {
-        if (bindings_[i].prefix == prefix) return uriOf(bindings_[i]);
+    const auto found = prefixBindings_.find(prefix);
+    if (found == prefixBindings_.end() || found->second == kNoBinding) {
+        return prefix;  // an undeclared prefix stays as written
     }
-    return prefix;  // an undeclared prefix stays as written
+    return uriOf(bindings_[found->second]);
 }
 
 // ---- Processing instructions, comments, CDATA, declarations ----

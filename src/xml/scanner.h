@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "error.h"
@@ -63,9 +64,8 @@ public:
 private:
     struct OpenElement {
         XmlName name;
-        std::size_t bindings;          // bindings_.size() before its declarations
-        std::size_t uriBytes;          // boundUris_.size() before its declarations
-        std::size_t defaultBinding;    // defaultBinding_ before its declarations
+        std::size_t bindings;  // bindings_.size() before its declarations
+        std::size_t uriBytes;  // boundUris_.size() before its declarations
     };
     // A prefix bound to a namespace name; the empty prefix is the default.
     struct Binding {
@@ -74,6 +74,7 @@ private:
         std::size_t uriBegin;   // decoded values: offset into boundUris_
         std::size_t uriSize;
         bool uriDecoded;
+        std::size_t shadowed;   // the binding of the same prefix that this one hides
     };
     // An attribute value that was decoded into scratch_, placed once the tag
     // is complete because scratch_ may move while the tag is read.
@@ -109,6 +110,7 @@ private:
     void bindNamespaces();
     std::string_view resolve(std::string_view prefix) const;
     std::string_view uriOf(const Binding& binding) const;
+    std::size_t& innermostBinding(std::string_view prefix);
     bool closesInnermost();
     bool closeElement(const XmlName& name);
     void popElement();
@@ -126,7 +128,11 @@ private:
     std::string scratch_;
     std::vector<OpenElement> open_;
     std::vector<Binding> bindings_;
-    std::size_t defaultBinding_ = kNoBinding;  // the innermost binding of the empty prefix
+    // The innermost binding of each prefix, so that resolving a name takes one
+    // look-up however many declarations are in scope. The empty prefix, the
+    // one nearly every name has, is kept apart from the map.
+    std::size_t defaultBinding_ = kNoBinding;
+    std::unordered_map<std::string_view, std::size_t> prefixBindings_;
     std::string boundUris_;
     bool closePending_ = false;
     bool failed_ = false;

@@ -19,11 +19,6 @@ void usage(std::string_view invocation, const std::vector<BoolFlag>& flags) {
     writeTo(Stream::Err, flagListing(flags));
 }
 
-void appendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10 % 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
 int reportParseFailure(const ParseFailure& failure) {
     switch (failure.kind) {
         case ParseFailure::Kind::Read:
@@ -42,21 +37,7 @@ int reportParseFailure(const ParseFailure& failure) {
 }  // namespace
 
 std::string outputName(const CivilTime& local, std::string_view inputPath) {
-    std::string name;
-    appendTwoDigits(name, local.year / 100);
-    appendTwoDigits(name, local.year % 100);
-    name += '-';
-    appendTwoDigits(name, local.month);
-    name += '-';
-    appendTwoDigits(name, local.day);
-    name += '_';
-    appendTwoDigits(name, local.hour);
-    name += '-';
-    appendTwoDigits(name, local.minute);
-    name += '-';
-    appendTwoDigits(name, local.second);
-    name.append(kGarminified).append(finalComponent(inputPath));
-    return name;
+    return formatCivilTime(local, '_', '-').append(kGarminified).append(finalComponent(inputPath));
 }
 
 int run(const std::vector<std::string>& argv) {

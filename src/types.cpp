@@ -35,26 +35,8 @@ std::string_view TextStore::keep(std::string_view text) {
     return {at, text.size()};
 }
 
-namespace {
-
-void putDigits(char* at, int value, int width) {
-    for (int i = width - 1; i >= 0; --i) {
-        at[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-}
-
-}  // namespace
-
 std::string formatGpxTimestamp(const CivilTime& utc) {
-    std::string text = "0000-00-00T00:00:00Z";
-    putDigits(&text[0], utc.year, 4);
-    putDigits(&text[5], utc.month, 2);
-    putDigits(&text[8], utc.day, 2);
-    putDigits(&text[11], utc.hour, 2);
-    putDigits(&text[14], utc.minute, 2);
-    putDigits(&text[17], utc.second, 2);
-    return text;
+    return formatCivilTime(utc, 'T', ':') + 'Z';
 }
 
 std::string_view Timestamps::now() {

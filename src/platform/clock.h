@@ -1,6 +1,8 @@
 #pragma once
 // The system clock, broken down into calendar fields.
 
+#include <string>
+
 namespace q2g {
 
 struct CivilTime {
@@ -19,5 +21,27 @@ using ReadClock = CivilTime (*)();
 
 CivilTime utcNow();
 CivilTime localNow();
+
+// The year, month and day joined by "-", dateTimeSeparator, then the hour,
+// minute and second joined by timeSeparator; every number zero-padded, the
+// year to four digits (19 characters).
+inline std::string formatCivilTime(const CivilTime& time, char dateTimeSeparator,
+                                   char timeSeparator) {
+    std::string text = "0000-00-00 00 00 00";
+    auto put = [&text](std::size_t at, int value, std::size_t width) {
+        for (std::size_t i = width; i-- > 0; value /= 10) {
+            text[at + i] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(0, time.year, 4);
+    put(5, time.month, 2);
+    put(8, time.day, 2);
+    put(11, time.hour, 2);
+    put(14, time.minute, 2);
+    put(17, time.second, 2);
+    text[10] = dateTimeSeparator;
+    text[13] = text[16] = timeSeparator;
+    return text;
+}
 
 }  // namespace q2g

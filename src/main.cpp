@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "run.h"
 
 #ifdef _WIN32
@@ -11,7 +10,6 @@
 
 // Windows hands over the command line as the user typed it only in UTF-16.
 int wmain(int argc, wchar_t** argv) {
-    q2g::setUpConsole();
     std::vector<std::string> arguments;
     arguments.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) arguments.push_back(q2g::toUtf8(argv[i]));
@@ -19,7 +17,6 @@ int wmain(int argc, wchar_t** argv) {
 }
 #else
 int main(int argc, char** argv) {
-    q2g::setUpConsole();
     return q2g::run(std::vector<std::string>(argv, argv + argc));
 }
 #endif

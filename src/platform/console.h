@@ -15,7 +15,4 @@ void writeTo(Stream stream, std::string_view bytes);
 // A message line: the operands separated by one space, then a line feed.
 void printLine(Stream stream, std::initializer_list<std::string_view> operands);
 
-// Prepares the streams for byte output (binary mode, UTF-8 console).
-void setUpConsole();
-
 }  // namespace q2g

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 
 #include "platform/console.h"
 
@@ -21,8 +20,6 @@ void writeTo(Stream stream, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
 }
-
-void setUpConsole() {}
 
 }  // namespace q2g
 

@@ -40,6 +40,7 @@ void writeToHandle(HANDLE handle, std::string_view bytes) {
 
 }  // namespace
 
+// Straight to the handles, past the C runtime's text mode, so line feeds stay bare.
 void writeTo(Stream stream, std::string_view bytes) {
     HANDLE handle = ::GetStdHandle(stream == Stream::Out ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return;  // no stream to tell
@@ -50,11 +51,6 @@ void writeTo(Stream stream, std::string_view bytes) {
         writeToHandle(handle, bytes);
     }
 }
-
-// Output goes straight to the handles, past the C runtime's text mode, so
-// there is nothing to prepare: line feeds stay bare and the console's code
-// page is left as the user had it.
-void setUpConsole() {}
 
 }  // namespace q2g
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "ascii.h"
 #include "quote.h"
 
 namespace q2g {
@@ -41,11 +42,6 @@ struct Cursor {
     }
 };
 
-bool isDigit(char c, bool hex) {
-    if (c >= '0' && c <= '9') return true;
-    return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
-}
-
 // A run of digits in which an underscore may stand only between two digits,
 // or before the first one when the run follows the 0x prefix. Returns the
 // number of digits, or nothing when an underscore is out of place.
@@ -73,13 +69,6 @@ std::optional<std::size_t> readDigits(Cursor& in, bool hex, bool afterPrefix) {
     return count;
 }
 
-char toLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return std::equal(text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
-                      [](char c, char w) { return toLower(c) == w; });
-}
-
 NumberText scanNumber(std::string_view text) {
     Cursor in{text};
     NumberText number;
@@ -87,11 +76,11 @@ NumberText scanNumber(std::string_view text) {
     number.negative = hasSign && text.front() == '-';
 
     std::string_view word = text.substr(in.pos);
-    if (equalsIgnoringCase(word, "inf") || equalsIgnoringCase(word, "infinity")) {
+    if (equalsIgnoringAsciiCase(word, "inf") || equalsIgnoringAsciiCase(word, "infinity")) {
         number.form = Form::Infinity;
         return number;
     }
-    if (equalsIgnoringCase(word, "nan")) {
+    if (equalsIgnoringAsciiCase(word, "nan")) {
         if (!hasSign) number.form = Form::NaN;
         return number;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "ascii.h"
 #include "quote.h"
 #include "utf8.h"
 
@@ -131,11 +132,6 @@ bool isXmlName(std::string_view run, bool ascii) {
     return !run.empty();
 }
 
-bool isDigitOf(unsigned base, char c) {
-    if (c >= '0' && c <= '9') return true;
-    return base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
-}
-
 unsigned digitValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
     if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
@@ -150,13 +146,6 @@ char predefinedEntity(std::string_view name) {
     if (name == "apos") return '\'';
     if (name == "quot") return '"';
     return 0;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        return lower(x) == lower(y);
-    });
 }
 
 // A parameter of an XML declaration, looked up by its name and "=": only the
@@ -604,7 +593,7 @@ bool Scanner::readReference(bool& unusual) {
         const char* digits = p_;
         char32_t value = 0;
         bool tooLarge = false;
-        while (p_ != end_ && isDigitOf(base, *p_)) {
+        while (p_ != end_ && isDigit(*p_, base == 16)) {
             if (!tooLarge) value = value * base + digitValue(*p_);
             tooLarge = tooLarge || value > 0x10FFFF;
             ++p_;

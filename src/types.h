@@ -22,10 +22,11 @@ class TextStore {
 public:
     // Copies text into the store; the view stays valid while the store lives.
     std::string_view keep(std::string_view text);
+
+private:
     // Uninitialised room for size bytes, valid while the store lives.
     char* allocate(std::size_t size);
 
-private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;
     std::size_t left_ = 0;

@@ -35,15 +35,11 @@ std::string_view TextStore::keep(std::string_view text) {
     return {at, text.size()};
 }
 
-std::string formatGpxTimestamp(const CivilTime& utc) {
-    return formatCivilTime(utc, 'T', ':') + 'Z';
-}
-
 std::string_view Timestamps::now() {
     CivilTime reading = clock_();
-    if (lastText_.empty() || !(reading == last_)) {
+    if (lastText_.empty() || reading != last_) {
         last_ = reading;
-        lastText_ = texts_.keep(formatGpxTimestamp(reading));
+        lastText_ = texts_.keep(formatCivilTime(reading, 'T', ':') + 'Z');
     }
     return lastText_;
 }

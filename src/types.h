@@ -148,9 +148,6 @@ private:
     TextStore texts_;
 };
 
-// The GPX timestamp form of a UTC time.
-std::string formatGpxTimestamp(const CivilTime& utc);
-
 // Rewrites the document-level fields for Garmin software. Fails only when a
 // waypoint coordinate is not a number (the description of that failure).
 Status Garminify(Gpx& gpx, Timestamps& clock);

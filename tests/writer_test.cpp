@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "utf8.h"
+
 namespace q2g {
 namespace {
 
@@ -260,24 +262,7 @@ std::string randomText(std::mt19937& random) {
         case 0: text += static_cast<char>(random() % 256); break;
         case 1: text += kSpecial[random() % std::size(kSpecial)]; break;
         case 2: text += static_cast<char>('a' + random() % 26); break;
-        default: {
-            std::uint32_t code = random() % 0x110000;
-            if (code < 0x80) {
-                text += static_cast<char>(code);
-            } else if (code < 0x800) {
-                text += static_cast<char>(0xC0 | (code >> 6));
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0x10000) {
-                text += static_cast<char>(0xE0 | (code >> 12));
-                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                text += static_cast<char>(0xF0 | (code >> 18));
-                text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                text += static_cast<char>(0x80 | (code & 0x3F));
-            }
-        }
+        default: appendUtf8(text, static_cast<char32_t>(random() % 0x110000)); break;
         }
     }
     return text;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -26,9 +25,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
-            std::vector<std::filesystem::path> files;
-            for (const auto& entry : std::filesystem::directory_iterator(path)) files.push_back(entry.path());
-            for (const auto& file : files) replay(file), ++count;
+            for (const auto& entry : std::filesystem::directory_iterator(path)) replay(entry.path()), ++count;
         } else {
             replay(path), ++count;
         }

@@ -28,12 +28,15 @@ private:
     friend class OutputFile;
     void close();
 
-    std::string path_;
 #ifdef _WIN32
-    void* handle_ = nullptr;
+    using Handle = void*;
+    static constexpr Handle kClosed = nullptr;
 #else
-    int handle_ = -1;
+    using Handle = int;
+    static constexpr Handle kClosed = -1;
 #endif
+    std::string path_;
+    Handle handle_ = kClosed;
 };
 
 // Opens an existing file read-only ("open PATH: REASON").

@@ -24,23 +24,9 @@ Error systemError(std::string_view operation, std::string_view path, int code) {
 
 }  // namespace
 
-File::File(File&& other) noexcept
-    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, -1)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        path_ = std::move(other.path_);
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
-File::~File() { close(); }
-
 void File::close() {
-    if (handle_ >= 0) ::close(handle_);
-    handle_ = -1;
+    if (handle_ != kClosed) ::close(handle_);
+    handle_ = kClosed;
 }
 
 Expected<File> openForReading(const std::string& path) {
@@ -88,12 +74,6 @@ Expected<OutputFile> OutputFile::create(const std::string& path) {
     return output;
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : file_(std::move(other.file_)),
-      path_(std::move(other.path_)),
-      temporaryPath_(std::move(other.temporaryPath_)),
-      pending_(std::exchange(other.pending_, false)) {}
-
 OutputFile::~OutputFile() {
     file_.close();
     if (pending_) ::unlink(temporaryPath_.c_str());
@@ -108,7 +88,7 @@ Status OutputFile::commit(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
-    int fd = std::exchange(file_.handle_, -1);
+    int fd = std::exchange(file_.handle_, File::kClosed);
     if (::close(fd) != 0) return systemError("close", path_, errno);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) return systemError("rename", path_, errno);
     pending_ = false;

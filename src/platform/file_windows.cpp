@@ -46,23 +46,9 @@ HANDLE validOrNull(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? null
 
 }  // namespace
 
-File::File(File&& other) noexcept
-    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, nullptr)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        path_ = std::move(other.path_);
-        handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-}
-
-File::~File() { close(); }
-
 void File::close() {
-    if (handle_ != nullptr) ::CloseHandle(handle_);
-    handle_ = nullptr;
+    if (handle_ != kClosed) ::CloseHandle(handle_);
+    handle_ = kClosed;
 }
 
 Expected<File> openForReading(const std::string& path) {
@@ -124,12 +110,6 @@ Expected<OutputFile> OutputFile::create(const std::string& path) {
     output.pending_ = true;
     return output;
 }
-
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : file_(std::move(other.file_)),
-      path_(std::move(other.path_)),
-      temporaryPath_(std::move(other.temporaryPath_)),
-      pending_(std::exchange(other.pending_, false)) {}
 
 OutputFile::~OutputFile() {
     file_.close();

@@ -1,0 +1,28 @@
+// What files do alike on every system; the rest is in file_posix.cpp and file_windows.cpp.
+#include <utility>
+
+#include "platform/file.h"
+
+namespace q2g {
+
+File::File(File&& other) noexcept
+    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, kClosed)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        path_ = std::move(other.path_);
+        handle_ = std::exchange(other.handle_, kClosed);
+    }
+    return *this;
+}
+
+File::~File() { close(); }
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      path_(std::move(other.path_)),
+      temporaryPath_(std::move(other.temporaryPath_)),
+      pending_(std::exchange(other.pending_, false)) {}
+
+}  // namespace q2g

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace q2g {
@@ -64,6 +66,33 @@ void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t s
     const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
     if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 #endif
+}
+
+BackgroundPrefault::BackgroundPrefault([[maybe_unused]] char* data,
+                                       [[maybe_unused]] std::size_t size) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Below this a thread costs more than the faults it takes over.
+    constexpr std::size_t kWorthAThread = std::size_t{4} << 20;
+    if (size < kWorthAThread || std::thread::hardware_concurrency() < 2) return;
+    // madvise wants page-aligned starts; the page holding data's first byte
+    // may be shared with the caller's part, and the caller faults it anyway.
+    const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::size_t length = start + size - first;
+    try {
+        thread_ = std::thread([first, length] {
+            // A failure only leaves the pages to be faulted in by the writer.
+            ::madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE);
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the caller takes every fault itself, as without this.
+    }
+#endif
+}
+
+void BackgroundPrefault::wait() {
+    if (thread_.joinable()) thread_.join();
 }
 
 Buffer::Buffer(Buffer&& other) noexcept

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <thread>
 
 namespace q2g {
 
@@ -40,5 +41,27 @@ private:
 // millions of entries: fresh memory is paid per page fault. Does nothing
 // where the system has no such advice.
 void adviseHugePages(void* data, std::size_t size);
+
+// Faults in the pages of a fresh region on a second thread while the caller
+// fills the part before it, so that the caller finds them ready. Where the
+// first touch of fresh memory costs more than filling it, as on many virtual
+// machines, two threads take those faults in about half the time. The bytes
+// of the region are left as they are, so the caller may write into it at
+// any time. Does nothing for small regions, on a single processor, or where
+// the system cannot fault pages in without writing them.
+class BackgroundPrefault {
+public:
+    BackgroundPrefault(char* data, std::size_t size);
+    BackgroundPrefault(const BackgroundPrefault&) = delete;
+    BackgroundPrefault& operator=(const BackgroundPrefault&) = delete;
+    ~BackgroundPrefault() { wait(); }
+
+    // Returns once the thread is done. Call it before the region is moved or
+    // released.
+    void wait();
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace q2g

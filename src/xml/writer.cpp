@@ -100,17 +100,24 @@ void putEscaped(Sink& sink, std::string_view text) {
 // ---------------------------------------------------------------------------
 // Sinks: every text is produced twice by the same code, first bounded, then
 // copied into room of that size. The output buffer thus grows once, and the
-// copying needs no room checks. The bound takes the longest escape for every
-// byte of text rather than looking at the bytes: the room is only reserved,
-// and the pages past what is written are never touched.
+// copying needs no room checks. The bounds count every byte of text once and
+// at its longest escape rather than looking at the bytes: the room is only
+// reserved, and the pages past what is written are never touched.
 
 struct Bound {
-    std::size_t size = 0;
+    std::size_t least = 0;  // every text as it stands
+    std::size_t most = 0;   // every byte of text at its longest escape
 
-    void put(std::string_view bytes) { size += bytes.size(); }
+    void put(std::string_view bytes) {
+        least += bytes.size();
+        most += bytes.size();
+    }
 };
 
-void putEscaped(Bound& sink, std::string_view text) { sink.size += kMostPerByte * text.size(); }
+void putEscaped(Bound& sink, std::string_view text) {
+    sink.least += text.size();
+    sink.most += kMostPerByte * text.size();
+}
 
 struct Emit {
     char* at;
@@ -128,10 +135,15 @@ void appendBounded(Buffer& out, const Write& write) {
     Bound bound;
     write(bound);
     const std::size_t start = out.size();
-    out.reserve(start + bound.size);
+    out.reserve(start + bound.most);
+    // At least the first `least` bytes will be written; the pages of the second
+    // half of them are faulted in meanwhile.
+    BackgroundPrefault secondHalf(out.data() + start + bound.least / 2,
+                                  bound.least - bound.least / 2);
     Emit emit{out.data() + start};
     write(emit);
-    assert(emit.at <= out.data() + start + bound.size);
+    assert(emit.at >= out.data() + start + bound.least);
+    assert(emit.at <= out.data() + start + bound.most);
     out.resize(static_cast<std::size_t>(emit.at - out.data()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The system clock, broken down into calendar fields.
 
+#include <chrono>
 #include <string>
 
 namespace q2g {
@@ -15,6 +16,20 @@ struct CivilTime {
 
     friend bool operator==(const CivilTime&, const CivilTime&) = default;
 };
+
+// The UTC calendar fields of a point in time.
+inline CivilTime civilTime(std::chrono::sys_seconds time) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(clock.hours().count()),
+            static_cast<int>(clock.minutes().count()),
+            static_cast<int>(clock.seconds().count())};
+}
 
 // A clock as the conversions see it: one reading per call.
 using ReadClock = CivilTime (*)();

@@ -16,11 +16,10 @@ CivilTime fromTm(const std::tm& fields) {
 
 }  // namespace
 
+// Calendar arithmetic rather than gmtime_r, which takes a process-wide lock
+// on every call, and the conversions read the clock twice per waypoint.
 CivilTime utcNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm fields{};
-    ::gmtime_r(&now, &fields);
-    return fromTm(fields);
+    return civilTime(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 CivilTime localNow() {

@@ -63,6 +63,30 @@ TEST(BackgroundPrefault, FaultsInTheRegionAndNothingBeforeIt) {
     EXPECT_EQ(residentPages(data + kSize / 2, kSize / 2), kSize / 2 / page);
     EXPECT_EQ(residentPages(data, kSize / 2), 0u);
 }
+
+// A list filled entry by entry finds the pages just ahead ready, and pages
+// far past what it filled stay untouched.
+TEST(PrefaultAhead, ReadiesTheNextStepsAndNothingFarther) {
+    if (!systemPopulatesPages()) GTEST_SKIP() << "no MADV_POPULATE_WRITE";
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single processor";
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    Buffer buffer(kSize);
+    char* data = buffer.data();
+    PrefaultAhead ahead;
+    for (std::size_t filled = 0; filled <= 8 * kMiB; filled += 64 * 1024) {
+        ahead.filledUpTo(data + filled, data + kSize);
+    }
+    ahead.forget();
+    EXPECT_EQ(residentPages(data + 8 * kMiB, 2 * kMiB), 2 * kMiB / page);
+    EXPECT_EQ(residentPages(data + 14 * kMiB, kSize - 14 * kMiB), 0u);
+
+    // After forget, a region that moved is followed from its new place.
+    Buffer moved(kSize);
+    ahead.filledUpTo(moved.data(), moved.data() + kSize);
+    ahead.forget();
+    EXPECT_GT(residentPages(moved.data(), 4 * kMiB), 0u);
+}
 #endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/buffer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -68,21 +69,24 @@ void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t s
 #endif
 }
 
-BackgroundPrefault::BackgroundPrefault([[maybe_unused]] char* data,
+namespace {
+// Below this a thread costs more than the faults it takes over.
+constexpr std::size_t kWorthAThread = std::size_t{2} << 20;
+}  // namespace
+
+BackgroundPrefault::BackgroundPrefault([[maybe_unused]] void* data,
                                        [[maybe_unused]] std::size_t size) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    // Below this a thread costs more than the faults it takes over.
-    constexpr std::size_t kWorthAThread = std::size_t{4} << 20;
     if (size < kWorthAThread || std::thread::hardware_concurrency() < 2) return;
     // madvise wants page-aligned starts; the page holding data's first byte
     // may be shared with the caller's part, and the caller faults it anyway.
-    const auto kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
     const std::size_t length = start + size - first;
     try {
         thread_ = std::thread([first, length] {
-            // A failure only leaves the pages to be faulted in by the writer.
+            // A failure only leaves the pages for the caller to fault in.
             ::madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE);
         });
     } catch (const std::system_error&) {
@@ -91,8 +95,29 @@ BackgroundPrefault::BackgroundPrefault([[maybe_unused]] char* data,
 #endif
 }
 
+BackgroundPrefault& BackgroundPrefault::operator=(BackgroundPrefault&& other) noexcept {
+    wait();
+    thread_ = std::move(other.thread_);
+    return *this;
+}
+
 void BackgroundPrefault::wait() {
     if (thread_.joinable()) thread_.join();
+}
+
+void PrefaultAhead::filledUpTo(void* filled, void* end) {
+    constexpr std::size_t kStep = kWorthAThread;
+    const auto at = reinterpret_cast<std::uintptr_t>(filled);
+    const auto last = reinterpret_cast<std::uintptr_t>(end);
+    ready_ = std::max(ready_, at);  // the start, or filling overtook the pages made ready
+    if (ready_ - at >= kStep || last - ready_ < kStep) return;
+    step_ = BackgroundPrefault(reinterpret_cast<void*>(ready_), kStep);
+    ready_ += kStep;
+}
+
+void PrefaultAhead::forget() {
+    step_.wait();
+    ready_ = 0;
 }
 
 Buffer::Buffer(Buffer&& other) noexcept

@@ -3,6 +3,7 @@
 // zero-filled, so the only pages touched are the ones written.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <thread>
 
@@ -51,9 +52,11 @@ void adviseHugePages(void* data, std::size_t size);
 // the system cannot fault pages in without writing them.
 class BackgroundPrefault {
 public:
-    BackgroundPrefault(char* data, std::size_t size);
-    BackgroundPrefault(const BackgroundPrefault&) = delete;
-    BackgroundPrefault& operator=(const BackgroundPrefault&) = delete;
+    BackgroundPrefault() = default;
+    BackgroundPrefault(void* data, std::size_t size);
+    BackgroundPrefault(BackgroundPrefault&& other) noexcept = default;
+    // Waits for this one's thread first.
+    BackgroundPrefault& operator=(BackgroundPrefault&& other) noexcept;
     ~BackgroundPrefault() { wait(); }
 
     // Returns once the thread is done. Call it before the region is moved or
@@ -62,6 +65,24 @@ public:
 
 private:
     std::thread thread_;
+};
+
+// Keeps the pages just past the filled part of a large region faulted in, a
+// step at a time on a second thread, for a region filled by small pieces
+// whose final size is not known, such as a list of millions of record
+// entries. Pages are made ready at most two steps past the filled part, so
+// little is touched that is never filled.
+class PrefaultAhead {
+public:
+    // Tells how far [.., end) is filled.
+    void filledUpTo(void* filled, void* end);
+    // Waits for the step in progress and starts afresh: call it before the
+    // region moves or is released.
+    void forget();
+
+private:
+    std::uintptr_t ready_ = 0;  // the end of the pages made ready or being made ready
+    BackgroundPrefault step_;
 };
 
 }  // namespace q2g

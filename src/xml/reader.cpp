@@ -44,6 +44,12 @@ private:
     bool joining_ = false;
 };
 
+// How a list of record entries grows: see appendEntry.
+struct ListGrowth {
+    const char* first = nullptr;  // where the list's first element starts in the input
+    PrefaultAhead prefault;
+};
+
 struct Reader {
     std::string_view input;
     Scanner scanner;
@@ -53,9 +59,8 @@ struct Reader {
     Item item;
     TextJoiner text;      // the text element being read
     TextJoiner chardata;  // the character data of the link being read
-    // Where the first wpt and the first trkpt start, to size their lists.
-    const char* firstWpt = nullptr;
-    const char* firstTrkpt = nullptr;
+    ListGrowth wpts;
+    ListGrowth trkpts;
 };
 
 // A field that takes a text, and the local part that names it.
@@ -96,22 +101,27 @@ Status skipElement(Reader& r) {
 // alone copies them again and again and touches twice the memory. So once a
 // full list has a sample of entries, it grows to hold the rest of the input at
 // the density seen so far, with a quarter more for denser stretches (and at
-// least to twice its size, to stay geometric). Room never filled is never touched,
-// and the room is advised for huge pages, as its page faults would cost more than
-// filling it.
+// least to twice its size, to stay geometric). Room never filled is never
+// touched; the room just ahead of the filled part is faulted in on another
+// thread meanwhile, and it is advised for huge pages, as its page faults would
+// cost more than filling it.
 template <class Entry>
-Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, const char*& first) {
+Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, ListGrowth& growth) {
     constexpr std::size_t kSample = 1024;
     const char* at = tag.name.local.data();  // names are always views into the input
-    if (list.empty()) first = at;
+    if (list.empty()) growth.first = at;
     if (list.size() == list.capacity() && list.size() >= kSample) {
-        const std::size_t bytesPerEntry = static_cast<std::size_t>(at - first) / list.size() + 1;
+        const std::size_t bytesPerEntry = static_cast<std::size_t>(at - growth.first) / list.size() + 1;
         const std::size_t rest = static_cast<std::size_t>(r.input.data() + r.input.size() - at);
         const std::size_t expected = rest / bytesPerEntry;
+        growth.prefault.forget();
         list.reserve(std::max(2 * list.size(), list.size() + expected + expected / 4));
         adviseHugePages(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(Entry));
     }
-    return list.emplace_back();
+    Entry& entry = list.emplace_back();
+    // Below the sample the list still moves as it doubles.
+    if (list.size() > kSample) growth.prefault.filledUpTo(&entry + 1, list.data() + list.capacity());
+    return entry;
 }
 
 // Reads a text element: its direct character data joined, CDATA sections
@@ -212,7 +222,7 @@ Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
 Status readTrkseg(Reader& r, Trkseg& trkseg) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkpt") {
-            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, r.firstTrkpt));
+            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, r.trkpts));
         }
         return skipElement(r);
     });
@@ -236,7 +246,7 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
         if (child.name.local == "wpt") {
-            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, r.firstWpt));
+            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, r.wpts));
         }
         if (child.name.local == "trk") return readTrk(r, gpx.Trk);
         return skipElement(r);
@@ -246,7 +256,7 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
 }  // namespace
 
 Status readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{input, Scanner(input), gpx.store, {}, {}, {}};
+    Reader r{input, Scanner(input), gpx.store, {}, {}, {}, {}, {}};
     // Whatever stands before the first element is passed over.
     for (;;) {
         if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;

@@ -77,7 +77,8 @@ constexpr std::size_t kWorthAThread = std::size_t{2} << 20;
 BackgroundPrefault::BackgroundPrefault([[maybe_unused]] void* data,
                                        [[maybe_unused]] std::size_t size) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (size < kWorthAThread || std::thread::hardware_concurrency() < 2) return;
+    static const bool twoProcessors = std::thread::hardware_concurrency() >= 2;
+    if (size < kWorthAThread || !twoProcessors) return;
     // madvise wants page-aligned starts; the page holding data's first byte
     // may be shared with the caller's part, and the caller faults it anyway.
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));

@@ -198,27 +198,28 @@ TEST(Reader, CollectsListsFromEveryPlace) {
 
 TEST(Reader, KeepsEveryEntryOfLongListsWhoseDensityChanges) {
     // Sparse entries first, dense ones after: the lists outgrow any room
-    // guessed from the first ones.
+    // guessed from the first ones, and move while the pages ahead of them
+    // are being faulted in (lists of several MiB).
     std::string input = "<gpx>";
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         input += "<wpt lat='" + std::to_string(i) + "'>";
-        if (i < 1500) input += "<desc>" + std::string(200, 'd') + "</desc>";
+        if (i < 15000) input += "<desc>" + std::string(200, 'd') + "</desc>";
         input += "</wpt>";
     }
     input += "<trk><trkseg>";
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 200000; ++i) {
         input += "<trkpt lat='" + std::to_string(i) + "' lon='" + std::to_string(-i) + "'>";
         if (i < 2000) input += "<ele>" + std::string(300, '1') + "</ele>";
         input += "</trkpt>";
     }
     input += "</trkseg></trk></gpx>";
     Gpx gpx = read(input);
-    ASSERT_EQ(gpx.Wpt.size(), 3000u);
-    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 20000u);
-    for (int i : {0, 1023, 1024, 1500, 2999}) EXPECT_EQ(gpx.Wpt[i].Lat, std::to_string(i));
-    for (int i : {0, 1023, 1024, 2000, 19999}) {
-        EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lat, std::to_string(i));
-        EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lon, std::to_string(-i));
+    ASSERT_EQ(gpx.Wpt.size(), 30000u);
+    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 200000u);
+    for (int i = 0; i < 30000; ++i) ASSERT_EQ(gpx.Wpt[i].Lat, std::to_string(i)) << i;
+    for (int i = 0; i < 200000; ++i) {
+        ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lat, std::to_string(i)) << i;
+        ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lon, std::to_string(-i)) << i;
     }
 }
 

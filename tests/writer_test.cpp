@@ -158,6 +158,32 @@ TEST(WriterDocument, MatchesGoldenFiles) {
     }
 }
 
+// Megabytes of output: the pages of its second half are faulted in on another
+// thread while the first half is written, and escapes make it longer than its
+// texts as they stand.
+TEST(WriterDocument, WritesLongListsWhole) {
+    Gpx gpx;
+    fillSample(gpx);
+    std::vector<std::string> lats;
+    for (int i = 0; i < 200000; ++i) lats.push_back(std::to_string(i) + (i % 1000 == 0 ? "&" : ""));
+    gpx.Trk.Trkseg.Trkpt.clear();
+    for (const std::string& lat : lats) gpx.Trk.Trkseg.Trkpt.push_back({lat, "8.6"});
+
+    const std::string point = R"(<trkpt lat="47.2" lon="8.6"></trkpt>)";
+    std::string expected = golden("typical.gpx");
+    const std::size_t at = expected.find(point);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t lineStart = expected.rfind('\n', at);
+    const std::string indent = expected.substr(lineStart, at - lineStart);
+    std::string points;
+    for (std::size_t i = 0; i < lats.size(); ++i) {
+        std::string lat = std::to_string(i) + (i % 1000 == 0 ? "&amp;" : "");
+        points += (i == 0 ? "" : indent) + R"(<trkpt lat=")" + lat + R"(" lon="8.6"></trkpt>)";
+    }
+    expected.replace(at, point.size(), points);
+    EXPECT_TRUE(outputFile(gpx) == expected);
+}
+
 std::string escaped(std::string_view text) {
     Buffer out;
     appendEscaped(text, out);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "garmin_schema_location.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -38,35 +39,6 @@ std::string outputFile(const Gpx& gpx) {
     writeGpx(gpx, out);
     return std::string(out.view());
 }
-
-constexpr std::string_view kSchemaLocation =
-    "http://www.topografix.com/GPX/1/1 http://www.topografix.com/GPX/1/1/gpx.xsd "
-    "http://www.garmin.com/xmlschemas/WaypointExtension/v1 "
-    "http://www8.garmin.com/xmlschemas/WaypointExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/TrackPointExtension/v1 "
-    "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/GpxExtensions/v3 "
-    "http://www8.garmin.com/xmlschemas/GpxExtensionsv3.xsd "
-    "http://www.garmin.com/xmlschemas/ActivityExtension/v1 "
-    "http://www8.garmin.com/xmlschemas/ActivityExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1 "
-    "http://www8.garmin.com/xmlschemas/AdventuresExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/PressureExtension/v1 "
-    "http://www.garmin.com/xmlschemas/PressureExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/TripExtensions/v1 "
-    "http://www.garmin.com/xmlschemas/TripExtensionsv1.xsd "
-    "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1 "
-    "http://www.garmin.com/xmlschemas/TripMetaDataExtensionsv1.xsd "
-    "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1 "
-    "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensionsv1.xsd "
-    "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1 "
-    "http://www.garmin.com/xmlschemas/CreationTimeExtensionsv1.xsd "
-    "http://www.garmin.com/xmlschemas/AccelerationExtension/v1 "
-    "http://www.garmin.com/xmlschemas/AccelerationExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/PowerExtension/v1 "
-    "http://www.garmin.com/xmlschemas/PowerExtensionv1.xsd "
-    "http://www.garmin.com/xmlschemas/VideoExtension/v1 "
-    "http://www.garmin.com/xmlschemas/VideoExtensionv1.xsd";
 
 Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time,
               std::string_view name, std::string_view sym) {
@@ -103,7 +75,7 @@ void fillSample(Gpx& gpx) {
     gpx.Vidx1 = "http://www.garmin.com/xmlschemas/VideoExtension/v1";
     gpx.Creator = "Garmin Desktop App";
     gpx.Version = "1.1";
-    gpx.SchemaLocation = kSchemaLocation;
+    gpx.SchemaLocation = kGarminSchemaLocation;
     gpx.Metadata.Link = {"", "https://www.garmin.com", "Garmin International"};
     gpx.Metadata.Time = "2023-11-05T07:03:09Z";
     gpx.Metadata.Bounds = {"47.100000", "8.500000", "47.100000", "8.500000"};

@@ -57,7 +57,8 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     q2g::Timestamps clock(fixedClock);
-    q2g::ParseResult result = q2g::convert(input, false, clock);
+    q2g::Gpx converted;
+    auto result = q2g::convert(input, converted, false, clock);
     if (!result) {
         const q2g::ParseFailure& failure = result.error();
         require(failure.kind == q2g::ParseFailure::Kind::Decode ? isDecodeFailure(failure.description)
@@ -65,7 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "failure is a documented one");
         return 0;
     }
-    std::string_view output = result.value().view();
+    std::string written;
+    q2g::writeDocument(converted, q2g::Sink{&written, [](void* target, std::string_view bytes) {
+                           static_cast<std::string*>(target)->append(bytes);
+                           return true;
+                       }});
+    std::string_view output = written;
     require(output.starts_with(q2g::kDeclarationLine), "output starts with the declaration line");
     require(output.ends_with("</gpx>"), "output ends with the root's end tag");
     require(q2g::fuzz::isWellFormedUtf8(output), "output is well-formed UTF-8");

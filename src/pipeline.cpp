@@ -2,12 +2,10 @@
 
 #include "platform/console.h"
 #include "xml/reader.h"
-#include "xml/writer.h"
 
 namespace q2g {
 
-ParseResult convert(std::string_view input, bool verbose, Timestamps& clock) {
-    Gpx gpx;
+Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock) {
     if (Status read = readGpx(input, gpx); !read) {
         return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
     }
@@ -20,16 +18,16 @@ ParseResult convert(std::string_view input, bool verbose, Timestamps& clock) {
         ++number;
         if (verbose) printLine(Stream::Out, {"Garminified waypoint", std::to_string(number)});
     }
-    Buffer output;
-    output.append(kDeclarationLine);
-    writeGpx(gpx, output);
-    return output;
+    return Ok{};
 }
 
-ParseResult Parse(File& input, bool verbose, Timestamps& clock) {
+Expected<Converted, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {
     Expected<Buffer> bytes = readToEnd(input);
     if (!bytes) return ParseFailure{ParseFailure::Kind::Read, std::move(bytes.error().description)};
-    return convert(bytes.value().view(), verbose, clock);
+    Converted converted{std::move(bytes.value()), Gpx{}};
+    Expected<Ok, ParseFailure> done = convert(converted.input.view(), converted.gpx, verbose, clock);
+    if (!done) return std::move(done.error());
+    return converted;
 }
 
 }  // namespace q2g

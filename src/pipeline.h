@@ -1,5 +1,5 @@
 #pragma once
-// The conversion from the input file's bytes to the output file's bytes.
+// The conversion from the input file's bytes to the converted record.
 
 #include <string>
 #include <string_view>
@@ -21,13 +21,18 @@ struct ParseFailure {
     std::string description;
 };
 
-using ParseResult = Expected<Buffer, ParseFailure>;
+// The converted record and the input bytes its texts point into.
+struct Converted {
+    Buffer input;
+    Gpx gpx;
+};
 
-// Decodes, converts and encodes a whole input held in memory. Under
-// verbose, prints a progress line after each waypoint's conversion.
-ParseResult convert(std::string_view input, bool verbose, Timestamps& clock);
+// Decodes and converts a whole input held in memory into gpx, whose texts
+// then point into input. Under verbose, prints a progress line after each
+// waypoint's conversion.
+Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock);
 
 // Reads the open input to its end, then converts it.
-ParseResult Parse(File& input, bool verbose, Timestamps& clock);
+Expected<Converted, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock);
 
 }  // namespace q2g

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/file.h"
 #include "types.h"
+#include "xml/writer.h"
 
 namespace q2g {
 
@@ -32,6 +33,19 @@ int reportParseFailure(const ParseFailure& failure) {
             return 2;
     }
     return 1;
+}
+
+// The writer's sink into the output file: the first failure is kept, and
+// nothing more is written after it.
+struct FileTarget {
+    OutputFile& file;
+    Status status = Ok{};
+};
+
+bool putIntoFile(void* target, std::string_view bytes) {
+    auto& into = *static_cast<FileTarget*>(target);
+    if (into.status) into.status = into.file.append(bytes);
+    return bool(into.status);
 }
 
 }  // namespace
@@ -70,8 +84,8 @@ int run(const std::vector<std::string>& argv) {
         return 1;
     }
     Timestamps clock(utcNow);
-    ParseResult output = Parse(input.value(), verbose, clock);
-    if (!output) return reportParseFailure(output.error());
+    Expected<Converted, ParseFailure> converted = Parse(input.value(), verbose, clock);
+    if (!converted) return reportParseFailure(converted.error());
 
     const std::string name = outputName(localNow(), inputPath);
     Expected<OutputFile> file = OutputFile::create(name);
@@ -79,7 +93,10 @@ int run(const std::vector<std::string>& argv) {
         printLine(Stream::Out, {"Could not create output file", file.error().description});
         return 1;
     }
-    if (Status written = file.value().commit(output.value().view()); !written) {
+    FileTarget target{file.value()};
+    writeDocument(converted.value().gpx, Sink{&target, putIntoFile});
+    Status written = target.status ? file.value().commit() : std::move(target.status);
+    if (!written) {
         printLine(Stream::Out, {"Could not write output file", written.error().description});
         return 1;
     }

@@ -138,7 +138,8 @@ TEST_F(WindowsFiles, OutputFileAppearsWithExactlyTheBytes) {
     Expected<OutputFile> output = OutputFile::create(utf8(folder_ / kNonAscii));
     ASSERT_TRUE(output) << output.error().description;
     const std::string content = "<gpx>\n    <wpt></wpt>\n</gpx>";
-    Status written = output.value().commit(content);
+    Status written = output.value().append(content);
+    if (written) written = output.value().commit();
     ASSERT_TRUE(written) << written.error().description;
     EXPECT_EQ(contentOf(folder_ / kNonAscii), content);  // line feeds stay bare
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
@@ -156,7 +157,8 @@ TEST_F(WindowsFiles, FailedOutputLeavesNothingBehind) {
     {
         Expected<OutputFile> output = OutputFile::create(utf8(taken));
         ASSERT_TRUE(output) << output.error().description;
-        Status written = output.value().commit("<gpx></gpx>");
+        ASSERT_TRUE(output.value().append("<gpx></gpx>"));
+        Status written = output.value().commit();
         ASSERT_FALSE(written);
         expectSystemReason(written.error().description, "rename " + utf8(taken) + ": ");
     }

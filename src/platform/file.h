@@ -59,9 +59,12 @@ public:
     OutputFile& operator=(OutputFile&&) = delete;
     ~OutputFile();
 
-    // Writes every byte, closes and moves the file to its name; on any
-    // failure the temporary file is removed ("write PATH: REASON").
-    Status commit(std::string_view bytes);
+    // Writes every byte at the end of the file ("write PATH: REASON").
+    Status append(std::string_view bytes);
+
+    // Closes and moves the file to its name; on any failure the temporary
+    // file is removed.
+    Status commit();
 
 private:
     OutputFile() = default;

@@ -84,7 +84,7 @@ OutputFile::~OutputFile() {
     if (pending_) ::unlink(temporaryPath_.c_str());
 }
 
-Status OutputFile::commit(std::string_view bytes) {
+Status OutputFile::append(std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t put = ::write(file_.handle_, bytes.data(), bytes.size());
         if (put < 0) {
@@ -93,6 +93,10 @@ Status OutputFile::commit(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
+    return Ok{};
+}
+
+Status OutputFile::commit() {
     int fd = std::exchange(file_.handle_, File::kClosed);
     if (::close(fd) != 0) return systemError("close", path_, errno);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) return systemError("rename", path_, errno);

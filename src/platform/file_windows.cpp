@@ -116,7 +116,7 @@ OutputFile::~OutputFile() {
     if (pending_) ::DeleteFileW(toUtf16(temporaryPath_).c_str());
 }
 
-Status OutputFile::commit(std::string_view bytes) {
+Status OutputFile::append(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto chunk = static_cast<DWORD>(std::min(bytes.size(), kMaxChunk));
         DWORD put = 0;
@@ -126,6 +126,10 @@ Status OutputFile::commit(std::string_view bytes) {
         if (put == 0) return systemError("write", path_, ERROR_WRITE_FAULT);
         bytes.remove_prefix(put);
     }
+    return Ok{};
+}
+
+Status OutputFile::commit() {
     if (!::CloseHandle(std::exchange(file_.handle_, nullptr))) {
         return systemError("close", path_, ::GetLastError());
     }

@@ -341,6 +341,13 @@ void writeGpx(const Gpx& gpx, Buffer& out) {
     });
 }
 
+void writeDocument(const Gpx& gpx, Sink sink) {
+    Buffer out;
+    out.append(kDeclarationLine);
+    writeGpx(gpx, out);
+    sink.put(sink.target, out.view());
+}
+
 void appendEscaped(std::string_view text, Buffer& out) {
     appendBounded(out, [text](auto& sink) { putEscaped(sink, text); });
 }

@@ -11,6 +11,18 @@ namespace q2g {
 // The first line of every output file, line feed included.
 inline constexpr std::string_view kDeclarationLine = "<?xml version=\"1.0\"?>\n";
 
+// Where the document's bytes go: the output file, or memory. put takes the
+// next bytes in order and returns false once the target has failed; the
+// writer then hands it nothing more, and the target keeps its own error.
+struct Sink {
+    void* target;
+    bool (*put)(void* target, std::string_view bytes);
+};
+
+// Writes the declaration line and the document into sink. Cannot fail; a
+// failure of the sink is the sink's to report.
+void writeDocument(const Gpx& gpx, Sink sink);
+
 // Appends the document, from the root's start tag to its end tag, to out.
 // Every field is written, empty or not; the output is well-formed UTF-8
 // whatever bytes the record holds. Grows out exactly once.

@@ -5,10 +5,14 @@
 
 namespace q2g {
 
-Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock) {
+Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx) {
     if (Status read = readGpx(input, gpx); !read) {
         return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
     }
+    return Ok{};
+}
+
+Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock) {
     if (Status converted = Garminify(gpx, clock); !converted) {
         return ParseFailure{ParseFailure::Kind::Coordinate, std::move(converted.error().description)};
     }
@@ -19,6 +23,12 @@ Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbos
         if (verbose) printLine(Stream::Out, {"Garminified waypoint", std::to_string(number)});
     }
     return Ok{};
+}
+
+Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock) {
+    Expected<Ok, ParseFailure> decoded = decode(input, gpx);
+    if (!decoded) return decoded;
+    return garminifyAll(gpx, verbose, clock);
 }
 
 Expected<Converted, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {

@@ -27,9 +27,15 @@ struct Converted {
     Gpx gpx;
 };
 
-// Decodes and converts a whole input held in memory into gpx, whose texts
-// then point into input. Under verbose, prints a progress line after each
-// waypoint's conversion.
+// Decodes a whole input held in memory into the empty record gpx, whose
+// texts then point into input.
+Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx);
+
+// Converts a decoded record: the document first, then each waypoint in
+// order. Under verbose, prints a progress line after each waypoint.
+Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock);
+
+// Both steps.
 Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock);
 
 // Reads the open input to its end, then converts it.

@@ -50,8 +50,17 @@ bool putIntoFile(void* target, std::string_view bytes) {
 
 }  // namespace
 
-std::string outputName(const CivilTime& local, std::string_view inputPath) {
-    return formatCivilTime(local, '_', '-').append(kGarminified).append(finalComponent(inputPath));
+std::string outputName(const CivilTime& local, std::string_view inputPath, unsigned number) {
+    std::string name = formatCivilTime(local, '_', '-').append(kGarminified);
+    const std::string_view final = finalComponent(inputPath);
+    if (number < 2) return name.append(final);
+    std::size_t dot = final.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) dot = final.size();
+    return name.append(final.substr(0, dot))
+        .append(" (")
+        .append(std::to_string(number))
+        .append(")")
+        .append(final.substr(dot));
 }
 
 int run(const std::vector<std::string>& argv) {

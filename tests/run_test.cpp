@@ -35,5 +35,29 @@ TEST(OutputName, IsStampMarkerAndFinalComponent) {
     }
 }
 
+TEST(OutputName, NumberGoesBeforeTheExtension) {
+    const CivilTime local{2023, 11, 5, 7, 3, 9};
+    const std::string stamp = "2023-11-05_07-03-09-garminified-";
+    struct Case {
+        std::string input;
+        unsigned number;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"export.gpx", 1, "export.gpx"},
+        {"export.gpx", 2, "export (2).gpx"},
+        {"maps/export.gpx", 12, "export (12).gpx"},
+        {"a.b.gpx", 3, "a.b (3).gpx"},
+        {"noextension", 2, "noextension (2)"},
+        {".gpx", 2, ".gpx (2)"},      // a leading dot starts no extension
+        {"..gpx", 2, ". (2).gpx"},    // the last dot does, when it is not the first byte
+        {"export.", 2, "export (2)."},
+        {"", 2, " (2)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(outputName(local, c.input, c.number), stamp + c.expected) << c.input << " " << c.number;
+    }
+}
+
 }  // namespace
 }  // namespace q2g

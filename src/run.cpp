@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include "messages.h"
 #include "options.h"
 #include "pipeline.h"
 #include "platform/console.h"
@@ -11,8 +12,6 @@ namespace q2g {
 
 namespace {
 
-constexpr std::string_view kGarminified = "-garminified-";
-
 void usage(std::string_view invocation, const std::vector<BoolFlag>& flags) {
     writeTo(Stream::Err, "Usage of " + std::string(invocation) + ":\n");
     writeTo(Stream::Out, std::string(invocation) +
@@ -20,19 +19,10 @@ void usage(std::string_view invocation, const std::vector<BoolFlag>& flags) {
     writeTo(Stream::Err, flagListing(flags));
 }
 
-int reportParseFailure(const ParseFailure& failure) {
-    switch (failure.kind) {
-        case ParseFailure::Kind::Read:
-            printLine(Stream::Out, {"Failed to parse input file:", failure.description});
-            return 1;
-        case ParseFailure::Kind::Decode:
-            printLine(Stream::Out, {"could not unmarshal xml:", failure.description});
-            return 1;
-        case ParseFailure::Kind::Coordinate:
-            printLine(Stream::Err, {"could not convert string to float:", failure.description});
-            return 2;
-    }
-    return 1;
+// Prints a message line and gives its exit status.
+int report(const Message& message) {
+    printLine(message.stream, {message.line});
+    return message.status;
 }
 
 // The writer's sink into the output file: the first failure is kept, and
@@ -49,19 +39,6 @@ bool putIntoFile(void* target, std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string outputName(const CivilTime& local, std::string_view inputPath, unsigned number) {
-    std::string name = formatCivilTime(local, '_', '-').append(kGarminified);
-    const std::string_view final = finalComponent(inputPath);
-    if (number < 2) return name.append(final);
-    std::size_t dot = final.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) dot = final.size();
-    return name.append(final.substr(0, dot))
-        .append(" (")
-        .append(std::to_string(number))
-        .append(")")
-        .append(final.substr(dot));
-}
 
 int run(const std::vector<std::string>& argv) {
     bool verbose = false;
@@ -94,9 +71,9 @@ int run(const std::vector<std::string>& argv) {
     }
     Timestamps clock(utcNow);
     Expected<Converted, ParseFailure> converted = Parse(input.value(), verbose, clock);
-    if (!converted) return reportParseFailure(converted.error());
+    if (!converted) return report(parseFailureMessage(converted.error()));
 
-    const std::string name = outputName(localNow(), inputPath);
+    const std::string name = outputName(localNow(), finalComponent(inputPath));
     Expected<OutputFile> file = OutputFile::create(name);
     if (!file) {
         printLine(Stream::Out, {"Could not create output file", file.error().description});
@@ -109,8 +86,7 @@ int run(const std::vector<std::string>& argv) {
         printLine(Stream::Out, {"Could not write output file", written.error().description});
         return 1;
     }
-    printLine(Stream::Out, {"Wrote file", name});
-    return 0;
+    return report(wroteFileMessage(name));
 }
 
 }  // namespace q2g

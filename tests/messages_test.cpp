@@ -1,4 +1,5 @@
-#include "run.h"
+#include "messages.h"
+#include "platform/file.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(OutputName, IsStampMarkerAndFinalComponent) {
 #endif
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(outputName(c.local, c.input), c.expected) << c.input;
+        EXPECT_EQ(outputName(c.local, finalComponent(c.input)), c.expected) << c.input;
     }
 }
 
@@ -55,7 +56,7 @@ TEST(OutputName, NumberGoesBeforeTheExtension) {
         {"", 2, " (2)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(outputName(local, c.input, c.number), stamp + c.expected) << c.input << " " << c.number;
+        EXPECT_EQ(outputName(local, finalComponent(c.input), c.number), stamp + c.expected) << c.input << " " << c.number;
     }
 }
 

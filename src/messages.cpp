@@ -1,0 +1,41 @@
+#include "messages.h"
+
+namespace q2g {
+
+namespace {
+
+constexpr std::string_view kGarminified = "-garminified-";
+
+std::string joined(std::string_view head, std::string_view tail) {
+    return std::string(head).append(" ").append(tail);
+}
+
+}  // namespace
+
+Message parseFailureMessage(const ParseFailure& failure) {
+    switch (failure.kind) {
+        case ParseFailure::Kind::Read:
+            return {Stream::Out, joined("Failed to parse input file:", failure.description), 1};
+        case ParseFailure::Kind::Decode:
+            return {Stream::Out, joined("could not unmarshal xml:", failure.description), 1};
+        case ParseFailure::Kind::Coordinate:
+            return {Stream::Err, joined("could not convert string to float:", failure.description), 2};
+    }
+    return {Stream::Out, failure.description, 1};
+}
+
+Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("Wrote file", name), 0}; }
+
+std::string outputName(const CivilTime& local, std::string_view final, unsigned number) {
+    std::string name = formatCivilTime(local, '_', '-').append(kGarminified);
+    if (number < 2) return name.append(final);
+    std::size_t dot = final.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) dot = final.size();
+    return name.append(final.substr(0, dot))
+        .append(" (")
+        .append(std::to_string(number))
+        .append(")")
+        .append(final.substr(dot));
+}
+
+}  // namespace q2g

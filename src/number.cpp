@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include "ascii.h"
+#include "platform/float_text.h"
 #include "quote.h"
 
 namespace q2g {
@@ -168,19 +167,17 @@ Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
     }
 
     bool hex = number.form == Form::Hexadecimal;
-    double magnitude = 0;
     const char* last = digits.data() + digits.size();
-    auto [stop, status] = std::from_chars(
-        digits.data(), last, magnitude, hex ? std::chars_format::hex : std::chars_format::general);
+    const ParsedFloat parsed = parseFloat(digits.data(), last, hex);
     // The syntax check above admits only what the converter reads whole; a
     // text it stops short in is refused rather than half read.
-    if (stop != last) return failure(text, "invalid syntax");
+    if (parsed.stop != last) return failure(text, "invalid syntax");
     // The converter reports underflow to zero like overflow, without a value.
-    if (status == std::errc::result_out_of_range) {
+    if (parsed.outOfRange) {
         if (!isBelowOne(digits, hex)) return failure(text, "value out of range");
-        magnitude = 0;
+        return 0.0;
     }
-    return magnitude;
+    return parsed.value;
 }
 
 }  // namespace
@@ -209,9 +206,7 @@ std::string formatBound(double value) {
     if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
     // The largest double has 309 integer digits; sign, point and six decimals fit too.
     std::array<char, 320> text;
-    char* end =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 6)
-            .ptr;
+    char* end = formatFixed6(text.data(), text.data() + text.size(), value);
     return std::string(text.data(), end);
 }
 

@@ -17,7 +17,7 @@ char* TextStore::allocate(std::size_t size) {
         // Large texts get a block of their own so the current block's
         // remaining room is not wasted.
         std::size_t blockSize = std::max(size, kBlockSize);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(blockSize));
+        blocks_.emplace_back(new char[blockSize]);  // left uninitialised, as the texts overwrite it
         if (blockSize > kBlockSize) return blocks_.back().get();
         free_ = blocks_.back().get();
         left_ = blockSize;

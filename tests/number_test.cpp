@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -15,7 +15,12 @@ namespace {
 
 using namespace std::string_literals;
 
-std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+// memcpy rather than std::bit_cast, which the browser build's library lacks.
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 // Text in, bound text out: the syntax that is accepted and the six-decimal format.
 struct Accepted {

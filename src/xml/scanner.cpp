@@ -14,6 +14,11 @@ namespace q2g {
 
 namespace {
 
+// The text from first up to last.
+std::string_view between(const char* first, const char* last) {
+    return {first, static_cast<std::size_t>(last - first)};
+}
+
 // The questions the hot loops ask of a byte, one bit each.
 enum ByteClass : unsigned char {
     kNameByte = 1 << 0,     // may stand in a name: A-Z a-z 0-9 _ : . - and every byte from 0x80
@@ -401,7 +406,7 @@ bool Scanner::readProcessingInstruction(Item& item) {
     skipSpace();
     const std::size_t close = input_.find("?>", static_cast<std::size_t>(p_ - input_.data()));
     if (close == std::string_view::npos) return failUnexpectedEnd();
-    item.text = {p_, input_.data() + close};
+    item.text = between(p_, input_.data() + close);
     p_ = input_.data() + close + 2;
     return item.target != "xml" || testDeclaration(item.text);
 }
@@ -446,7 +451,7 @@ bool Scanner::readBang(Item& item) {
 bool Scanner::readComment(Item& item) {
     const std::size_t dashes = input_.find("--", static_cast<std::size_t>(p_ - input_.data()));
     if (dashes == std::string_view::npos) return failUnexpectedEnd();
-    item.text = {p_, input_.data() + dashes};
+    item.text = between(p_, input_.data() + dashes);
     p_ = input_.data() + dashes + 2;
     if (atEnd()) return failUnexpectedEnd();
     if (*p_++ != '>') return fail("invalid sequence \"--\" not allowed in comments");
@@ -504,7 +509,7 @@ bool Scanner::readDeclaration(Item& item) {
             }
         }
     }
-    item.text = {start, p_ - 1};
+    item.text = between(start, p_ - 1);
     return true;
 }
 
@@ -566,7 +571,7 @@ bool Scanner::readText(unsigned char quote, std::string_view& text) {
         uncopied = p_;
     }
     if (uncopied == nullptr) {
-        text = {start, stop};
+        text = between(start, stop);
     } else {
         scratch_.append(uncopied, stop);
         text = std::string_view(scratch_).substr(scratchBegin);
@@ -612,7 +617,7 @@ bool Scanner::readReference(bool& unusual) {
     if (atEnd()) return failUnexpectedEnd();
     if (*p_ != ';') return invalid();
     ++p_;
-    const char character = predefinedEntity({ampersand + 1, p_ - 1});
+    const char character = predefinedEntity(between(ampersand + 1, p_ - 1));
     if (character == 0) return invalid();
     scratch_ += character;
     return true;
@@ -641,7 +646,7 @@ bool Scanner::readName(std::string_view& run, unsigned char& seen) {
     seen = 0;
     p_ = scanName(p_, end_, seen);
     if (atEnd()) return failUnexpectedEnd();
-    run = {start, p_};
+    run = between(start, p_);
     if (!run.empty() && !isXmlName(run, !(seen & kNeedsCheck))) {
         return fail("invalid XML name: " + std::string(run));
     }

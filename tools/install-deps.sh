@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
 #   tools/install-deps.sh            the Linux build and its tests
-#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build and benchmarks
+#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build and benchmarks,
+#                                    and the web page
+#   tools/install-deps.sh --web      the web page, its tests in Chromium and its benchmark
 set -euo pipefail
 
 packages=(g++ cmake make googletest python3 libxml2-utils time)
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev)
+fi
+web=false
+[[ "${1:-}" == "--all" || "${1:-}" == "--web" ]] && web=true
+# emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
+if $web; then
+  packages+=(emscripten node-acorn chromium)
 fi
 
 missing=()
@@ -19,4 +27,9 @@ if ((${#missing[@]})); then
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+# The page's tests drive the system's Chromium with playwright-core, pinned in web/test.
+if $web; then
+  npm ci --prefix "$(dirname "$0")/../web/test" --no-audit --no-fund >/dev/null
 fi

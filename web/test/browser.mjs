@@ -1,0 +1,43 @@
+// The system's Chromium, headless and cut off from the network, opening the
+// page from disk as a user does. Shared by the page tests, the screenshot
+// and the benchmark.
+import { chromium } from 'playwright-core';
+import { existsSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const PAGE = process.env.Q2G_PAGE ?? join(ROOT, 'build-web', 'quill2garmin.html');
+export const PAGE_URL = pathToFileURL(PAGE).href;
+
+// Without the background flags Chromium keeps calling out to the network
+// it does not have. Playwright gives each launch a fresh profile.
+const FLAGS = [
+  '--no-sandbox',  // CI runs as root
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export async function launch() {
+  if (!existsSync(PAGE)) throw new Error(`${PAGE} is missing: build it with cmake --workflow --preset web`);
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: FLAGS,
+  });
+}
+
+// A page of a fresh offline context, opened on the web page, recording
+// every request it makes.
+export async function openPage(browser, options = {}) {
+  const context = await browser.newContext({ acceptDownloads: true, offline: true, ...options });
+  const page = await context.newPage();
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  await page.goto(PAGE_URL);
+  return { context, page, requests };
+}

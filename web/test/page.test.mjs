@@ -1,0 +1,162 @@
+// The web page as a user meets it: opened from disk in headless Chromium
+// with the network off, files chosen in its file input, downloads caught.
+// The page must say and save exactly what the program does.
+//
+//   node --test web/test/     (after cmake --workflow --preset web and --preset test)
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
+
+const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
+const EXAMPLE = join(ROOT, 'examples', 'quillfen-export.gpx');
+const GOLDEN = join(ROOT, 'tests', 'golden', 'quillfen-export.out.gpx');
+const STAMP = /^(\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)-garminified-/;
+const TIMESTAMP = /\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ/g;
+
+const HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
+const BROKEN = HEAD + '  <wpt lat="47.8" lon="11.4">\n    <name>Kanzel';
+const BAD_COORDINATE = HEAD + '  <wpt lat="47.8" lon="11.4"><name>A</name></wpt>\n  <wpt lat="47,5" lon="11.4"><name>B</name></wpt>\n</gpx>\n';
+
+// What the program prints for an input of this name and content, each line
+// with its stream, as the page shows them.
+function programLines(name, content) {
+  const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+  try {
+    writeFileSync(join(folder, name), content);
+    const run = spawnSync(PROGRAM, [name], { cwd: folder, encoding: 'utf8' });
+    assert.equal(run.error, undefined, `cannot run ${PROGRAM}: build it with cmake --workflow --preset test`);
+    const lines = (text, stream) => text.split('\n').filter((l) => l !== '').map((line) => ({ stream, line }));
+    return [...lines(run.stdout, 'stdout'), ...lines(run.stderr, 'stderr')];
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function pageLines(view) {
+  return view.locator('.line').evaluateAll((lines) =>
+    lines.map((p) => ({ stream: p.classList.contains('stderr') ? 'stderr' : 'stdout', line: p.textContent })));
+}
+
+function file(name, content) {
+  return { name, mimeType: 'application/gpx+xml', buffer: Buffer.from(content) };
+}
+
+// Waits until every chosen file has its outcome shown.
+async function outcomes(page, count) {
+  await page.waitForFunction((n) => document.querySelectorAll('.result .lines .line').length >= n, count);
+  return page.locator('.result');
+}
+
+// Downloads arrive a moment after the page shows its outcome.
+async function saved(page, downloads, count) {
+  for (let waited = 0; downloads.length < count && waited < 10000; waited += 50) await page.waitForTimeout(50);
+  return downloads;
+}
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Opens the page for one test and checks, when the test is done, that it
+// asked for nothing but itself and the worker it makes from its own text.
+async function session(t, options) {
+  const opened = await openPage(browser, options);
+  const downloads = [];
+  opened.page.on('download', (download) => downloads.push(download));
+  t.after(async () => {
+    const outside = opened.requests.filter((url) => url !== PAGE_URL && !url.startsWith('blob:'));
+    assert.deepEqual(outside, [], 'requests beyond the page itself');
+    await opened.context.close();
+  });
+  return { ...opened, downloads };
+}
+
+describe('the page', () => {
+  it('converts the example into the bytes the program writes, named by local time', async (t) => {
+    // Far from UTC, so that the name's local stamp and the file's UTC times differ.
+    const { page, downloads } = await session(t, { timezoneId: 'Pacific/Kiritimati' });
+    const before = Date.now();
+    await page.setInputFiles('#files', EXAMPLE);
+    const [view] = await (await outcomes(page, 1)).all();
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+
+    const name = downloads[0].suggestedFilename();
+    assert.match(name, /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-garminified-quillfen-export\.gpx$/);
+    const [, y, mo, d, h, mi, s] = name.match(STAMP).map(Number);
+    const localAsUtc = Date.UTC(y, mo - 1, d, h, mi, s);
+    const kiritimati = 14 * 3600e3;
+    assert.ok(Math.abs(localAsUtc - kiritimati - before) < 60e3, `${name} is not local time in UTC+14`);
+
+    const bytes = readFileSync(await downloads[0].path(), 'latin1');
+    for (const stamp of bytes.match(TIMESTAMP)) {
+      assert.ok(Math.abs(Date.parse(stamp) - before) < 60e3, `${stamp} is not the time in UTC`);
+    }
+    assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'latin1'));
+
+    assert.deepEqual(await pageLines(view), [{ stream: 'stdout', line: `Wrote file ${name}` }]);
+    const link = view.locator('.download a');
+    assert.equal(await link.getAttribute('download'), name);
+    assert.equal(await view.locator('.hint').isVisible(), false);
+  });
+
+  it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {
+    const { page } = await session(t);
+    await page.setInputFiles('#files', EXAMPLE);
+    const view = (await outcomes(page, 1)).first();
+    const rows = await view.locator('tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    assert.equal(rows.length, 15);
+    assert.deepEqual(rows[0], ['1', 'Hochsitz Eichenhang', 'tower', 'Tree Stand']);
+    assert.deepEqual(rows[8], ['9', 'Gasthof "Zur Linde" & Jägerstube', 'food_place', 'Pizza']);
+    assert.deepEqual(rows[14], ['15', 'Wildkamera 2', 'camera', 'Flag, Blue']);
+    const facts = await view.locator('.facts dd').allTextContents();
+    assert.deepEqual(facts, ['15', 'Pirschgang 12.10.', '6', '47.798250 to 47.820474', '11.385512 to 11.420310']);
+    assert.equal(await view.locator('svg circle').count(), 15);
+    assert.equal(await view.locator('svg text').first().textContent(), 'Hochsitz Eichenhang');
+    const points = (await view.locator('svg polyline').getAttribute('points')).split(' ');
+    assert.equal(points.length, 6);
+  });
+
+  it('shows the program\'s exact line for a broken file and a bad coordinate, with a hint, and saves nothing for them', async (t) => {
+    const { page, downloads } = await session(t);
+    // A good file after them: its download being the only one shows that
+    // the failed ones, converted first, saved nothing.
+    await page.setInputFiles('#files', [
+      file('broken.gpx', BROKEN),
+      file('coordinate.gpx', BAD_COORDINATE),
+      file('good.gpx', readFileSync(EXAMPLE)),
+    ]);
+    const views = await (await outcomes(page, 3)).all();
+    for (const [index, [name, content]] of [['broken.gpx', BROKEN], ['coordinate.gpx', BAD_COORDINATE]].entries()) {
+      const expected = programLines(name, content);
+      assert.equal(expected.length, 1, 'the program prints one line');
+      assert.deepEqual(await pageLines(views[index]), expected);
+      assert.ok(await views[index].locator('.hint').isVisible());
+      assert.equal(await views[index].locator('.download').isVisible(), false);
+    }
+    assert.match((await pageLines(views[0]))[0].line, /^could not unmarshal xml: /);
+    assert.match((await pageLines(views[1]))[0].line, /^could not convert string to float: .*"47,5"/);
+    await page.waitForFunction(() => document.querySelectorAll('.download a[href]').length === 1);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    assert.match(downloads[0].suggestedFilename(), /-garminified-good\.gpx$/);
+  });
+
+  it('gives two files chosen at once two downloads with distinct names, even under one name', async (t) => {
+    const { page, downloads } = await session(t);
+    const example = readFileSync(EXAMPLE);
+    await page.setInputFiles('#files', [file('export.gpx', example), file('export.gpx', example)]);
+    await outcomes(page, 2);
+    await saved(page, downloads, 2);
+    const names = downloads.map((d) => d.suggestedFilename());
+    assert.equal(names.length, 2);
+    assert.notEqual(names[0], names[1]);
+    for (const name of names) assert.match(name, /-garminified-export( \(2\))?\.gpx$/);
+    const [first, second] = await Promise.all(downloads.map(async (d) => readFileSync(await d.path(), 'latin1')));
+    assert.equal(first.replace(TIMESTAMP, ''), second.replace(TIMESTAMP, ''));
+  });
+});

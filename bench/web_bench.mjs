@@ -10,7 +10,7 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 
 import { ROOT, launch, openPage } from '../web/test/browser.mjs';
@@ -23,7 +23,9 @@ const { values: options } = parseArgs({
   },
 });
 const runs = Number(options.runs);
-for (const path of [options.input, options.program]) {
+const input = resolve(options.input);
+const program = resolve(options.program);
+for (const path of [input, program]) {
   if (!existsSync(path)) throw new Error(`${path} is missing (see the usage at the top of this script)`);
 }
 
@@ -33,9 +35,9 @@ function nativeRun() {
   const folder = mkdtempSync(join(tmpdir(), 'q2g-bench-'));
   try {
     const started = performance.now();
-    const run = spawnSync(options.program, [options.input], { cwd: folder });
+    const run = spawnSync(program, [input], { cwd: folder, encoding: 'utf8' });
     const elapsed = performance.now() - started;
-    if (run.status !== 0) throw new Error(`the program failed: ${run.stdout}${run.stderr}`);
+    if (run.status !== 0) throw new Error(`the program failed: ${run.error ?? run.stdout + run.stderr}`);
     return elapsed;
   } finally {
     rmSync(folder, { recursive: true, force: true });
@@ -49,7 +51,7 @@ async function pageRun(browser) {
   try {
     const download = page.waitForEvent('download', { timeout: 600e3 });
     const started = performance.now();
-    await page.setInputFiles('#files', options.input);
+    await page.setInputFiles('#files', input);
     await download;
     const toDownload = performance.now() - started;
     const core = Number(await page.locator('.result').first().getAttribute('data-core-milliseconds'));
@@ -76,7 +78,7 @@ try {
   await browser.close();
 }
 
-const megabytes = statSync(options.input).size / 1e6;
+const megabytes = statSync(input).size / 1e6;
 const row = (label, values) =>
   `| ${label} | ${(median(values) / 1000).toFixed(2)} s | ${(Math.min(...values) / 1000).toFixed(2)} s | ${(median(values) / median(native)).toFixed(2)} |`;
 console.log(`${megabytes.toFixed(0)} MB, ${runs} interleaved runs each\n`);

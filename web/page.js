@@ -14,32 +14,45 @@ const HINTS = {
   memory: 'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.',
 };
 
-const workerSource = document.getElementById('worker-source').textContent;
-const worker = new Worker(URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' })));
+// The worker is made from the page's own text, which works from a file on disk.
+const workerUrl = URL.createObjectURL(
+  new Blob([document.getElementById('worker-source').textContent], { type: 'text/javascript' }));
 const taken = [];  // the output names given in this page so far: never twice the same
 const waiting = [];
 let current = null;
+let worker = startWorker();
 
-worker.onmessage = ({ data }) => {
-  if (data.progress) {
-    showProgress(current.view, data.progress);
-    return;
-  }
-  if (data.error) {
-    showBroken(current.view, data.error);
-  } else {
-    showRecord(current.view, data.record, data.coreMilliseconds);
-  }
-  current = null;
-  convertNext();
-};
+function startWorker() {
+  const started = new Worker(workerUrl);
+  started.onmessage = ({ data }) => {
+    if (data.progress) {
+      showProgress(current.view, data.progress);
+      return;
+    }
+    if (data.error) {
+      showBroken(current.view, data.error);
+    } else {
+      showRecord(current.view, data.record, data.coreMilliseconds);
+      // Running out of memory may leave some of it taken: start afresh.
+      if (data.record.failure === 'memory') restartWorker();
+    }
+    current = null;
+    convertNext();
+  };
+  started.onerror = (event) => {
+    event.preventDefault();
+    if (current) showBroken(current.view, event.message);
+    current = null;
+    restartWorker();
+    convertNext();
+  };
+  return started;
+}
 
-worker.onerror = (event) => {
-  event.preventDefault();
-  if (current) showBroken(current.view, event.message);
-  current = null;
-  convertNext();
-};
+function restartWorker() {
+  worker.terminate();
+  worker = startWorker();
+}
 
 function choose(files) {
   for (const file of files) waiting.push({ file, view: addView(file) });

@@ -320,7 +320,7 @@ class EndToEnd(unittest.TestCase):
             number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
             self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
             self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
-        if not WINDOWS:  # wine starts too slowly for three runs in one second
+        if not (WINDOWS or SANITIZED):  # which start too slowly for three runs in one second
             self.assertEqual(len(taken), 1, names)
 
     def test_simultaneous_runs_keep_every_output(self):
@@ -391,10 +391,15 @@ class EndToEnd(unittest.TestCase):
     TRACED = "trace=access,openat,write,linkat,link,renameat2,rename"
     CALL = re.compile(r'^(?:\d+ +)?(\w+)\((.*)\) += (-?\d+)')
 
+    @staticmethod
+    def strace():
+        # The leak checker cannot work in a traced process.
+        return ["env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f"] if SANITIZED else [STRACE, "-f"]
+
     def moments(self, route, prefix):
         """The worst moments to be interrupted, as (system call, its invocation number), from a trace."""
         log = os.path.join(self.folder, "trace.log")
-        result = self.run_program("export.gpx", prefix=[*prefix, STRACE, "-f", "-o", log, "-e", self.TRACED,
+        result = self.run_program("export.gpx", prefix=[*prefix, *self.strace(), "-o", log, "-e", self.TRACED,
                                                         *self.ROUTES[route]])
         name = self.written_name(result)
         os.remove(os.path.join(self.folder, name))
@@ -421,7 +426,7 @@ class EndToEnd(unittest.TestCase):
         """Runs with the interrupt delivered as the call begins; checks what the folder holds after."""
         before = set(os.listdir(self.folder))
         result = self.run_program("export.gpx", prefix=[
-            *prefix, STRACE, "-f", "-o", os.devnull, *self.ROUTES[route],
+            *prefix, *self.strace(), "-o", os.devnull, *self.ROUTES[route],
             "-e", f"inject={call}:signal={interrupt.name[3:]}:when={number}"])
         self.assertIn(result.status, (-interrupt, 128 + interrupt), result.out + result.err)
         new = sorted(set(os.listdir(self.folder)) - before)

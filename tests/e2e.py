@@ -477,14 +477,22 @@ class EndToEnd(unittest.TestCase):
         drive = os.path.splitdrive(self.folder)[0]
         if not drive:  # under wine, drive Z: is the Unix root
             drive, full = "Z:", "Z:" + full.replace("/", "\\")
+        deep = os.path.join(*["Revier %02d" % i for i in range(30)], "export.gpx")  # past 260 characters
+        self.write(deep, document(waypoint("1", "2")))
         cases = [("Jagd\\maps\\jägerstand.gpx", "jägerstand.gpx"), ("Jagd/maps\\jägerstand.gpx", "jägerstand.gpx"),
-                 (full, "jägerstand.gpx"), (drive + "export.gpx", "export.gpx")]
+                 (full, "jägerstand.gpx"), (drive + "export.gpx", "export.gpx"), (deep.replace("/", "\\"), "export.gpx")]
         for path, final in cases:
             with self.subTest(path=path):
                 name, content = self.assert_single_output(self.run_program(path))
                 self.assertRegex(name, "^" + STAMP + "-garminified-" + re.escape(final) + "$")
                 self.assertNotIn(b"\r", content)
                 os.remove(os.path.join(self.folder, name))
+
+    def test_windows_program_declares_long_paths(self):
+        if not WINDOWS:
+            self.skipTest("a Windows manifest")
+        with open(PROGRAM, "rb") as f:
+            self.assertIn(b"<ws2:longPathAware>true</ws2:longPathAware>", f.read())
 
 
 def main():

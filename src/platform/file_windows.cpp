@@ -69,8 +69,10 @@ DWORD moveWithoutReplacing(const std::wstring& from, const std::wstring& to) {
     for (int attempt = 1;; ++attempt) {
         if (::MoveFileExW(from.c_str(), to.c_str(), 0)) return ERROR_SUCCESS;
         const DWORD code = ::GetLastError();
-        const bool held = code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED;
-        if (!held || attempt == kMoveAttempts) return code;
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) return code;
+        // A folder under the name also refuses access: the name is taken.
+        if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) return ERROR_ALREADY_EXISTS;
+        if (attempt == kMoveAttempts) return code;
         ::Sleep(kMoveRetryMilliseconds);
     }
 }

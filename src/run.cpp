@@ -108,7 +108,7 @@ int run(const std::vector<std::string>& argv) {
         printLine(Stream::Out, {"could not open file:", input.error().description});
         return 1;
     }
-    // Memory runs out where the input is largest, so the message names it; an
+    // Running out of memory ends the run with a message, not an abort; an
     // output begun is removed as the stack unwinds.
     try {
         return convertAndWrite(input.value(), verbose);

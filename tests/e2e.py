@@ -72,7 +72,7 @@ class EndToEnd(unittest.TestCase):
             f.write(content)
         return path
 
-    def run_program(self, *args, file_size_limit=None, memory_limit=None, prefix=()):
+    def run_program(self, *args, file_size_limit=None, memory_limit=None, prefix=(), program=None):
         def limit():
             import resource
             if file_size_limit:
@@ -81,7 +81,7 @@ class EndToEnd(unittest.TestCase):
             if memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
-        completed = subprocess.run([*prefix, *EMULATOR, PROGRAM, *args], cwd=self.folder,
+        completed = subprocess.run([*prefix, *EMULATOR, program or PROGRAM, *args], cwd=self.folder,
                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
                                    preexec_fn=limit if file_size_limit or memory_limit else None)
         return Result(completed, self.folder)
@@ -396,11 +396,11 @@ class EndToEnd(unittest.TestCase):
         # The leak checker cannot work in a traced process.
         return ["env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f"] if SANITIZED else [STRACE, "-f"]
 
-    def moments(self, route, prefix):
+    def moments(self, route, prefix, program):
         """The worst moments to be interrupted, as (system call, its invocation number), from a trace."""
         log = os.path.join(self.folder, "trace.log")
-        result = self.run_program("export.gpx", prefix=[*prefix, *self.strace(), "-o", log, "-e", self.TRACED,
-                                                        *self.ROUTES[route]])
+        result = self.run_program("export.gpx", program=program,
+                                  prefix=[*prefix, *self.strace(), "-o", log, "-e", self.TRACED, *self.ROUTES[route]])
         name = self.written_name(result)
         os.remove(os.path.join(self.folder, name))
         with open(log) as f:
@@ -419,13 +419,15 @@ class EndToEnd(unittest.TestCase):
                  and "-garminified-" in arguments]
         announced = [("write", n) for call, n, arguments, _ in numbered if call == "write" and "Wrote file" in arguments]
         self.assertTrue(output_writes and len(naming) == 1 and len(announced) == 1, numbered)
+        if route == "fallback":  # the last resort, taken for real
+            self.assertEqual([call for call, _ in claim + naming], ["openat", "rename"], numbered)
         before = [("write", output_writes[0]), ("write", output_writes[-1])]
         return before, claim + naming + announced
 
-    def interrupted(self, route, prefix, interrupt, call, number, reference):
+    def interrupted(self, route, prefix, program, interrupt, call, number, reference):
         """Runs with the interrupt delivered as the call begins; checks what the folder holds after."""
         before = set(os.listdir(self.folder))
-        result = self.run_program("export.gpx", prefix=[
+        result = self.run_program("export.gpx", program=program, prefix=[
             *prefix, *self.strace(), "-o", os.devnull, *self.ROUTES[route],
             "-e", f"inject={call}:signal={interrupt.name[3:]}:when={number}"])
         self.assertIn(result.status, (-interrupt, 128 + interrupt), result.out + result.err)
@@ -452,18 +454,24 @@ class EndToEnd(unittest.TestCase):
         reference = TIMESTAMP.sub(b"T", self.content(self.written_name(self.run_program("export.gpx"))))
         for name in self.outputs_now():
             os.remove(os.path.join(self.folder, name))
-        users = [("as is", [])]
+        users = [("as is", [], PROGRAM)]
         if os.geteuid() == 0:
             # Ordinary users cannot link a file by its descriptor alone; so they must not need to.
             os.chmod(self.folder, 0o777)
-            users.append(("unprivileged", ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]))
-        for user, prefix in users:
+            # A copy that the user may run, wherever the build lies.
+            shelf = tempfile.mkdtemp(prefix="q2g-program-")
+            self.addCleanup(shutil.rmtree, shelf, True)
+            os.chmod(shelf, 0o755)
+            program = shutil.copy(PROGRAM, shelf)
+            users.append(("unprivileged", ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"], program))
+        for user, prefix, program in users:
             for route in self.ROUTES:
-                before, after = self.moments(route, prefix)
+                before, after = self.moments(route, prefix, program)
                 for interrupt in (signal.SIGINT, signal.SIGTERM):
                     for (call, number), named in [(m, False) for m in before] + [(m, True) for m in after]:
                         with self.subTest(user=user, route=route, interrupt=interrupt.name, call=call, number=number):
-                            self.assertEqual(self.interrupted(route, prefix, interrupt, call, number, reference), named)
+                            self.assertEqual(
+                                self.interrupted(route, prefix, program, interrupt, call, number, reference), named)
 
     # --- Windows ----------------------------------------------------------------
 

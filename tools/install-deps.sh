@@ -6,7 +6,7 @@
 set -euo pipefail
 
 program=(g++ cmake make)
-tests=(googletest python3 libxml2-utils time man-db)
+tests=(googletest python3 libxml2-utils time man-db strace)
 others=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev)
 case "${1:-}" in
   --program) packages=("${program[@]}") ;;

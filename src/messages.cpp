@@ -26,8 +26,8 @@ Message parseFailureMessage(const ParseFailure& failure) {
 
 Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("Wrote file", name), 0}; }
 
-Message outOfMemoryMessage(std::string_view path) {
-    return {Stream::Out, joined("Failed to parse input file:", std::string(path) + ": out of memory"), 1};
+Message outOfMemoryMessage(std::string_view inputPath) {
+    return {Stream::Out, joined("Failed to parse input file:", std::string(inputPath) + ": out of memory"), 1};
 }
 
 std::string outputName(const CivilTime& local, std::string_view final, unsigned number) {

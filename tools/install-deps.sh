@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when missing.
+#   tools/install-deps.sh --program  the compiler and CMake: enough to build the program alone
 #   tools/install-deps.sh            the Linux build and its tests
-#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build and benchmarks,
+#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build, packages, benchmarks
 #                                    and the web page
 #   tools/install-deps.sh --web      the web page, its tests in Chromium and its benchmark
 set -euo pipefail
 
-packages=(g++ cmake make googletest python3 libxml2-utils time)
-if [[ "${1:-}" == "--all" ]]; then
-  packages+=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev)
-fi
-web=false
-[[ "${1:-}" == "--all" || "${1:-}" == "--web" ]] && web=true
+program=(g++ cmake make)
+tests=(googletest python3 libxml2-utils time man-db strace)
+others=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev)
 # emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
-if $web; then
-  packages+=(emscripten node-acorn chromium)
-fi
+web=(emscripten node-acorn chromium)
+case "${1:-}" in
+  --program) packages=("${program[@]}") ;;
+  "") packages=("${program[@]}" "${tests[@]}") ;;
+  --web) packages=("${program[@]}" "${tests[@]}" "${web[@]}") ;;
+  --all) packages=("${program[@]}" "${tests[@]}" "${others[@]}" "${web[@]}") ;;
+  *) echo "usage: $0 [--program | --web | --all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -30,6 +33,6 @@ if ((${#missing[@]})); then
 fi
 
 # The page's tests drive the system's Chromium with playwright-core, pinned in web/test.
-if $web; then
+if [[ "${1:-}" == "--web" || "${1:-}" == "--all" ]]; then
   npm ci --prefix "$(dirname "$0")/../web/test" --no-audit --no-fund >/dev/null
 fi

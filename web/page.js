@@ -73,10 +73,19 @@ function addView(file) {
   const view = document.getElementById('result-template').content.firstElementChild.cloneNode(true);
   view.id = `file-${++views}`;
   view.querySelector('.file-name').textContent = file.name;
+  // Also fixes the size the browser expects, so a file changed or removed
+  // before it is read fails to read instead of reading as something else.
+  view.querySelector('.file-size').textContent = sizeText(file.size);
   view.querySelector('.stage').textContent = 'Waiting…';
   view.querySelector('progress').removeAttribute('value');
   document.getElementById('results').append(view);
   return view;
+}
+
+function sizeText(bytes) {
+  if (bytes < 1e3) return `${bytes} bytes`;
+  if (bytes < 1e6) return `${(bytes / 1e3).toFixed(1)} kB`;
+  return `${(bytes / 1e6).toFixed(1)} MB`;
 }
 
 function showProgress(view, { stage, done, total }) {

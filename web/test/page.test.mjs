@@ -146,6 +146,28 @@ describe('the page', () => {
     assert.match(downloads[0].suggestedFilename(), /-garminified-good\.gpx$/);
   });
 
+  it('shows a read failure with the browser\'s reason for a file gone before it was read', async (t) => {
+    const { page, downloads } = await session(t);
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    // The page converts one file after the other: a large first one keeps
+    // it busy for a second or more while the second one disappears.
+    const large = join(folder, 'large.gpx');
+    const point = '      <trkpt lat="47.8" lon="11.4"></trkpt>\n';
+    writeFileSync(large, `${HEAD}  <trk><trkseg>\n${point.repeat(1_000_000)}  </trkseg></trk>\n</gpx>\n`);
+    const gone = join(folder, 'gone.gpx');
+    writeFileSync(gone, readFileSync(EXAMPLE));
+    await page.setInputFiles('#files', [large, gone]);
+    rmSync(gone);
+    const views = await (await outcomes(page, 2)).all();
+    const [line] = await pageLines(views[1]);
+    assert.equal(line.stream, 'stdout');
+    assert.match(line.line, /^Failed to parse input file: read gone\.gpx: \S/);
+    assert.ok(await views[1].locator('.hint').isVisible());
+    assert.equal(await views[1].locator('.download').isVisible(), false);
+    assert.match((await saved(page, downloads, 1))[0].suggestedFilename(), /-garminified-large\.gpx$/);
+  });
+
   it('gives two files chosen at once two downloads with distinct names, even under one name', async (t) => {
     const { page, downloads } = await session(t);
     const example = readFileSync(EXAMPLE);

@@ -9,43 +9,51 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string nameText(const XmlName& name) {
-    return name.prefix.empty() ? std::string(name.local)
-                               : std::string(name.prefix) + ":" + std::string(name.local);
+std::string nameText(const QName& name) {
+    std::string text(name.prefix);
+    if (!text.empty()) text += ':';
+    return text.append(name.local);
 }
 
 // Every item of the input in a compact form, then "|" and the error that
-// ended the scan (normally EOF).
+// ended the scan (normally EOF). Built by appending pieces: GCC 12 warns
+// wrongly (-Wrestrict) about "literal" + std::string in optimised builds.
 std::string scanAll(std::string_view input) {
     Scanner scanner(input);
     std::string out;
     Item item;
+    auto put = [&out](std::initializer_list<std::string_view> pieces) {
+        for (std::string_view piece : pieces) out += piece;
+    };
     for (int items = 0; items < 1000; ++items) {
         Status next = scanner.next(item);
-        if (!next) return out + "|" + next.error().description;
+        if (!next) {
+            put({"|", next.error().description});
+            return out;
+        }
         switch (item.kind) {
             case ItemKind::StartTag:
-                out += "<" + nameText(item.name);
-                if (!item.space.empty()) out += "{" + std::string(item.space) + "}";
+                put({"<", nameText(item.name)});
+                if (!item.space.empty()) put({"{", item.space, "}"});
                 for (const Attribute& a : item.attributes) {
-                    out += " " + nameText(a.name) + "=[" + std::string(a.value) + "]";
+                    put({" ", nameText(a.name), "=[", a.value, "]"});
                 }
-                out += ">";
+                put({">"});
                 break;
             case ItemKind::EndTag:
-                out += "</" + nameText(item.name) + ">";
+                put({"</", nameText(item.name), ">"});
                 break;
             case ItemKind::CharData:
-                out += "[" + std::string(item.text) + "]";
+                put({"[", item.text, "]"});
                 break;
             case ItemKind::Comment:
-                out += "<!--" + std::string(item.text) + "-->";
+                put({"<!--", item.text, "-->"});
                 break;
             case ItemKind::ProcessingInstruction:
-                out += "<?" + std::string(item.target) + "|" + std::string(item.text) + "?>";
+                put({"<?", item.target, "|", item.text, "?>"});
                 break;
             case ItemKind::Declaration:
-                out += "<!" + std::string(item.text) + ">";
+                put({"<!", item.text, ">"});
                 break;
         }
     }
@@ -77,7 +85,7 @@ std::string syntax(int line, const std::string& message) {
     return "XML syntax error on line " + std::to_string(line) + ": " + message;
 }
 
-TEST(Scanner, DeliversEveryKindOfItem) {
+TEST(ScannerItems, DeliversEveryKindOfItem) {
     const Case cases[] = {
         {"", "|EOF"},
         {"  \n", "[  \n]|EOF"},
@@ -110,7 +118,7 @@ TEST(Scanner, DeliversEveryKindOfItem) {
     expectScans(cases);
 }
 
-TEST(Scanner, DecodesText) {
+TEST(ScannerTextDecoding, DecodesReferencesAndLineEnds) {
     const Case cases[] = {
         {"a&lt;b&gt;c&amp;d&apos;e&quot;f", "[a<b>c&d'e\"f]|EOF"},
         {"&#x41;&#65;&#x0041;&#0000065;&#x6a;&#x6A;", "[AAAAjj]|EOF"},
@@ -131,14 +139,14 @@ TEST(Scanner, DecodesText) {
     expectScans(cases);
 }
 
-TEST(Scanner, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
+TEST(ScannerTextDecoding, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
     std::string long1(5000, 'x');
     std::string long2(70000, 'y');
     std::string input = "<a p='&amp;" + long1 + "' q='" + long2 + "&lt;' r='plain'/>";
     EXPECT_EQ(scanAll(input), "<a p=[&" + long1 + "] q=[" + long2 + "<] r=[plain]></a>|EOF");
 }
 
-TEST(Scanner, TellsInputViewsFromDecodedTexts) {
+TEST(ScannerTextDecoding, TellsInputViewsFromDecodedTexts) {
     const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
     Scanner scanner(input);
     Item item;
@@ -151,7 +159,7 @@ TEST(Scanner, TellsInputViewsFromDecodedTexts) {
     EXPECT_EQ(item.text.data(), input.data() + input.find("text"));
 }
 
-TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
+TEST(ScannerNames, FollowXmlCharacterClasses) {
     const Case cases[] = {
         {"<_a.b-c1/>", "<_a.b-c1></_a.b-c1>|EOF"},
         {"<\xc3\xa9t\xc3\xa9/>", "<\xc3\xa9t\xc3\xa9></\xc3\xa9t\xc3\xa9>|EOF"},  // été
@@ -188,7 +196,7 @@ TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
     expectErrors(refused);
 }
 
-TEST(Scanner, ResolvesNamespacesWithScoping) {
+TEST(ScannerNamespaces, ResolveWithScoping) {
     const Case cases[] = {
         {"<g:gpx/>", "<g:gpx{g}></g:gpx>|EOF"},
         {"<gpx xmlns='u'/>", "<gpx{u} xmlns=[u]></gpx>|EOF"},
@@ -211,7 +219,7 @@ TEST(Scanner, ResolvesNamespacesWithScoping) {
     expectScans(cases);
 }
 
-TEST(Scanner, TestsXmlDeclarations) {
+TEST(ScannerXmlDeclarations, TestVersionThenEncoding) {
     const std::string unsupported = "xml: unsupported version ";
     const std::string encoding = "xml: encoding ";
     const std::string nil = " declared but Decoder.CharsetReader is nil";
@@ -236,9 +244,12 @@ TEST(Scanner, TestsXmlDeclarations) {
     expectErrors(cases);
 }
 
-TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
+// The line of an error is the line counter when it is found; the tables
+// below show where that is for each kind of fault.
+
+TEST(ScannerErrors, EndOfInput) {
     const Case cases[] = {
-        // 1: the input ends inside markup or with an element open; line at the very end.
+        // Inside markup or with an element open: on the line at the very end.
         {"<a", syntax(1, "unexpected EOF")},
         {"<", syntax(1, "unexpected EOF")},
         {"<a>\n\n", syntax(3, "unexpected EOF")},
@@ -257,15 +268,28 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<a b=", syntax(1, "unexpected EOF")},
         {"<a/", syntax(1, "unexpected EOF")},
         {"<a></a", syntax(1, "unexpected EOF")},
-        // 2
         {"<a><![CDATA[x\n", syntax(2, "unexpected EOF in CDATA section")},
-        // 3: at the closing ">".
+        // Between items with no element open.
+        {"", "EOF"},
+        {"<a/>\n<!-- x -->", "EOF"},
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, CDataEndAndLessThanOutOfPlace) {
+    const Case cases[] = {
+        // At the closing ">" of "]]>".
         {"a]]>b", syntax(1, "unescaped ]]> not in CDATA section")},
         {"\n\n]]>", syntax(3, "unescaped ]]> not in CDATA section")},
         {"<a b='x]]>'/>", syntax(1, "unescaped ]]> not in CDATA section")},
-        // 4
         {"<a b='<'/>", syntax(1, "unescaped < inside quoted string")},
-        // 5: the reference as read; a line feed that stops it is put back.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, InvalidReferences) {
+    const Case cases[] = {
+        // The reference as read; a line feed that stops it is put back.
         {"Tom & Jerry", syntax(1, "invalid character entity & (no semicolon)")},
         {"&nbsp;", syntax(1, "invalid character entity &nbsp;")},
         {"&#X41;", syntax(1, "invalid character entity &# (no semicolon)")},
@@ -279,7 +303,13 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
          syntax(1, "invalid character entity &#99999999999999999999999;")},
         {"a\n&lt\nb", syntax(2, "invalid character entity &lt (no semicolon)")},
         {"<a b='&\n'/>", syntax(1, "invalid character entity & (no semicolon)")},
-        // 6 and 7: tested once the run, value or section is read; line where it ends.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, InvalidUtf8AndIllegalCharacters) {
+    const Case cases[] = {
+        // Tested once the run, value or section is read: on the line where it ends.
         {"<a>\xff\n\nb</a>", syntax(3, "invalid UTF-8")},
         {"<a>b\n\xff</a>", syntax(2, "invalid UTF-8")},
         {"<a b='\xff\n'/>", syntax(2, "invalid UTF-8")},
@@ -297,20 +327,26 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<a><![CDATA[\x08]]></a>", syntax(1, "illegal character code U+0008")},
         {"\x01\xff", syntax(1, "illegal character code U+0001")},  // the first fault decides
         {"\x01 ]]>", syntax(1, "unescaped ]]> not in CDATA section")},  // found while reading
-        // 8: once the whole name is read; the byte after it is put back.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, MalformedMarkup) {
+    const Case cases[] = {
+        // An invalid name: once the whole name is read; the byte after it is put back.
         {"<a\xff>", syntax(1, "invalid XML name: a\xff")},
         {"<1a\n/>", syntax(1, "invalid XML name: 1a")},
-        // 9, 10, 12: the byte that is no name byte is put back.
+        // A missing name: the byte that is no name byte is put back.
         {"< a>", syntax(1, "expected element name after <")},
         {"x\n<\n", syntax(2, "expected element name after <")},
         {"<a></ a>", syntax(1, "expected element name after </")},
         {"<a></\n", syntax(1, "expected element name after </")},
         {"<? x?>", syntax(1, "expected target name after <?")},
         {"<?\n", syntax(1, "expected target name after <?")},
-        // 11
+        // Anything but white space and ">" after an end tag's name.
         {"<a></a b>", syntax(1, "invalid characters between </a and >")},
         {"<p:a></p:a/>", syntax(1, "invalid characters between </a and >")},
-        // 13 to 16: the byte that shows the error is consumed and counts.
+        // Broken "<!-", "--", "<![" and "/": the byte that shows the error is consumed and counts.
         {"<!-x", syntax(1, "invalid sequence <!- not part of <!--")},
         {"<!-\n", syntax(2, "invalid sequence <!- not part of <!--")},
         {"<!-- a -- b -->", syntax(1, "invalid sequence \"--\" not allowed in comments")},
@@ -321,14 +357,20 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<![\n", syntax(2, "invalid <![ sequence")},
         {"<a/ >", syntax(1, "expected /> in element")},
         {"<a/\n>", syntax(2, "expected /> in element")},
-        // 17 to 19
+        // Attributes without a name, "=" or quoted value.
         {"<a ='x'/>", syntax(1, "expected attribute name in element")},
         {"<a b='1'\"c\"/>", syntax(1, "expected attribute name in element")},
         {"<a b/>", syntax(1, "attribute name without = in element")},
         {"<a b c='x'/>", syntax(1, "attribute name without = in element")},
         {"<a b=c/>", syntax(1, "unquoted or missing attribute value in element")},
         {"<a b= />", syntax(1, "unquoted or missing attribute value in element")},
-        // 20 to 22: after the end tag's ">".
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, MismatchedEndTags) {
+    const Case cases[] = {
+        // After the end tag's ">".
         {"</a>", syntax(1, "unexpected end element </a>")},
         {"</a\n>", syntax(2, "unexpected end element </a>")},
         {"<a/></a>", syntax(1, "unexpected end element </a>")},
@@ -338,9 +380,6 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<wpt></g:wpt>", syntax(1, "element <wpt> in space  closed by </wpt> in space g")},
         {"<a xmlns:p='u' xmlns:q='u'><p:b></q:b></a>",
          syntax(1, "element <b> in space p closed by </b> in space q")},
-        // 25
-        {"", "EOF"},
-        {"<a/>\n<!-- x -->", "EOF"},
         // Carriage returns alone end no line.
         {"<a>\r\r\r</b>", syntax(1, "element <a> closed by </b>")},
         {"<a>\r\n\r\n</b>", syntax(3, "element <a> closed by </b>")},
@@ -348,7 +387,7 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
     expectErrors(cases);
 }
 
-TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
+TEST(ScannerErrors, RepeatTheFirstErrorForEveryLaterRequest) {
     Item item;
     Scanner scanner("<a><1/><b/></a>");
     ASSERT_TRUE(scanner.next(item));
@@ -367,7 +406,7 @@ TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
     }
 }
 
-TEST(Scanner, ReadsDeepNestingWithoutRecursion) {
+TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     const int depth = 200000;
     std::string input;
     for (int i = 0; i < depth; ++i) input += "<p:e xmlns:p='u'>";

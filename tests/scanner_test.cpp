@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
+
+#include "xml/byte_scan.h"
 
 namespace q2g {
 namespace {
@@ -418,6 +423,158 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     for (; next; next = scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
     EXPECT_EQ(next.error().description, "EOF");
+}
+
+
+// ---- The block searches ----
+
+// The rules of the searches, one byte at a time.
+bool stopsText(unsigned char c, char quote) {
+    return c == '<' || c == '&' || c == ']' || c == '\r' || (quote != 0 && c == static_cast<unsigned char>(quote));
+}
+bool needsCheck(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
+}
+bool isNameByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == ':' || c == '.' || c == '-' || c >= 0x80;
+}
+
+// Runs both forms of both searches on text, held in a buffer of exactly its
+// size so that a read past its end shows under AddressSanitizer, and compares
+// them with the rules above.
+void expectSearchesFollowTheRules(const std::string& text) {
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), buffer.get());
+    const char* begin = buffer.get();
+    const char* end = begin + text.size();
+    for (char quote : {'\0', '"', '\''}) {
+        std::size_t stop = 0;
+        bool unusual = false;
+        while (stop < text.size() && !stopsText(static_cast<unsigned char>(text[stop]), quote)) {
+            unusual = unusual || needsCheck(static_cast<unsigned char>(text[stop]));
+            ++stop;
+        }
+        for (const scan::TextStop found :
+             {scan::findTextStop(begin, end, quote), scan::findTextStopPortable(begin, end, quote)}) {
+            EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(stop))
+                << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+            EXPECT_EQ(found.needsCheck, unusual)
+                << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+        }
+    }
+    std::size_t nameEnd = 0;
+    bool nonAscii = false;
+    bool colon = false;
+    while (nameEnd < text.size() && isNameByte(static_cast<unsigned char>(text[nameEnd]))) {
+        nonAscii = nonAscii || static_cast<unsigned char>(text[nameEnd]) >= 0x80;
+        colon = colon || text[nameEnd] == ':';
+        ++nameEnd;
+    }
+    for (const scan::NameEnd found : {scan::findNameEnd(begin, end), scan::findNameEndPortable(begin, end)}) {
+        EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(nameEnd)) << ::testing::PrintToString(text);
+        EXPECT_EQ(found.nonAscii, nonAscii) << ::testing::PrintToString(text);
+        EXPECT_EQ(found.colon, colon) << ::testing::PrintToString(text);
+    }
+}
+
+// Around the block sizes: just under, at and just over 16 and 32 bytes.
+constexpr std::size_t kLengths[] = {1, 2, 15, 16, 17, 31, 32, 33, 48};
+
+TEST(ScannerByteSearch, EveryByteValueAtEveryPosition) {
+    for (std::size_t length : kLengths) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                expectSearchesFollowTheRules(text);
+                if (::testing::Test::HasFailure()) return;  // one failing text tells enough
+            }
+        }
+    }
+}
+
+TEST(ScannerByteSearch, OnlyBytesBeforeTheEndCount) {
+    // A byte that needs a check, a colon or a byte from 0x80 counts before the
+    // end of the stretch or name and not after it, in the same block or a later one.
+    const std::string marks = ":\x01\x80\xc3";
+    const std::string ends = "<&]\r\"' >/";
+    for (std::size_t length : {16, 33}) {
+        for (std::size_t markAt = 0; markAt < length; ++markAt) {
+            for (std::size_t endAt = 0; endAt < length; ++endAt) {
+                for (char mark : marks) {
+                    for (char stop : ends) {
+                        std::string text(length, 'a');
+                        text[markAt] = mark;
+                        text[endAt] = stop;
+                        expectSearchesFollowTheRules(text);
+                        if (::testing::Test::HasFailure()) return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScannerByteSearch, EmptyBuffer) {
+    const char* none = nullptr;
+    EXPECT_EQ(scan::findTextStop(none, none, '"').at, none);
+    EXPECT_EQ(scan::findNameEnd(none, none).at, none);
+}
+
+// The scanner's results do not depend on where in a block a text, value or
+// name ends or where a reference, carriage return or bad byte stands.
+TEST(ScannerByteSearch, ScannerAtBlockEdges) {
+    for (std::size_t length : kLengths) {
+        const std::string run(length, 'x');
+        EXPECT_EQ(scanAll("<a v='" + run + "'>" + run + "</a>"), "<a v=[" + run + "]>[" + run + "]</a>|EOF");
+        EXPECT_EQ(scanAll("<" + run + "/>"), "<" + run + "></" + run + ">|EOF");
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string before = run.substr(0, at);
+            const std::string after = run.substr(at);
+            EXPECT_EQ(scanAll("<a v=\"" + before + "&amp;" + after + "\">" + before + "\r\n" + after + "</a>"),
+                      "<a v=[" + before + "&" + after + "]>[" + before + "\n" + after + "]</a>|EOF");
+            EXPECT_EQ(errorOf("<a>\n" + before + "\x01" + after + "\n</a>"),
+                      syntax(3, "illegal character code U+0001"));
+            EXPECT_EQ(errorOf("<a v='" + before + "\xff" + after + "'/>"), syntax(1, "invalid UTF-8"));
+            EXPECT_EQ(errorOf("<a v='" + before + "<" + after + "'/>"),
+                      syntax(1, "unescaped < inside quoted string"));
+            EXPECT_EQ(errorOf(before + "]]>" + after), syntax(1, "unescaped ]]> not in CDATA section"));
+            EXPECT_EQ(scanAll("<" + before + "\xc3\xa9" + after + "/>"),
+                      "<" + before + "\xc3\xa9" + after + "></" + before + "\xc3\xa9" + after + ">|EOF");
+            if (at > 0 && at < length) {
+                EXPECT_EQ(scanAll("<" + before + ":" + after + "/>"),
+                          "<" + before + ":" + after + "{" + before + "}></" + before + ":" + after + ">|EOF");
+            }
+            EXPECT_EQ(errorOf("<a" + before + "\xc3\x97" + after + "/>"),
+                      syntax(1, "invalid XML name: a" + before + "\xc3\x97" + after));
+            // Cut off inside the value, the text or the name: the searches reach the end.
+            EXPECT_EQ(errorOf("<a v='" + before), syntax(1, "unexpected EOF"));
+            EXPECT_EQ(errorOf("<a>" + before), syntax(1, "unexpected EOF"));
+            EXPECT_EQ(errorOf("<a" + before), syntax(1, "unexpected EOF"));
+        }
+    }
+}
+
+// End tags are matched a word at a time when 8 bytes can be read; names of
+// every length up to past 8, with the difference at every position.
+TEST(ScannerNesting, EndTagsOfEveryShortLength) {
+    for (std::size_t length = 1; length <= 10; ++length) {
+        const std::string name(length, 'n');
+        for (const std::string& tail : {std::string(), std::string(16, ' ')}) {
+            EXPECT_EQ(scanAll("<" + name + "></" + name + ">" + tail),
+                      "<" + name + "></" + name + ">" + (tail.empty() ? "" : "[" + tail + "]") + "|EOF");
+            EXPECT_EQ(scanAll("<p:" + name + "></p:" + name + ">" + tail),
+                      "<p:" + name + "{p}></p:" + name + ">" + (tail.empty() ? "" : "[" + tail + "]") +
+                          "|EOF");
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string other = name;
+                other[at] = 'm';
+                EXPECT_EQ(errorOf("<" + name + "></" + other + ">" + tail),
+                          syntax(1, "element <" + name + "> closed by </" + other + ">"));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -426,7 +426,7 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
 }
 
 
-// ---- The block searches ----
+// ---- The byte searches ----
 
 // The rules of the searches, one byte at a time.
 bool stopsText(unsigned char c, char quote) {
@@ -440,9 +440,9 @@ bool isNameByte(unsigned char c) {
            c == ':' || c == '.' || c == '-' || c >= 0x80;
 }
 
-// Runs both forms of both searches on text, held in a buffer of exactly its
-// size so that a read past its end shows under AddressSanitizer, and compares
-// them with the rules above.
+// Runs both searches on text, held in a buffer of exactly its size so that a
+// read past its end shows under AddressSanitizer, and compares them with the
+// rules above.
 void expectSearchesFollowTheRules(const std::string& text) {
     const auto buffer = std::make_unique<char[]>(text.size());
     std::copy(text.begin(), text.end(), buffer.get());
@@ -455,13 +455,10 @@ void expectSearchesFollowTheRules(const std::string& text) {
             unusual = unusual || needsCheck(static_cast<unsigned char>(text[stop]));
             ++stop;
         }
-        for (const scan::TextStop found :
-             {scan::findTextStop(begin, end, quote), scan::findTextStopPortable(begin, end, quote)}) {
-            EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(stop))
-                << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
-            EXPECT_EQ(found.needsCheck, unusual)
-                << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
-        }
+        const scan::TextStop found = scan::findTextStop(begin, end, quote);
+        EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(stop))
+            << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+        EXPECT_EQ(found.needsCheck, unusual) << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
     }
     std::size_t nameEnd = 0;
     bool nonAscii = false;
@@ -471,14 +468,13 @@ void expectSearchesFollowTheRules(const std::string& text) {
         colon = colon || text[nameEnd] == ':';
         ++nameEnd;
     }
-    for (const scan::NameEnd found : {scan::findNameEnd(begin, end), scan::findNameEndPortable(begin, end)}) {
-        EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(nameEnd)) << ::testing::PrintToString(text);
-        EXPECT_EQ(found.nonAscii, nonAscii) << ::testing::PrintToString(text);
-        EXPECT_EQ(found.colon, colon) << ::testing::PrintToString(text);
-    }
+    const scan::NameEnd found = scan::findNameEnd(begin, end);
+    EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(nameEnd)) << ::testing::PrintToString(text);
+    EXPECT_EQ(found.nonAscii, nonAscii) << ::testing::PrintToString(text);
+    EXPECT_EQ(found.colon, colon) << ::testing::PrintToString(text);
 }
 
-// Around the block sizes: just under, at and just over 16 and 32 bytes.
+// Around the steps of the text search (4 bytes) and of wider ones (16, 32).
 constexpr std::size_t kLengths[] = {1, 2, 15, 16, 17, 31, 32, 33, 48};
 
 TEST(ScannerByteSearch, EveryByteValueAtEveryPosition) {
@@ -496,7 +492,7 @@ TEST(ScannerByteSearch, EveryByteValueAtEveryPosition) {
 
 TEST(ScannerByteSearch, OnlyBytesBeforeTheEndCount) {
     // A byte that needs a check, a colon or a byte from 0x80 counts before the
-    // end of the stretch or name and not after it, in the same block or a later one.
+    // end of the stretch or name and not after it, in the same step or a later one.
     const std::string marks = ":\x01\x80\xc3";
     const std::string ends = "<&]\r\"' >/";
     for (std::size_t length : {16, 33}) {
@@ -522,9 +518,9 @@ TEST(ScannerByteSearch, EmptyBuffer) {
     EXPECT_EQ(scan::findNameEnd(none, none).at, none);
 }
 
-// The scanner's results do not depend on where in a block a text, value or
-// name ends or where a reference, carriage return or bad byte stands.
-TEST(ScannerByteSearch, ScannerAtBlockEdges) {
+// The scanner's results do not depend on where in a step of the search a
+// text, value or name ends or where a reference, carriage return or bad byte stands.
+TEST(ScannerByteSearch, ScannerAtStepEdges) {
     for (std::size_t length : kLengths) {
         const std::string run(length, 'x');
         EXPECT_EQ(scanAll("<a v='" + run + "'>" + run + "</a>"), "<a v=[" + run + "]>[" + run + "]</a>|EOF");
@@ -556,8 +552,9 @@ TEST(ScannerByteSearch, ScannerAtBlockEdges) {
     }
 }
 
-// End tags are matched a word at a time when 8 bytes can be read; names of
-// every length up to past 8, with the difference at every position.
+// The innermost element's name is matched whole; names of every length up
+// to 10, with the difference at every position, with and without bytes after
+// the tag.
 TEST(ScannerNesting, EndTagsOfEveryShortLength) {
     for (std::size_t length = 1; length <= 10; ++length) {
         const std::string name(length, 'n');

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -23,23 +21,6 @@ using namespace scan;
 // not every standard library takes the pointer pair.
 std::string_view between(const char* first, const char* last) {
     return {first, static_cast<std::size_t>(last - first)};
-}
-
-// Whether the n bytes at a and b are equal, where 8 bytes may be read at
-// both. Most names are that short, and one compare of two words costs less
-// than a call to memcmp.
-bool sameShortBytes(const char* a, const char* b, std::size_t n) {
-    if (n > 8) return std::memcmp(a, b, n) == 0;
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, a, 8);
-    std::memcpy(&y, b, 8);
-    if (n == 8) return x == y;
-    // The first n bytes in memory are the low ones on a little-endian machine.
-    const unsigned unused = 8 * static_cast<unsigned>(8 - n);
-    const std::uint64_t differ = x ^ y;
-    if constexpr (std::endian::native == std::endian::little) return (differ << unused) == 0;
-    return (differ >> unused) == 0;
 }
 
 // The first byte from p on that is not of the class, or end.
@@ -278,10 +259,8 @@ bool Scanner::closesInnermost() {
     const QName& open = open_.back().name;
     const char* first = open.prefix.empty() ? open.local.data() : open.prefix.data();
     const auto length = static_cast<std::size_t>(open.local.data() + open.local.size() - first);
-    const auto left = static_cast<std::size_t>(end_ - p_);
-    if (left <= length || p_[length] != '>') return false;
-    // The open name lies before p_ in the input, so as many bytes follow it.
-    if (left >= 8 ? !sameShortBytes(p_, first, length) : std::memcmp(p_, first, length) != 0) {
+    if (static_cast<std::size_t>(end_ - p_) <= length || p_[length] != '>' ||
+        std::memcmp(p_, first, length) != 0) {
         return false;
     }
     p_ += length + 1;
@@ -642,9 +621,8 @@ std::size_t Scanner::lineAt(const char* at) const {
     return 1 + static_cast<std::size_t>(std::count(input_.data(), at, '\n'));
 }
 
-bool Scanner::fail(std::string_view message) {
-    std::string description = "XML syntax error on line " + std::to_string(lineAt(p_)) + ": ";
-    return failPlain(description.append(message));
+bool Scanner::fail(std::string message) {
+    return failPlain("XML syntax error on line " + std::to_string(lineAt(p_)) + ": " + message);
 }
 
 bool Scanner::failUnexpectedEnd() {

@@ -115,11 +115,9 @@ private:
     bool closeElement(const QName& name);
     void popElement();
 
-    // Out of line and marked cold, so that the hot paths that may fail carry
-    // no string building of their own.
-    [[gnu::cold, gnu::noinline]] bool fail(std::string_view message);
-    [[gnu::cold, gnu::noinline]] bool failUnexpectedEnd();
-    [[gnu::cold, gnu::noinline]] bool failPlain(std::string message);
+    bool fail(std::string message);
+    bool failUnexpectedEnd();
+    bool failPlain(std::string message);
     std::size_t lineAt(const char* at) const;
 
     std::string_view input_;

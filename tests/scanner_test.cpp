@@ -455,10 +455,11 @@ void expectSearchesFollowTheRules(const std::string& text) {
             unusual = unusual || needsCheck(static_cast<unsigned char>(text[stop]));
             ++stop;
         }
-        const scan::TextStop found = scan::findTextStop(begin, end, quote);
+        const scan::Passed found = scan::findTextStop(begin, end, quote);
         EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(stop))
             << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
-        EXPECT_EQ(found.needsCheck, unusual) << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+        EXPECT_EQ((found.classes & scan::kNeedsCheck) != 0, unusual)
+            << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
     }
     std::size_t nameEnd = 0;
     bool nonAscii = false;
@@ -468,10 +469,10 @@ void expectSearchesFollowTheRules(const std::string& text) {
         colon = colon || text[nameEnd] == ':';
         ++nameEnd;
     }
-    const scan::NameEnd found = scan::findNameEnd(begin, end);
+    const scan::Passed found = scan::findNameEnd(begin, end);
     EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(nameEnd)) << ::testing::PrintToString(text);
-    EXPECT_EQ(found.nonAscii, nonAscii) << ::testing::PrintToString(text);
-    EXPECT_EQ(found.colon, colon) << ::testing::PrintToString(text);
+    EXPECT_EQ((found.classes & scan::kNeedsCheck) != 0, nonAscii) << ::testing::PrintToString(text);
+    EXPECT_EQ((found.classes & scan::kColon) != 0, colon) << ::testing::PrintToString(text);
 }
 
 // Around the steps of the text search (4 bytes) and of wider ones (16, 32).

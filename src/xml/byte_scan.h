@@ -45,23 +45,15 @@ inline constexpr std::array<unsigned char, 256> kByteClasses = makeByteClasses()
 
 inline unsigned char classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
 
-// Where a plain stretch ends: at the first '<', '&', ']' or CR, or at quote
-// when it is not 0 (an attribute value's closing quote), or at end. Sets
-// needsCheck when a byte passed over has the class kNeedsCheck.
-struct TextStop {
+// Where a search stopped, and the classes of the bytes it passed over, joined.
+struct Passed {
     const char* at;
-    bool needsCheck;
+    unsigned char classes;
 };
 
-// Where a run of name bytes ends, and whether it holds a byte from 0x80 (so
-// that the run must be tested as UTF-8 and by the name tables) or a colon.
-struct NameEnd {
-    const char* at;
-    bool nonAscii;
-    bool colon;
-};
-
-inline TextStop findTextStop(const char* p, const char* end, char quote) {
+// A plain stretch ends at the first '<', '&', ']' or CR, at quote when it is
+// not 0 (an attribute value's closing quote), or at end.
+inline Passed findTextStop(const char* p, const char* end, char quote) {
     const unsigned char stops = kTextStop | (quote == '"'    ? kDoubleQuote
                                              : quote == '\'' ? kApostrophe
                                                              : 0);
@@ -75,13 +67,14 @@ inline TextStop findTextStop(const char* p, const char* end, char quote) {
         p += 4;
     }
     for (unsigned char bits; p != end && !((bits = classOf(*p)) & stops); ++p) passed |= bits;
-    return {p, (passed & kNeedsCheck) != 0};
+    return {p, passed};
 }
 
-inline NameEnd findNameEnd(const char* p, const char* end) {
+// A name ends at the first byte that is no name byte, or at end.
+inline Passed findNameEnd(const char* p, const char* end) {
     unsigned char passed = 0;
     for (unsigned char bits; p != end && ((bits = classOf(*p)) & kNameByte); ++p) passed |= bits;
-    return {p, (passed & kNeedsCheck) != 0, (passed & kColon) != 0};
+    return {p, passed};
 }
 
 }  // namespace q2g::scan

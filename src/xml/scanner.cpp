@@ -469,9 +469,9 @@ bool Scanner::readText(char quote, std::string_view& text) {
     const std::size_t scratchBegin = scratch_.size();
     bool needsCheck = false;
     for (;;) {
-        const TextStop plain = findTextStop(p_, end_, quote);
+        const Passed plain = findTextStop(p_, end_, quote);
         p_ = plain.at;
-        needsCheck = needsCheck || plain.needsCheck;
+        needsCheck = needsCheck || (plain.classes & kNeedsCheck);
         if (atEnd()) {
             if (quote != 0) return failUnexpectedEnd();  // the tag is cut off
             stop = p_;
@@ -585,12 +585,12 @@ bool Scanner::testCharacters(std::string_view text) {
 
 bool Scanner::readName(std::string_view& run, bool& colon) {
     const char* start = p_;
-    const NameEnd name = findNameEnd(p_, end_);
+    const Passed name = findNameEnd(p_, end_);
     p_ = name.at;
-    colon = name.colon;
+    colon = name.classes & kColon;
     if (atEnd()) return failUnexpectedEnd();
     run = between(start, p_);
-    if (!run.empty() && !isXmlName(run, !name.nonAscii)) {
+    if (!run.empty() && !isXmlName(run, !(name.classes & kNeedsCheck))) {
         return fail("invalid XML name: " + std::string(run));
     }
     return true;

@@ -4,7 +4,7 @@
 #   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build and benchmarks
 set -euo pipefail
 
-packages=(g++ cmake make googletest python3 libxml2-utils time)
+packages=(g++ cmake make googletest python3 libxml2-utils time strace)
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev)
 fi

@@ -26,8 +26,8 @@ SANITIZED = False
 STRACE = None
 TESTS = os.path.dirname(os.path.abspath(__file__))
 GOLDEN = os.path.join(TESTS, "golden")
-# The GPX 1.1 and Garmin schemas live beside the repository, where CI has them.
-SCHEMA = os.path.join(os.path.dirname(TESTS), "..", "shared", "schemas", "garmin-gpx-output.xsd")
+# GPX 1.1 and every Garmin extension schema, loaded from the repository alone.
+SCHEMA = os.path.join(TESTS, "schemas", "garmin-gpx-output.xsd")
 
 STAMP = r"\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d"
 TIMESTAMP = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
@@ -290,8 +290,8 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.files(), ["export.gpx"])
 
     def test_outputs_validate_against_the_garmin_schemas(self):
-        if not os.path.exists(SCHEMA) or not shutil.which("xmllint"):
-            self.skipTest("needs xmllint and the schemas in ../shared/schemas")
+        if not shutil.which("xmllint"):
+            self.skipTest("needs xmllint (tools/install-deps.sh installs it)")
         inputs = glob.glob(os.path.join(EXAMPLES, "*.gpx")) + glob.glob(os.path.join(TESTS, "data", "valid-*.gpx"))
         self.assertTrue(inputs)
         for path in inputs:
@@ -300,7 +300,9 @@ class EndToEnd(unittest.TestCase):
                 name, _ = self.assert_single_output(self.run_program(os.path.basename(path)))
                 check = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", SCHEMA, name],
                                        cwd=self.folder, capture_output=True)
-                self.assertEqual(check.returncode, 0, check.stderr.decode())
+                # A schema that cannot be loaded is only a warning to xmllint, so
+                # anything besides the verdict fails the check too.
+                self.assertEqual((check.returncode, check.stderr.decode()), (0, name + " validates\n"))
                 os.remove(os.path.join(self.folder, name))
 
     # --- output names -----------------------------------------------------------

@@ -14,55 +14,54 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string nameText(const QName& name) {
-    std::string text(name.prefix);
-    if (!text.empty()) text += ':';
-    return text.append(name.local);
+// Pieces are appended to the result one by one: GCC 12 sees a false overlap
+// (-Wrestrict) in "literal" + std::string temporaries once they are inlined.
+void appendName(std::string& out, const QName& name) {
+    if (!name.prefix.empty()) out.append(name.prefix).append(":");
+    out.append(name.local);
 }
 
 // Every item of the input in a compact form, then "|" and the error that
-// ended the scan (normally EOF). Built by appending pieces: GCC 12 warns
-// wrongly (-Wrestrict) about "literal" + std::string in optimised builds.
+// ended the scan (normally EOF).
 std::string scanAll(std::string_view input) {
     Scanner scanner(input);
     std::string out;
     Item item;
-    auto put = [&out](std::initializer_list<std::string_view> pieces) {
-        for (std::string_view piece : pieces) out += piece;
-    };
     for (int items = 0; items < 1000; ++items) {
         Status next = scanner.next(item);
-        if (!next) {
-            put({"|", next.error().description});
-            return out;
-        }
+        if (!next) return out.append("|").append(next.error().description);
         switch (item.kind) {
             case ItemKind::StartTag:
-                put({"<", nameText(item.name)});
-                if (!item.space.empty()) put({"{", item.space, "}"});
+                out.append("<");
+                appendName(out, item.name);
+                if (!item.space.empty()) out.append("{").append(item.space).append("}");
                 for (const Attribute& a : item.attributes) {
-                    put({" ", nameText(a.name), "=[", a.value, "]"});
+                    out.append(" ");
+                    appendName(out, a.name);
+                    out.append("=[").append(a.value).append("]");
                 }
-                put({">"});
+                out.append(">");
                 break;
             case ItemKind::EndTag:
-                put({"</", nameText(item.name), ">"});
+                out.append("</");
+                appendName(out, item.name);
+                out.append(">");
                 break;
             case ItemKind::CharData:
-                put({"[", item.text, "]"});
+                out.append("[").append(item.text).append("]");
                 break;
             case ItemKind::Comment:
-                put({"<!--", item.text, "-->"});
+                out.append("<!--").append(item.text).append("-->");
                 break;
             case ItemKind::ProcessingInstruction:
-                put({"<?", item.target, "|", item.text, "?>"});
+                out.append("<?").append(item.target).append("|").append(item.text).append("?>");
                 break;
             case ItemKind::Declaration:
-                put({"<!", item.text, ">"});
+                out.append("<!").append(item.text).append(">");
                 break;
         }
     }
-    return out + "|no end";
+    return out.append("|no end");
 }
 
 // The error that ends the scan of the input.

@@ -1,6 +1,4 @@
 // Files on POSIX systems.
-#ifndef _WIN32
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -214,5 +212,3 @@ Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -2,8 +2,6 @@
 // can type or drop on the program opens. Each wide path is made before the
 // call that uses it, so that freeing it cannot come between a failure and
 // GetLastError.
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include <algorithm>
@@ -206,5 +204,3 @@ std::wstring longPath(std::wstring_view path) {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // Interrupts on POSIX systems: the signals that ask a program to stop.
-#ifndef _WIN32
 
 #include <limits.h>
 #include <unistd.h>
@@ -77,5 +76,3 @@ bool removeOnInterrupt(Leftover which, std::string_view path) {
 void keepOnInterrupt(Leftover which) { leftovers[static_cast<int>(which)].recorded = 0; }
 
 }  // namespace q2g
-
-#endif  // _WIN32

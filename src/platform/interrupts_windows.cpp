@@ -2,7 +2,6 @@
 // a closing window). Each is handled on a thread of its own, which here
 // waits while interrupts are held and then lets the default handler end
 // the process.
-#ifdef _WIN32
 
 #include <windows.h>
 
@@ -40,5 +39,3 @@ InterruptsHeld::InterruptsHeld() {
 InterruptsHeld::~InterruptsHeld() { ::LeaveCriticalSection(&holding()); }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
+
+#include "xml/byte_scan.h"
 
 namespace q2g {
 namespace {
@@ -11,7 +16,7 @@ using namespace std::string_literals;
 
 // Pieces are appended to the result one by one: GCC 12 sees a false overlap
 // (-Wrestrict) in "literal" + std::string temporaries once they are inlined.
-void appendName(std::string& out, const XmlName& name) {
+void appendName(std::string& out, const QName& name) {
     if (!name.prefix.empty()) out.append(name.prefix).append(":");
     out.append(name.local);
 }
@@ -84,7 +89,7 @@ std::string syntax(int line, const std::string& message) {
     return "XML syntax error on line " + std::to_string(line) + ": " + message;
 }
 
-TEST(Scanner, DeliversEveryKindOfItem) {
+TEST(ScannerItems, DeliversEveryKindOfItem) {
     const Case cases[] = {
         {"", "|EOF"},
         {"  \n", "[  \n]|EOF"},
@@ -117,7 +122,7 @@ TEST(Scanner, DeliversEveryKindOfItem) {
     expectScans(cases);
 }
 
-TEST(Scanner, DecodesText) {
+TEST(ScannerTextDecoding, DecodesReferencesAndLineEnds) {
     const Case cases[] = {
         {"a&lt;b&gt;c&amp;d&apos;e&quot;f", "[a<b>c&d'e\"f]|EOF"},
         {"&#x41;&#65;&#x0041;&#0000065;&#x6a;&#x6A;", "[AAAAjj]|EOF"},
@@ -138,14 +143,14 @@ TEST(Scanner, DecodesText) {
     expectScans(cases);
 }
 
-TEST(Scanner, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
+TEST(ScannerTextDecoding, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
     std::string long1(5000, 'x');
     std::string long2(70000, 'y');
     std::string input = "<a p='&amp;" + long1 + "' q='" + long2 + "&lt;' r='plain'/>";
     EXPECT_EQ(scanAll(input), "<a p=[&" + long1 + "] q=[" + long2 + "<] r=[plain]></a>|EOF");
 }
 
-TEST(Scanner, TellsInputViewsFromDecodedTexts) {
+TEST(ScannerTextDecoding, TellsInputViewsFromDecodedTexts) {
     const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
     Scanner scanner(input);
     Item item;
@@ -158,7 +163,7 @@ TEST(Scanner, TellsInputViewsFromDecodedTexts) {
     EXPECT_EQ(item.text.data(), input.data() + input.find("text"));
 }
 
-TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
+TEST(ScannerNames, FollowXmlCharacterClasses) {
     const Case cases[] = {
         {"<_a.b-c1/>", "<_a.b-c1></_a.b-c1>|EOF"},
         {"<\xc3\xa9t\xc3\xa9/>", "<\xc3\xa9t\xc3\xa9></\xc3\xa9t\xc3\xa9>|EOF"},  // été
@@ -195,7 +200,7 @@ TEST(Scanner, AcceptsNamesByXmlCharacterClasses) {
     expectErrors(refused);
 }
 
-TEST(Scanner, ResolvesNamespacesWithScoping) {
+TEST(ScannerNamespaces, ResolveWithScoping) {
     const Case cases[] = {
         {"<g:gpx/>", "<g:gpx{g}></g:gpx>|EOF"},
         {"<gpx xmlns='u'/>", "<gpx{u} xmlns=[u]></gpx>|EOF"},
@@ -218,7 +223,7 @@ TEST(Scanner, ResolvesNamespacesWithScoping) {
     expectScans(cases);
 }
 
-TEST(Scanner, TestsXmlDeclarations) {
+TEST(ScannerXmlDeclarations, TestVersionThenEncoding) {
     const std::string unsupported = "xml: unsupported version ";
     const std::string encoding = "xml: encoding ";
     const std::string nil = " declared but Decoder.CharsetReader is nil";
@@ -243,9 +248,12 @@ TEST(Scanner, TestsXmlDeclarations) {
     expectErrors(cases);
 }
 
-TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
+// The line of an error is the line counter when it is found; the tables
+// below show where that is for each kind of fault.
+
+TEST(ScannerErrors, EndOfInput) {
     const Case cases[] = {
-        // 1: the input ends inside markup or with an element open; line at the very end.
+        // Inside markup or with an element open: on the line at the very end.
         {"<a", syntax(1, "unexpected EOF")},
         {"<", syntax(1, "unexpected EOF")},
         {"<a>\n\n", syntax(3, "unexpected EOF")},
@@ -264,15 +272,28 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<a b=", syntax(1, "unexpected EOF")},
         {"<a/", syntax(1, "unexpected EOF")},
         {"<a></a", syntax(1, "unexpected EOF")},
-        // 2
         {"<a><![CDATA[x\n", syntax(2, "unexpected EOF in CDATA section")},
-        // 3: at the closing ">".
+        // Between items with no element open.
+        {"", "EOF"},
+        {"<a/>\n<!-- x -->", "EOF"},
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, CDataEndAndLessThanOutOfPlace) {
+    const Case cases[] = {
+        // At the closing ">" of "]]>".
         {"a]]>b", syntax(1, "unescaped ]]> not in CDATA section")},
         {"\n\n]]>", syntax(3, "unescaped ]]> not in CDATA section")},
         {"<a b='x]]>'/>", syntax(1, "unescaped ]]> not in CDATA section")},
-        // 4
         {"<a b='<'/>", syntax(1, "unescaped < inside quoted string")},
-        // 5: the reference as read; a line feed that stops it is put back.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, InvalidReferences) {
+    const Case cases[] = {
+        // The reference as read; a line feed that stops it is put back.
         {"Tom & Jerry", syntax(1, "invalid character entity & (no semicolon)")},
         {"&nbsp;", syntax(1, "invalid character entity &nbsp;")},
         {"&#X41;", syntax(1, "invalid character entity &# (no semicolon)")},
@@ -286,7 +307,13 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
          syntax(1, "invalid character entity &#99999999999999999999999;")},
         {"a\n&lt\nb", syntax(2, "invalid character entity &lt (no semicolon)")},
         {"<a b='&\n'/>", syntax(1, "invalid character entity & (no semicolon)")},
-        // 6 and 7: tested once the run, value or section is read; line where it ends.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, InvalidUtf8AndIllegalCharacters) {
+    const Case cases[] = {
+        // Tested once the run, value or section is read: on the line where it ends.
         {"<a>\xff\n\nb</a>", syntax(3, "invalid UTF-8")},
         {"<a>b\n\xff</a>", syntax(2, "invalid UTF-8")},
         {"<a b='\xff\n'/>", syntax(2, "invalid UTF-8")},
@@ -304,20 +331,26 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<a><![CDATA[\x08]]></a>", syntax(1, "illegal character code U+0008")},
         {"\x01\xff", syntax(1, "illegal character code U+0001")},  // the first fault decides
         {"\x01 ]]>", syntax(1, "unescaped ]]> not in CDATA section")},  // found while reading
-        // 8: once the whole name is read; the byte after it is put back.
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, MalformedMarkup) {
+    const Case cases[] = {
+        // An invalid name: once the whole name is read; the byte after it is put back.
         {"<a\xff>", syntax(1, "invalid XML name: a\xff")},
         {"<1a\n/>", syntax(1, "invalid XML name: 1a")},
-        // 9, 10, 12: the byte that is no name byte is put back.
+        // A missing name: the byte that is no name byte is put back.
         {"< a>", syntax(1, "expected element name after <")},
         {"x\n<\n", syntax(2, "expected element name after <")},
         {"<a></ a>", syntax(1, "expected element name after </")},
         {"<a></\n", syntax(1, "expected element name after </")},
         {"<? x?>", syntax(1, "expected target name after <?")},
         {"<?\n", syntax(1, "expected target name after <?")},
-        // 11
+        // Anything but white space and ">" after an end tag's name.
         {"<a></a b>", syntax(1, "invalid characters between </a and >")},
         {"<p:a></p:a/>", syntax(1, "invalid characters between </a and >")},
-        // 13 to 16: the byte that shows the error is consumed and counts.
+        // Broken "<!-", "--", "<![" and "/": the byte that shows the error is consumed and counts.
         {"<!-x", syntax(1, "invalid sequence <!- not part of <!--")},
         {"<!-\n", syntax(2, "invalid sequence <!- not part of <!--")},
         {"<!-- a -- b -->", syntax(1, "invalid sequence \"--\" not allowed in comments")},
@@ -328,14 +361,20 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<![\n", syntax(2, "invalid <![ sequence")},
         {"<a/ >", syntax(1, "expected /> in element")},
         {"<a/\n>", syntax(2, "expected /> in element")},
-        // 17 to 19
+        // Attributes without a name, "=" or quoted value.
         {"<a ='x'/>", syntax(1, "expected attribute name in element")},
         {"<a b='1'\"c\"/>", syntax(1, "expected attribute name in element")},
         {"<a b/>", syntax(1, "attribute name without = in element")},
         {"<a b c='x'/>", syntax(1, "attribute name without = in element")},
         {"<a b=c/>", syntax(1, "unquoted or missing attribute value in element")},
         {"<a b= />", syntax(1, "unquoted or missing attribute value in element")},
-        // 20 to 22: after the end tag's ">".
+    };
+    expectErrors(cases);
+}
+
+TEST(ScannerErrors, MismatchedEndTags) {
+    const Case cases[] = {
+        // After the end tag's ">".
         {"</a>", syntax(1, "unexpected end element </a>")},
         {"</a\n>", syntax(2, "unexpected end element </a>")},
         {"<a/></a>", syntax(1, "unexpected end element </a>")},
@@ -345,9 +384,6 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
         {"<wpt></g:wpt>", syntax(1, "element <wpt> in space  closed by </wpt> in space g")},
         {"<a xmlns:p='u' xmlns:q='u'><p:b></q:b></a>",
          syntax(1, "element <b> in space p closed by </b> in space q")},
-        // 25
-        {"", "EOF"},
-        {"<a/>\n<!-- x -->", "EOF"},
         // Carriage returns alone end no line.
         {"<a>\r\r\r</b>", syntax(1, "element <a> closed by </b>")},
         {"<a>\r\n\r\n</b>", syntax(3, "element <a> closed by </b>")},
@@ -355,7 +391,7 @@ TEST(Scanner, RefusesMalformedTextWithLineNumbers) {
     expectErrors(cases);
 }
 
-TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
+TEST(ScannerErrors, RepeatTheFirstErrorForEveryLaterRequest) {
     Item item;
     Scanner scanner("<a><1/><b/></a>");
     ASSERT_TRUE(scanner.next(item));
@@ -374,7 +410,7 @@ TEST(Scanner, RepeatsTheFirstErrorForEveryLaterRequest) {
     }
 }
 
-TEST(Scanner, ReadsDeepNestingWithoutRecursion) {
+TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     const int depth = 200000;
     std::string input;
     for (int i = 0; i < depth; ++i) input += "<p:e xmlns:p='u'>";
@@ -386,6 +422,156 @@ TEST(Scanner, ReadsDeepNestingWithoutRecursion) {
     for (; next; next = scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
     EXPECT_EQ(next.error().description, "EOF");
+}
+
+
+// ---- The byte searches ----
+
+// The rules of the searches, one byte at a time.
+bool stopsText(unsigned char c, char quote) {
+    return c == '<' || c == '&' || c == ']' || c == '\r' || (quote != 0 && c == static_cast<unsigned char>(quote));
+}
+bool needsCheck(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
+}
+bool isNameByte(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == ':' || c == '.' || c == '-' || c >= 0x80;
+}
+
+// Runs both searches on text, held in a buffer of exactly its size so that a
+// read past its end shows under AddressSanitizer, and compares them with the
+// rules above.
+void expectSearchesFollowTheRules(const std::string& text) {
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), buffer.get());
+    const char* begin = buffer.get();
+    const char* end = begin + text.size();
+    for (char quote : {'\0', '"', '\''}) {
+        std::size_t stop = 0;
+        bool unusual = false;
+        while (stop < text.size() && !stopsText(static_cast<unsigned char>(text[stop]), quote)) {
+            unusual = unusual || needsCheck(static_cast<unsigned char>(text[stop]));
+            ++stop;
+        }
+        const scan::Passed found = scan::findTextStop(begin, end, quote);
+        EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(stop))
+            << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+        EXPECT_EQ((found.classes & scan::kNeedsCheck) != 0, unusual)
+            << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
+    }
+    std::size_t nameEnd = 0;
+    bool nonAscii = false;
+    bool colon = false;
+    while (nameEnd < text.size() && isNameByte(static_cast<unsigned char>(text[nameEnd]))) {
+        nonAscii = nonAscii || static_cast<unsigned char>(text[nameEnd]) >= 0x80;
+        colon = colon || text[nameEnd] == ':';
+        ++nameEnd;
+    }
+    const scan::Passed found = scan::findNameEnd(begin, end);
+    EXPECT_EQ(found.at - begin, static_cast<std::ptrdiff_t>(nameEnd)) << ::testing::PrintToString(text);
+    EXPECT_EQ((found.classes & scan::kNeedsCheck) != 0, nonAscii) << ::testing::PrintToString(text);
+    EXPECT_EQ((found.classes & scan::kColon) != 0, colon) << ::testing::PrintToString(text);
+}
+
+// Around the steps of the text search (4 bytes) and of wider ones (16, 32).
+constexpr std::size_t kLengths[] = {1, 2, 15, 16, 17, 31, 32, 33, 48};
+
+TEST(ScannerByteSearch, EveryByteValueAtEveryPosition) {
+    for (std::size_t length : kLengths) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string text(length, 'a');
+                text[at] = static_cast<char>(byte);
+                expectSearchesFollowTheRules(text);
+                if (::testing::Test::HasFailure()) return;  // one failing text tells enough
+            }
+        }
+    }
+}
+
+TEST(ScannerByteSearch, OnlyBytesBeforeTheEndCount) {
+    // A byte that needs a check, a colon or a byte from 0x80 counts before the
+    // end of the stretch or name and not after it, in the same step or a later one.
+    const std::string marks = ":\x01\x80\xc3";
+    const std::string ends = "<&]\r\"' >/";
+    for (std::size_t length : {16, 33}) {
+        for (std::size_t markAt = 0; markAt < length; ++markAt) {
+            for (std::size_t endAt = 0; endAt < length; ++endAt) {
+                for (char mark : marks) {
+                    for (char stop : ends) {
+                        std::string text(length, 'a');
+                        text[markAt] = mark;
+                        text[endAt] = stop;
+                        expectSearchesFollowTheRules(text);
+                        if (::testing::Test::HasFailure()) return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScannerByteSearch, EmptyBuffer) {
+    const char* none = nullptr;
+    EXPECT_EQ(scan::findTextStop(none, none, '"').at, none);
+    EXPECT_EQ(scan::findNameEnd(none, none).at, none);
+}
+
+// The scanner's results do not depend on where in a step of the search a
+// text, value or name ends or where a reference, carriage return or bad byte stands.
+TEST(ScannerByteSearch, ScannerAtStepEdges) {
+    for (std::size_t length : kLengths) {
+        const std::string run(length, 'x');
+        EXPECT_EQ(scanAll("<a v='" + run + "'>" + run + "</a>"), "<a v=[" + run + "]>[" + run + "]</a>|EOF");
+        EXPECT_EQ(scanAll("<" + run + "/>"), "<" + run + "></" + run + ">|EOF");
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string before = run.substr(0, at);
+            const std::string after = run.substr(at);
+            EXPECT_EQ(scanAll("<a v=\"" + before + "&amp;" + after + "\">" + before + "\r\n" + after + "</a>"),
+                      "<a v=[" + before + "&" + after + "]>[" + before + "\n" + after + "]</a>|EOF");
+            EXPECT_EQ(errorOf("<a>\n" + before + "\x01" + after + "\n</a>"),
+                      syntax(3, "illegal character code U+0001"));
+            EXPECT_EQ(errorOf("<a v='" + before + "\xff" + after + "'/>"), syntax(1, "invalid UTF-8"));
+            EXPECT_EQ(errorOf("<a v='" + before + "<" + after + "'/>"),
+                      syntax(1, "unescaped < inside quoted string"));
+            EXPECT_EQ(errorOf(before + "]]>" + after), syntax(1, "unescaped ]]> not in CDATA section"));
+            EXPECT_EQ(scanAll("<" + before + "\xc3\xa9" + after + "/>"),
+                      "<" + before + "\xc3\xa9" + after + "></" + before + "\xc3\xa9" + after + ">|EOF");
+            if (at > 0 && at < length) {
+                EXPECT_EQ(scanAll("<" + before + ":" + after + "/>"),
+                          "<" + before + ":" + after + "{" + before + "}></" + before + ":" + after + ">|EOF");
+            }
+            EXPECT_EQ(errorOf("<a" + before + "\xc3\x97" + after + "/>"),
+                      syntax(1, "invalid XML name: a" + before + "\xc3\x97" + after));
+            // Cut off inside the value, the text or the name: the searches reach the end.
+            EXPECT_EQ(errorOf("<a v='" + before), syntax(1, "unexpected EOF"));
+            EXPECT_EQ(errorOf("<a>" + before), syntax(1, "unexpected EOF"));
+            EXPECT_EQ(errorOf("<a" + before), syntax(1, "unexpected EOF"));
+        }
+    }
+}
+
+// The innermost element's name is matched whole; names of every length up
+// to 10, with the difference at every position, with and without bytes after
+// the tag.
+TEST(ScannerNesting, EndTagsOfEveryShortLength) {
+    for (std::size_t length = 1; length <= 10; ++length) {
+        const std::string name(length, 'n');
+        for (const std::string& tail : {std::string(), std::string(16, ' ')}) {
+            EXPECT_EQ(scanAll("<" + name + "></" + name + ">" + tail),
+                      "<" + name + "></" + name + ">" + (tail.empty() ? "" : "[" + tail + "]") + "|EOF");
+            EXPECT_EQ(scanAll("<p:" + name + "></p:" + name + ">" + tail),
+                      "<p:" + name + "{p}></p:" + name + ">" + (tail.empty() ? "" : "[" + tail + "]") +
+                          "|EOF");
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string other = name;
+                other[at] = 'm';
+                EXPECT_EQ(errorOf("<" + name + "></" + other + ">" + tail),
+                          syntax(1, "element <" + name + "> closed by </" + other + ">"));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -9,80 +9,23 @@
 #include "ascii.h"
 #include "quote.h"
 #include "utf8.h"
+#include "xml/byte_scan.h"
 
 namespace q2g {
 
 namespace {
 
-// The text from first up to last.
+using namespace scan;
+
+// The bytes from first up to last. Built from a pointer and a length, since
+// not every standard library takes the pointer pair.
 std::string_view between(const char* first, const char* last) {
     return {first, static_cast<std::size_t>(last - first)};
 }
 
-// The questions the hot loops ask of a byte, one bit each.
-enum ByteClass : unsigned char {
-    kNameByte = 1 << 0,     // may stand in a name: A-Z a-z 0-9 _ : . - and every byte from 0x80
-    kNameStart = 1 << 1,    // an ASCII byte that may begin a name: A-Z a-z _ :
-    kSpace = 1 << 2,        // white space between the parts of markup: space, tab, LF, CR
-    kTextStop = 1 << 3,     // ends a plain stretch of text or value: < & ] CR
-    kDoubleQuote = 1 << 4,  // "
-    kApostrophe = 1 << 5,   // '
-    kNeedsCheck = 1 << 6,   // a control byte other than tab, LF, CR, or any byte from 0x80:
-                            // decoded text holding one must have its characters tested
-    kColon = 1 << 7,        // :
-};
-
-constexpr std::array<unsigned char, 256> makeByteClasses() {
-    std::array<unsigned char, 256> classes{};
-    for (int c = 0; c < 256; ++c) {
-        unsigned char bits = 0;
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (letter || c == '_' || c == ':') bits |= kNameStart | kNameByte;
-        if ((c >= '0' && c <= '9') || c == '.' || c == '-') bits |= kNameByte;
-        if (c >= 0x80) bits |= kNameByte | kNeedsCheck;
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') bits |= kNeedsCheck;
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') bits |= kSpace;
-        if (c == '<' || c == '&' || c == ']' || c == '\r') bits |= kTextStop;
-        if (c == '"') bits |= kDoubleQuote;
-        if (c == '\'') bits |= kApostrophe;
-        if (c == ':') bits |= kColon;
-        classes[static_cast<std::size_t>(c)] = bits;
-    }
-    return classes;
-}
-
-constexpr std::array<unsigned char, 256> kByteClasses = makeByteClasses();
-
-unsigned char classOf(char c) { return kByteClasses[static_cast<unsigned char>(c)]; }
-
 // The first byte from p on that is not of the class, or end.
 const char* skipClass(const char* p, const char* end, unsigned char mask) {
     while (p != end && (classOf(*p) & mask)) ++p;
-    return p;
-}
-
-// The first byte from p on that has one of the stop classes, or end; the
-// classes of the bytes passed over are added to seen. Four bytes a step while
-// they last, as most runs are coordinates, times and indentation.
-const char* scanUntil(const char* p, const char* end, unsigned char stops, unsigned char& seen) {
-    unsigned char passed = 0;
-    while (end - p >= 4) {
-        const unsigned char four = classOf(p[0]) | classOf(p[1]) | classOf(p[2]) | classOf(p[3]);
-        if (four & stops) break;
-        passed |= four;
-        p += 4;
-    }
-    for (unsigned char bits; p != end && !((bits = classOf(*p)) & stops); ++p) passed |= bits;
-    seen |= passed;
-    return p;
-}
-
-// The first byte from p on that is no name byte, or end; the classes of the
-// name bytes are added to seen.
-const char* scanName(const char* p, const char* end, unsigned char& seen) {
-    unsigned char passed = 0;
-    for (unsigned char bits; p != end && ((bits = classOf(*p)) & kNameByte); ++p) passed |= bits;
-    seen |= passed;
     return p;
 }
 
@@ -286,7 +229,7 @@ bool Scanner::readAttribute() {
     }
 
     const std::size_t scratchBegin = scratch_.size();
-    if (!readText(static_cast<unsigned char>(quote), attribute.value)) return false;
+    if (!readText(quote, attribute.value)) return false;
     if (!inInput(attribute.value)) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
@@ -313,7 +256,7 @@ bool Scanner::readEndTag(Item& item) {
 // wrote it, then '>'. That name was tested already, so it is taken whole.
 bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
-    const XmlName& open = open_.back().name;
+    const QName& open = open_.back().name;
     const char* first = open.prefix.empty() ? open.local.data() : open.prefix.data();
     const auto length = static_cast<std::size_t>(open.local.data() + open.local.size() - first);
     if (static_cast<std::size_t>(end_ - p_) <= length || p_[length] != '>' ||
@@ -324,9 +267,9 @@ bool Scanner::closesInnermost() {
     return true;
 }
 
-bool Scanner::closeElement(const XmlName& name) {
+bool Scanner::closeElement(const QName& name) {
     if (open_.empty()) return fail("unexpected end element </" + std::string(name.local) + ">");
-    const XmlName& open = open_.back().name;
+    const QName& open = open_.back().name;
     if (open.local != name.local) {
         return fail("element <" + std::string(open.local) + "> closed by </" +
                     std::string(name.local) + ">");
@@ -400,8 +343,8 @@ std::string_view Scanner::resolve(std::string_view prefix) const {
 // ---- Processing instructions, comments, CDATA, declarations ----
 
 bool Scanner::readProcessingInstruction(Item& item) {
-    unsigned char seen;
-    if (!readName(item.target, seen)) return false;
+    bool colon;
+    if (!readName(item.target, colon)) return false;
     if (item.target.empty()) return fail("expected target name after <?");
     skipSpace();
     const std::size_t close = input_.find("?>", static_cast<std::size_t>(p_ - input_.data()));
@@ -519,17 +462,16 @@ bool Scanner::readDeclaration(Item& item) {
 // item) or the end of the input, or, when quote is set, an attribute value up
 // to that closing quote. The text stays a view into the input unless a
 // reference or a carriage return changes it.
-bool Scanner::readText(unsigned char quote, std::string_view& text) {
-    const unsigned char stops = kTextStop | (quote == '"'    ? kDoubleQuote
-                                             : quote == '\'' ? kApostrophe
-                                                             : 0);
+bool Scanner::readText(char quote, std::string_view& text) {
     const char* start = p_;
     const char* stop = nullptr;
     const char* uncopied = nullptr;  // set once the text differs from the input
     const std::size_t scratchBegin = scratch_.size();
-    unsigned char seen = 0;
+    bool needsCheck = false;
     for (;;) {
-        p_ = scanUntil(p_, end_, stops, seen);
+        const Passed plain = findTextStop(p_, end_, quote);
+        p_ = plain.at;
+        needsCheck = needsCheck || (plain.classes & kNeedsCheck);
         if (atEnd()) {
             if (quote != 0) return failUnexpectedEnd();  // the tag is cut off
             stop = p_;
@@ -544,7 +486,7 @@ bool Scanner::readText(unsigned char quote, std::string_view& text) {
             ++p_;
             return fail("unescaped < inside quoted string");
         }
-        if (quote != 0 && c == static_cast<char>(quote)) {
+        if (quote != 0 && c == quote) {
             stop = p_++;
             break;
         }
@@ -566,7 +508,7 @@ bool Scanner::readText(unsigned char quote, std::string_view& text) {
         } else {
             bool unusual = false;
             if (!readReference(unusual)) return false;
-            if (unusual) seen |= kNeedsCheck;
+            needsCheck = needsCheck || unusual;
         }
         uncopied = p_;
     }
@@ -576,7 +518,7 @@ bool Scanner::readText(unsigned char quote, std::string_view& text) {
         scratch_.append(uncopied, stop);
         text = std::string_view(scratch_).substr(scratchBegin);
     }
-    return !(seen & kNeedsCheck) || testCharacters(text);
+    return !needsCheck || testCharacters(text);
 }
 
 bool Scanner::readReference(bool& unusual) {
@@ -641,25 +583,26 @@ bool Scanner::testCharacters(std::string_view text) {
 
 // ---- Names and white space ----
 
-bool Scanner::readName(std::string_view& run, unsigned char& seen) {
+bool Scanner::readName(std::string_view& run, bool& colon) {
     const char* start = p_;
-    seen = 0;
-    p_ = scanName(p_, end_, seen);
+    const Passed name = findNameEnd(p_, end_);
+    p_ = name.at;
+    colon = name.classes & kColon;
     if (atEnd()) return failUnexpectedEnd();
     run = between(start, p_);
-    if (!run.empty() && !isXmlName(run, !(seen & kNeedsCheck))) {
+    if (!run.empty() && !isXmlName(run, !(name.classes & kNeedsCheck))) {
         return fail("invalid XML name: " + std::string(run));
     }
     return true;
 }
 
-bool Scanner::readSplitName(XmlName& name, const char* refusal) {
+bool Scanner::readSplitName(QName& name, const char* refusal) {
     std::string_view run;
-    unsigned char seen;
-    if (!readName(run, seen)) return false;
+    bool hasColon;
+    if (!readName(run, hasColon)) return false;
     if (run.empty()) return fail(refusal);
     name = {{}, run};
-    if (!(seen & kColon)) return true;
+    if (!hasColon) return true;
     const std::size_t colon = run.find(':');
     if (run.find(':', colon + 1) != std::string_view::npos) return fail(refusal);
     // A colon at either end belongs to the local part.

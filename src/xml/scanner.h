@@ -25,13 +25,13 @@ enum class ItemKind : unsigned char {
 };
 
 // A name as written, split at its one colon.
-struct XmlName {
+struct QName {
     std::string_view prefix;
     std::string_view local;
 };
 
 struct Attribute {
-    XmlName name;
+    QName name;
     std::string_view value;  // decoded
 };
 
@@ -40,7 +40,7 @@ struct Attribute {
 // Scanner::inInput tells the two apart.
 struct Item {
     ItemKind kind = ItemKind::CharData;
-    XmlName name;                           // start and end tags
+    QName name;                           // start and end tags
     std::string_view space;                 // start tags: the resolved namespace name
     std::span<const Attribute> attributes;  // start tags, in the order written
     std::string_view target;                // processing instructions
@@ -63,7 +63,7 @@ public:
 
 private:
     struct OpenElement {
-        XmlName name;
+        QName name;
         std::size_t bindings;  // bindings_.size() before its declarations
         std::size_t uriBytes;  // boundUris_.size() before its declarations
     };
@@ -98,10 +98,10 @@ private:
     bool readComment(Item& item);
     bool readCData(Item& item);
     bool readDeclaration(Item& item);
-    bool readText(unsigned char quote, std::string_view& text);
+    bool readText(char quote, std::string_view& text);
     bool readReference(bool& unusual);
-    bool readName(std::string_view& run, unsigned char& seen);
-    bool readSplitName(XmlName& name, const char* refusal);
+    bool readName(std::string_view& run, bool& colon);
+    bool readSplitName(QName& name, const char* refusal);
     bool testCharacters(std::string_view text);
     bool testDeclaration(std::string_view content);
     void skipSpace();
@@ -112,7 +112,7 @@ private:
     std::string_view uriOf(const Binding& binding) const;
     std::size_t& innermostBinding(std::string_view prefix);
     bool closesInnermost();
-    bool closeElement(const XmlName& name);
+    bool closeElement(const QName& name);
     void popElement();
 
     bool fail(std::string message);

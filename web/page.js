@@ -133,7 +133,7 @@ function showBroken(view, reason) {
   view.querySelector('.progress-line').hidden = true;
   view.classList.add('failed');
   const hint = view.querySelector('.hint');
-  hint.textContent = `The converter could not run in this browser (${reason}). A current Chrome, Edge, Firefox or Safari can run it.`;
+  hint.textContent = `The converter could not run in this browser (${reason}). Try a current version of your browser.`;
   hint.hidden = false;
 }
 

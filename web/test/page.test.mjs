@@ -64,7 +64,7 @@ after(async () => { await browser?.close(); });
 
 // Opens the page for one test and checks, when the test is done, that it
 // asked for nothing but itself and the worker it makes from its own text.
-async function session(t, options) {
+async function freshPage(t, options) {
   const opened = await openPage(browser, options);
   const downloads = [];
   opened.page.on('download', (download) => downloads.push(download));
@@ -79,7 +79,7 @@ async function session(t, options) {
 describe('the page', () => {
   it('converts the example into the bytes the program writes, named by local time', async (t) => {
     // Far from UTC, so that the name's local stamp and the file's UTC times differ.
-    const { page, downloads } = await session(t, { timezoneId: 'Pacific/Kiritimati' });
+    const { page, downloads } = await freshPage(t, { timezoneId: 'Pacific/Kiritimati' });
     const before = Date.now();
     await page.setInputFiles('#files', EXAMPLE);
     const [view] = await (await outcomes(page, 1)).all();
@@ -105,7 +105,7 @@ describe('the page', () => {
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {
-    const { page } = await session(t);
+    const { page } = await freshPage(t);
     await page.setInputFiles('#files', EXAMPLE);
     const view = (await outcomes(page, 1)).first();
     const rows = await view.locator('tbody tr').evaluateAll((trs) =>
@@ -123,7 +123,7 @@ describe('the page', () => {
   });
 
   it('shows the program\'s exact line for a broken file and a bad coordinate, with a hint, and saves nothing for them', async (t) => {
-    const { page, downloads } = await session(t);
+    const { page, downloads } = await freshPage(t);
     // A good file after them: its download being the only one shows that
     // the failed ones, converted first, saved nothing.
     await page.setInputFiles('#files', [
@@ -147,7 +147,7 @@ describe('the page', () => {
   });
 
   it('shows a read failure with the browser\'s reason for a file gone before it was read', async (t) => {
-    const { page, downloads } = await session(t);
+    const { page, downloads } = await freshPage(t);
     const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
     // The page converts one file after the other: a large first one keeps
@@ -169,7 +169,7 @@ describe('the page', () => {
   });
 
   it('gives two files chosen at once two downloads with distinct names, even under one name', async (t) => {
-    const { page, downloads } = await session(t);
+    const { page, downloads } = await freshPage(t);
     const example = readFileSync(EXAMPLE);
     await page.setInputFiles('#files', [file('export.gpx', example), file('export.gpx', example)]);
     await outcomes(page, 2);

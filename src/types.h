@@ -1,5 +1,5 @@
 #pragma once
-// The in-memory GPX document and its two Garmin conversions.
+// The in-memory GPX document.
 //
 // Every field is text. A field is a view: into the input buffer when the
 // reader could take the text as written, into the record's TextStore when
@@ -10,9 +10,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "error.h"
-#include "platform/clock.h"
 
 namespace q2g {
 
@@ -132,28 +129,5 @@ struct Gpx {
     // Not a field of the document: storage for texts the reader decoded.
     TextStore store;
 };
-
-// Hands out GPX timestamps ("2023-11-05T07:03:09Z") read from a clock.
-// Readings within one second share one text, so a million waypoints cost
-// a handful of texts; every text stays valid while this object lives.
-class Timestamps {
-public:
-    explicit Timestamps(ReadClock clock) : clock_(clock) {}
-    std::string_view now();
-
-private:
-    ReadClock clock_;
-    CivilTime last_{};
-    std::string_view lastText_;
-    TextStore texts_;
-};
-
-// Rewrites the document-level fields for Garmin software. Fails only when a
-// waypoint coordinate is not a number (the description of that failure).
-Status Garminify(Gpx& gpx, Timestamps& clock);
-
-// Rewrites one waypoint: symbol from its type, type "user", display modes,
-// empty comment and description, fresh times.
-void Garminify(Wpt& wpt, Timestamps& clock);
 
 }  // namespace q2g

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "garmin.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -181,17 +182,30 @@ struct XmlWriter {
     bool fresh = false;       // the element opened last has no child element yet
 
     void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
+        openStartTag(name);
+        for (const Attribute& a : attributes) attribute(a.name, a.value);
+        closeStartTag();
+    }
+
+    // A start tag in pieces, for attributes that come from a table.
+    void openStartTag(std::string_view name) {
         sink.put(lineStart(tagWritten, depth));
         tagWritten = true;
         sink.put("<");
         sink.put(name);
-        for (const Attribute& attribute : attributes) {
-            sink.put(" ");
-            sink.put(attribute.name);
-            sink.put("=\"");
-            putEscaped(sink, attribute.value);
-            sink.put("\"");
-        }
+    }
+
+    // nameStart and name make the attribute's name together.
+    void attribute(std::string_view name, std::string_view value, std::string_view nameStart = {}) {
+        sink.put(" ");
+        sink.put(nameStart);
+        sink.put(name);
+        sink.put("=\"");
+        putEscaped(sink, value);
+        sink.put("\"");
+    }
+
+    void closeStartTag() {
         sink.put(">");
         ++depth;
         fresh = true;
@@ -306,26 +320,15 @@ void writeTrk(auto& xml, const Trk& trk) {
 
 // The root is always gpx; XMLName is never written.
 void writeRoot(auto& xml, const Gpx& gpx) {
-    xml.startTag("gpx", {
-        {"xmlns", gpx.Xmlns},
-        {"xmlns:xsi", gpx.Xsi},
-        {"xmlns:wptx1", gpx.Wptx1},
-        {"xmlns:gpxtrx", gpx.Gpxtrx},
-        {"xmlns:gpxtpx", gpx.Gpxtpx},
-        {"xmlns:gpxx", gpx.Gpxx},
-        {"xmlns:trp", gpx.Trp},
-        {"xmlns:adv", gpx.Adv},
-        {"xmlns:prs", gpx.Prs},
-        {"xmlns:tmd", gpx.Tmd},
-        {"xmlns:vptm", gpx.Vptm},
-        {"xmlns:ctx", gpx.Ctx},
-        {"xmlns:gpxacc", gpx.Gpxacc},
-        {"xmlns:gpxpx", gpx.Gpxpx},
-        {"xmlns:vidx1", gpx.Vidx1},
-        {"creator", gpx.Creator},
-        {"version", gpx.Version},
-        {"schemaLocation", gpx.SchemaLocation},
-    });
+    xml.openStartTag("gpx");
+    xml.attribute("xmlns", gpx.Xmlns);
+    for (const NamespaceDeclaration& declaration : kNamespaces) {
+        xml.attribute(declaration.prefix, gpx.*declaration.field, "xmlns:");
+    }
+    xml.attribute("creator", gpx.Creator);
+    xml.attribute("version", gpx.Version);
+    xml.attribute("schemaLocation", gpx.SchemaLocation);
+    xml.closeStartTag();
     writeMetadata(xml, gpx.Metadata);
     for (const Wpt& wpt : gpx.Wpt) writeWpt(xml, wpt);
     writeTrk(xml, gpx.Trk);

@@ -1,4 +1,4 @@
-#include "types.h"
+#include "garmin.h"
 
 #include <gtest/gtest.h>
 
@@ -201,17 +201,36 @@ TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {
     EXPECT_EQ(gpx.Wpt[1].Lat, "-3.25");
 }
 
-TEST(DocumentConversion, WithoutWaypointsTheBoundsAreEmpty) {
-    Gpx gpx;
-    Timestamps clock(fixedClock);
-    ASSERT_TRUE(Garminify(gpx, clock));
-    EXPECT_EQ(gpx.Xmlns, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlat, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlat, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlon, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlon, "");
-    EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
-    EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
+struct TrackBoundsCase {
+    std::vector<Trkpt> points;
+    Bounds bounds;
+};
+
+TEST(DocumentConversion, WithoutWaypointsTheTrackGivesTheBounds) {
+    const TrackBoundsCase cases[] = {
+        {{{"47.5", "11.25"}, {"47.25", "11.5"}},
+         {"47.500000", "11.500000", "47.250000", "11.250000"}},
+        // A bad latitude leaves the point's longitude in the box, and the
+        // other way round; NaN and infinities count as bad.
+        {{{"north", "11"}, {"47", "east"}, {"nan", "12"}, {"46", "-inf"}},
+         {"47.000000", "12.000000", "46.000000", "11.000000"}},
+        // An axis with no usable text keeps its bounds empty.
+        {{{"", "11"}, {"1e400", "12"}}, {"", "12.000000", "", "11.000000"}},
+        {{}, {"", "", "", ""}},
+    };
+    for (const TrackBoundsCase& c : cases) {
+        Gpx gpx;
+        gpx.Trk.Trkseg.Trkpt = c.points;
+        Timestamps clock(fixedClock);
+        ASSERT_TRUE(Garminify(gpx, clock));
+        const Bounds& bounds = gpx.Metadata.Bounds;
+        EXPECT_EQ(bounds.Maxlat, c.bounds.Maxlat);
+        EXPECT_EQ(bounds.Maxlon, c.bounds.Maxlon);
+        EXPECT_EQ(bounds.Minlat, c.bounds.Minlat);
+        EXPECT_EQ(bounds.Minlon, c.bounds.Minlon);
+        EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
+        EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
+    }
 }
 
 struct CoordinateFailure {

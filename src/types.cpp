@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "bounds.h"
 
@@ -33,6 +35,43 @@ std::string_view TextStore::keep(std::string_view text) {
     char* at = allocate(text.size());
     std::memcpy(at, text.data(), text.size());
     return {at, text.size()};
+}
+
+TrkptList& TrkptList::operator=(std::initializer_list<Trkpt> points) {
+    clear();
+    for (const Trkpt& point : points) push_back(point);
+    return *this;
+}
+
+TextRef TrkptList::ref(std::string_view text) {
+    if (text.empty()) return {0, 0, 0};
+    const auto start = reinterpret_cast<std::uintptr_t>(input_.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    // Texts past 4 GiB of input, or longer than a length field holds, are
+    // kept whole like any text from elsewhere: rare, and never wrong.
+    const bool inInput = at >= start && at - start <= input_.size() &&
+                         text.size() <= input_.size() - (at - start);
+    std::uint64_t offset = at - start;
+    if (!inInput || offset > UINT32_MAX || text.size() >= kElsewhere) {
+        offset = others_.size();
+        // A list of 2^32 such texts would need more memory than any machine has.
+        if (offset > UINT32_MAX) throw std::bad_alloc();
+        others_.push_back(text);
+        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
+                kElsewhere};
+    }
+    return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
+            static_cast<std::uint16_t>(text.size())};
+}
+
+void TrkptList::clear() {
+    points_.clear();
+    others_.clear();
+}
+
+void TrkptList::resize(std::size_t size) {
+    while (points_.size() < size) push_back({});
+    points_.resize(size);
 }
 
 }  // namespace q2g

@@ -220,7 +220,7 @@ TEST(DocumentConversion, WithoutWaypointsTheTrackGivesTheBounds) {
     };
     for (const TrackBoundsCase& c : cases) {
         Gpx gpx;
-        gpx.Trk.Trkseg.Trkpt = c.points;
+        for (const Trkpt& point : c.points) gpx.Trk.Trkseg.Trkpt.push_back(point);
         Timestamps clock(fixedClock);
         ASSERT_TRUE(Garminify(gpx, clock));
         const Bounds& bounds = gpx.Metadata.Bounds;
@@ -251,7 +251,8 @@ TEST(DocumentConversion, ABadLatitudeIsReportedBeforeABadLongitude) {
     for (const CoordinateFailure& c : cases) {
         SCOPED_TRACE(c.description);
         Gpx gpx = quillfenDocument();
-        gpx.Wpt = c.waypoints;
+        gpx.Wpt.clear();
+        for (const Wpt& wpt : c.waypoints) gpx.Wpt.push_back(wpt);
         Timestamps clock(fixedClock);
         Status converted = Garminify(gpx, clock);
         ASSERT_FALSE(converted);

@@ -306,10 +306,6 @@ std::vector<std::string_view*> textFields(Gpx& gpx) {
     }
     fields.push_back(&gpx.Trk.Name);
     fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
-    for (Trkpt& trkpt : gpx.Trk.Trkseg.Trkpt) {
-        fields.push_back(&trkpt.Lat);
-        fields.push_back(&trkpt.Lon);
-    }
     return fields;
 }
 
@@ -374,9 +370,13 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
         SCOPED_TRACE("round " + std::to_string(round));
         Gpx gpx;
         gpx.Wpt.resize(random() % 4);
-        gpx.Trk.Trkseg.Trkpt.resize(random() % 5);
         for (std::string_view* field : textFields(gpx)) {
             *field = gpx.store.keep(randomText(random));
+        }
+        // Track points are kept as values: their texts are set as they are added.
+        for (std::size_t points = random() % 5; points > 0; --points) {
+            std::string_view lat = gpx.store.keep(randomText(random));
+            gpx.Trk.Trkseg.Trkpt.push_back({lat, gpx.store.keep(randomText(random))});
         }
         std::string file = outputFile(gpx);
 

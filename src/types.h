@@ -220,6 +220,7 @@ class TrkptList {
         TextRef Lat;
         TextRef Lon;
     };
+    static_assert(sizeof(Packed) == 12);
 
 public:
     static constexpr std::size_t kChunkEntries = ChunkedList<Packed>::kChunkEntries;

@@ -109,12 +109,12 @@ public:
     }
 
     // A new entry at the end, value-initialised; it stays where it is. A new
-    // chunk's room is left untouched until entries fill it.
+    // chunk is raw memory, so its pages are touched only as entries fill it.
     T& emplace_back() {
-        if (size_ == capacity()) chunks_.emplace_back(new T[kChunkEntries]);
-        T& entry = (*this)[size_++];
-        entry = T{};
-        return entry;
+        if (size_ == capacity()) chunks_.emplace_back(std::allocator<T>().allocate(kChunkEntries));
+        T* entry = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
+        ++size_;
+        return *std::construct_at(entry);
     }
     void push_back(const T& entry) { emplace_back() = entry; }
 
@@ -137,7 +137,13 @@ private:
         for (; first != last; ++first) push_back(*first);
     }
 
-    std::vector<std::unique_ptr<T[]>> chunks_;
+    // Entries are never destroyed one by one: a chunk is given back whole.
+    static_assert(std::is_trivially_destructible_v<T>);
+    struct GiveBack {
+        void operator()(T* chunk) const { std::allocator<T>().deallocate(chunk, kChunkEntries); }
+    };
+
+    std::vector<std::unique_ptr<T[], GiveBack>> chunks_;
     std::size_t size_ = 0;
 };
 

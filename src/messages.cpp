@@ -26,6 +26,10 @@ Message parseFailureMessage(const ParseFailure& failure) {
 
 Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("Wrote file", name), 0}; }
 
+Message outOfMemoryMessage(std::string_view inputPath) {
+    return {Stream::Out, joined("Failed to parse input file:", std::string(inputPath) + ": out of memory"), 1};
+}
+
 std::string outputName(const CivilTime& local, std::string_view final, unsigned number) {
     std::string name = formatCivilTime(local, '_', '-').append(kGarminified);
     if (number < 2) return name.append(final);

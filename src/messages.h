@@ -20,6 +20,8 @@ struct Message {
 
 Message parseFailureMessage(const ParseFailure& failure);
 Message wroteFileMessage(std::string_view name);
+// The run could not get the memory it needed.
+Message outOfMemoryMessage(std::string_view inputPath);
 
 // The output file's name: the local time stamp, "-garminified-" and the
 // input path's final component, so the file lands in the current folder.

@@ -1,10 +1,13 @@
 #include "run.h"
 
+#include <new>
+
 #include "messages.h"
 #include "options.h"
 #include "pipeline.h"
 #include "platform/console.h"
 #include "platform/file.h"
+#include "platform/interrupts.h"
 #include "types.h"
 #include "xml/writer.h"
 
@@ -38,6 +41,42 @@ bool putIntoFile(void* target, std::string_view bytes) {
     return bool(into.status);
 }
 
+// Streams the document into a new output file and gives it the first free
+// name of the run's; returns the exit status.
+int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view input) {
+    const std::string plainName = outputName(local, input);
+    Expected<OutputFile> file = OutputFile::create(plainName);
+    if (!file) {
+        printLine(Stream::Out, {"Could not create output file", file.error().description});
+        return 1;
+    }
+    FileTarget target{file.value()};
+    writeDocument(gpx, Sink{&target, putIntoFile});
+    Status written = target.status ? file.value().finish() : std::move(target.status);
+    if (!written) {
+        printLine(Stream::Out, {"Could not write output file", written.error().description});
+        return 1;
+    }
+    for (unsigned number = 1;; ++number) {
+        const std::string name = number == 1 ? plainName : outputName(local, input, number);
+        InterruptsHeld held;  // until the name is out
+        Expected<OutputFile::Claim> claimed = file.value().claim(name);
+        if (!claimed) {
+            printLine(Stream::Out, {"Could not create output file", claimed.error().description});
+            return 1;
+        }
+        if (claimed.value() == OutputFile::Claim::Made) return report(wroteFileMessage(name));
+    }
+}
+
+// From the open input to the exit status.
+int convertAndWrite(File& input, bool verbose) {
+    Timestamps clock(utcNow);
+    Expected<Converted, ParseFailure> converted = Parse(input, verbose, clock);
+    if (!converted) return report(parseFailureMessage(converted.error()));
+    return writeOutput(converted.value().gpx, localNow(), finalComponent(input.path()));
+}
+
 }  // namespace
 
 int run(const std::vector<std::string>& argv) {
@@ -69,24 +108,13 @@ int run(const std::vector<std::string>& argv) {
         printLine(Stream::Out, {"could not open file:", input.error().description});
         return 1;
     }
-    Timestamps clock(utcNow);
-    Expected<Converted, ParseFailure> converted = Parse(input.value(), verbose, clock);
-    if (!converted) return report(parseFailureMessage(converted.error()));
-
-    const std::string name = outputName(localNow(), finalComponent(inputPath));
-    Expected<OutputFile> file = OutputFile::create(name);
-    if (!file) {
-        printLine(Stream::Out, {"Could not create output file", file.error().description});
-        return 1;
+    // Running out of memory ends the run with a message, not an abort; an
+    // output begun is removed as the stack unwinds.
+    try {
+        return convertAndWrite(input.value(), verbose);
+    } catch (const std::bad_alloc&) {
+        return report(outOfMemoryMessage(inputPath));
     }
-    FileTarget target{file.value()};
-    writeDocument(converted.value().gpx, Sink{&target, putIntoFile});
-    Status written = target.status ? file.value().commit() : std::move(target.status);
-    if (!written) {
-        printLine(Stream::Out, {"Could not write output file", written.error().description});
-        return 1;
-    }
-    return report(wroteFileMessage(name));
 }
 
 }  // namespace q2g

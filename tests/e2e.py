@@ -15,16 +15,19 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = None
 EMULATOR = []
 EXAMPLES = None
 WINDOWS = False
+SANITIZED = False
+STRACE = None
 TESTS = os.path.dirname(os.path.abspath(__file__))
 GOLDEN = os.path.join(TESTS, "golden")
-# The GPX 1.1 and Garmin schemas live beside the repository, where CI has them.
-SCHEMA = os.path.join(os.path.dirname(TESTS), "..", "shared", "schemas", "garmin-gpx-output.xsd")
+# GPX 1.1 and every Garmin extension schema, loaded from the repository alone.
+SCHEMA = os.path.join(TESTS, "schemas", "garmin-gpx-output.xsd")
 
 STAMP = r"\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d"
 TIMESTAMP = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ")
@@ -69,16 +72,46 @@ class EndToEnd(unittest.TestCase):
             f.write(content)
         return path
 
-    def run_program(self, *args, file_size_limit=None):
-        def limit_file_size():
+    def run_program(self, *args, file_size_limit=None, memory_limit=None, prefix=(), program=None):
+        def limit():
             import resource
-            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+            if file_size_limit:
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+            if memory_limit:
+                resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
-        completed = subprocess.run(EMULATOR + [PROGRAM, *args], cwd=self.folder,
+        completed = subprocess.run([*prefix, *EMULATOR, program or PROGRAM, *args], cwd=self.folder,
                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
-                                   preexec_fn=limit_file_size if file_size_limit else None)
+                                   preexec_fn=limit if file_size_limit or memory_limit else None)
         return Result(completed, self.folder)
+
+    def start_program(self, *args):
+        return subprocess.Popen(EMULATOR + [PROGRAM, *args], cwd=self.folder, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def outputs_now(self):
+        return [f for f in os.listdir(self.folder) if re.match(STAMP + "-garminified-", f)]
+
+    def content(self, name):
+        with open(os.path.join(self.folder, name), "rb") as f:
+            return f.read()
+
+    def written_name(self, result):
+        self.assertEqual(result.status, 0, result.out + result.err)
+        match = re.fullmatch(r"Wrote file (.*)\n", result.out)
+        self.assertIsNotNone(match, result.out)
+        return match.group(1)
+
+    def occupy_plain_names(self, final, seconds=30):
+        """Files under the plain output names of the coming seconds, as an earlier run leaves them."""
+        start = time.time()
+        occupied = {}
+        for second in range(-1, seconds):
+            name = time.strftime("%Y-%m-%d_%H-%M-%S", time.localtime(start + second)) + "-garminified-" + final
+            occupied[name] = b"an earlier run's " + name.encode()
+            self.write(name, occupied[name])
+        return occupied
 
     def assert_usage(self, result, before=""):
         """The usage text: first and last piece on standard error, the middle on standard output."""
@@ -263,8 +296,8 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.files(), ["export.gpx"])
 
     def test_outputs_validate_against_the_garmin_schemas(self):
-        if not os.path.exists(SCHEMA) or not shutil.which("xmllint"):
-            self.skipTest("needs xmllint and the schemas in ../shared/schemas")
+        if not shutil.which("xmllint"):
+            self.skipTest("needs xmllint (tools/install-deps.sh installs it)")
         inputs = glob.glob(os.path.join(EXAMPLES, "*.gpx")) + glob.glob(os.path.join(TESTS, "data", "valid-*.gpx"))
         self.assertTrue(inputs)
         for path in inputs:
@@ -273,20 +306,180 @@ class EndToEnd(unittest.TestCase):
                 name, _ = self.assert_single_output(self.run_program(os.path.basename(path)))
                 check = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", SCHEMA, name],
                                        cwd=self.folder, capture_output=True)
-                self.assertEqual(check.returncode, 0, check.stderr.decode())
+                # A schema that cannot be loaded is only a warning to xmllint, so
+                # anything besides the verdict fails the check too.
+                self.assertEqual((check.returncode, check.stderr.decode()), (0, name + " validates\n"))
                 os.remove(os.path.join(self.folder, name))
 
-    def test_existing_output_is_replaced_whole(self):
+    # --- output names -----------------------------------------------------------
+
+    def test_runs_in_one_second_keep_every_output(self):
+        """Runs that build one name take the first free one of NAME, NAME (2), ... and say which."""
+        self.write("a/export.gpx", document(waypoint("1", "2", name="Stand A")))
+        self.write("b/export.gpx", document(waypoint("3", "4", name="Stand B")))
+        time.sleep(1 - time.time() % 1)  # at the start of a second, so that the runs share it
+        runs = [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]
+        names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
+        self.assertEqual(sorted(names), sorted(self.outputs_now()))
+        taken = {}
+        for name, (_, stand) in zip(names, runs):
+            stamp = re.match(STAMP, name).group(0)
+            taken[stamp] = taken.get(stamp, 0) + 1
+            number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
+            self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
+            self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
+        if not (WINDOWS or SANITIZED):  # which start too slowly for three runs in one second
+            self.assertEqual(len(taken), 1, names)
+
+    def test_simultaneous_runs_keep_every_output(self):
         self.write("export.gpx", document(waypoint("1", "2")))
-        first, _ = self.assert_single_output(self.run_program("export.gpx"))
-        with open(os.path.join(self.folder, first), "wb") as f:
-            f.write(b"x" * 100000)
-        result = self.run_program("export.gpx")
-        self.assertEqual(result.status, 0)
-        # Only a run within the same second reuses the name; a slower one leaves the first file.
-        written = re.search(r"Wrote file (.*)\n", result.out).group(1)
-        with open(os.path.join(self.folder, written), "rb") as f:
-            self.assertTrue(f.read().startswith(DECLARATION))
+        runs = [self.start_program("export.gpx") for _ in range(4)]
+        names = []
+        for run in runs:
+            out, err = run.communicate(timeout=120)
+            self.assertEqual((run.returncode, err), (0, b""))
+            names.append(re.fullmatch(r"Wrote file (.*)\n", out.decode()).group(1))
+        self.assertEqual(sorted(names), sorted(self.outputs_now()))
+        self.assertEqual(len(set(names)), 4)
+        for name in names:
+            self.assertTrue(self.content(name).endswith(b"</gpx>"), name)
+
+    def test_existing_file_is_never_touched(self):
+        self.write("export.gpx", document(waypoint("1", "2")))
+        occupied = self.occupy_plain_names("export.gpx")
+        name = self.written_name(self.run_program("export.gpx"))
+        self.assertRegex(name, "^" + STAMP + r"-garminified-export \(2\)\.gpx$")
+        self.assertTrue(self.content(name).startswith(DECLARATION))
+        for earlier, content in occupied.items():
+            self.assertEqual(self.content(earlier), content)
+
+    def test_long_input_names(self):
+        """A 220-byte name converts; when its numbered name passes the limit, nothing is left."""
+        final = "j" * 216 + ".gpx"
+        self.write(final, document(waypoint("1", "2")))
+        name, _ = self.assert_single_output(self.run_program(final))
+        self.assertTrue(name.endswith("-garminified-" + final))
+        os.remove(os.path.join(self.folder, name))
+
+        final = "k" * 219 + ".gpx"  # 254 bytes as a name, 258 with " (2)"
+        self.write(final, document(waypoint("1", "2")))
+        occupied = self.occupy_plain_names(final)
+        before = sorted(os.listdir(self.folder))
+        result = self.run_program(final)
+        self.assertEqual(result.status, 1)
+        self.assertRegex(result.out, "^Could not create output file open " + STAMP + "-garminified-" + "k" * 219 +
+                         r" \(2\)\.gpx: \S.*\n$")
+        if not WINDOWS:
+            self.assertTrue(result.out.endswith(": File name too long\n"), result.out)
+        self.assertEqual(sorted(os.listdir(self.folder)), before)
+        for earlier, content in occupied.items():
+            self.assertEqual(self.content(earlier), content)
+
+    def test_out_of_memory(self):
+        if WINDOWS or SANITIZED:
+            self.skipTest("needs an address-space limit, which wine and the sanitizers do not keep")
+        count = 40_000_000 // len(waypoint("47.123456", "8.654321"))
+        path = self.write("big.gpx", document(*[waypoint("47.123456", "8.654321")] * count))
+        # Room to read the input whole, not to convert it.
+        result = self.run_program("big.gpx", memory_limit=os.path.getsize(path) + 64 * 2**20)
+        self.assertEqual((result.status, result.out, result.err),
+                         (1, "Failed to parse input file: big.gpx: out of memory\n", ""))
+        self.assertEqual(result.files(), ["big.gpx"])
+
+    # --- interrupts ---------------------------------------------------------------
+
+    # The routes by which an output takes its name. The fallback is what a file
+    # system without unnamed files, a rename that keeps what is there and links
+    # (FAT, some network shares) leaves: strace makes those calls fail so.
+    ROUTES = {
+        "unnamed": [],
+        "fallback": ["-e", "inject=access:error=ENOENT", "-e", "inject=renameat2:error=EINVAL",
+                     "-e", "inject=link,linkat:error=EPERM"],
+    }
+    TRACED = "trace=access,openat,write,linkat,link,renameat2,rename"
+    CALL = re.compile(r'^(?:\d+ +)?(\w+)\((.*)\) += (-?\d+)')
+
+    @staticmethod
+    def strace():
+        # The leak checker cannot work in a traced process.
+        return ["env", "ASAN_OPTIONS=detect_leaks=0", STRACE, "-f"] if SANITIZED else [STRACE, "-f"]
+
+    def moments(self, route, prefix, program):
+        """The worst moments to be interrupted, as (system call, its invocation number), from a trace."""
+        log = os.path.join(self.folder, "trace.log")
+        result = self.run_program("export.gpx", program=program,
+                                  prefix=[*prefix, *self.strace(), "-o", log, "-e", self.TRACED, *self.ROUTES[route]])
+        name = self.written_name(result)
+        os.remove(os.path.join(self.folder, name))
+        with open(log) as f:
+            calls = [m.groups() for m in map(self.CALL.match, f) if m]
+        os.remove(log)
+        counts, numbered = {}, []
+        for call, arguments, value in calls:
+            counts[call] = counts.get(call, 0) + 1
+            numbered.append((call, counts[call], arguments, value))
+        output = next(value for call, _, arguments, value in numbered if call == "openat" and
+                      ("O_TMPFILE" in arguments if route == "unnamed" else "quill2garmin-" in arguments))
+        output_writes = [n for call, n, arguments, _ in numbered if call == "write" and arguments.startswith(output + ",")]
+        naming = [(call, n) for call, n, arguments, value in numbered if value == "0" and
+                  call in ("linkat", "rename", "renameat2", "link")]
+        claim = [("openat", n) for call, n, arguments, _ in numbered if call == "openat" and "O_EXCL" in arguments
+                 and "-garminified-" in arguments]
+        announced = [("write", n) for call, n, arguments, _ in numbered if call == "write" and "Wrote file" in arguments]
+        self.assertTrue(output_writes and len(naming) == 1 and len(announced) == 1, numbered)
+        if route == "fallback":  # the last resort, taken for real
+            self.assertEqual([call for call, _ in claim + naming], ["openat", "rename"], numbered)
+        before = [("write", output_writes[0]), ("write", output_writes[-1])]
+        return before, claim + naming + announced
+
+    def interrupted(self, route, prefix, program, interrupt, call, number, reference):
+        """Runs with the interrupt delivered as the call begins; checks what the folder holds after."""
+        before = set(os.listdir(self.folder))
+        result = self.run_program("export.gpx", program=program, prefix=[
+            *prefix, *self.strace(), "-o", os.devnull, *self.ROUTES[route],
+            "-e", f"inject={call}:signal={interrupt.name[3:]}:when={number}"])
+        self.assertIn(result.status, (-interrupt, 128 + interrupt), result.out + result.err)
+        new = sorted(set(os.listdir(self.folder)) - before)
+        try:
+            if not new:
+                self.assertNotIn("Wrote file", result.out)
+                return False
+            self.assertEqual(len(new), 1, new)
+            self.assertEqual(result.out, f"Wrote file {new[0]}\n")
+            self.assertEqual(TIMESTAMP.sub(b"T", self.content(new[0])), reference)
+            return True
+        finally:  # so that every run finds the same names free
+            for name in new:
+                os.remove(os.path.join(self.folder, name))
+
+    def test_interrupts_leave_nothing_or_an_announced_output(self):
+        """SIGINT and SIGTERM as the output is written, named or announced, as root and as another user."""
+        if WINDOWS:
+            self.skipTest("POSIX signals")
+        if not STRACE:
+            self.skipTest("needs strace")
+        shutil.copy(os.path.join(EXAMPLES, "quillfen-export.gpx"), os.path.join(self.folder, "export.gpx"))
+        reference = TIMESTAMP.sub(b"T", self.content(self.written_name(self.run_program("export.gpx"))))
+        for name in self.outputs_now():
+            os.remove(os.path.join(self.folder, name))
+        users = [("as is", [], PROGRAM)]
+        if os.geteuid() == 0:
+            # Ordinary users cannot link a file by its descriptor alone; so they must not need to.
+            os.chmod(self.folder, 0o777)
+            # A copy that the user may run, wherever the build lies.
+            shelf = tempfile.mkdtemp(prefix="q2g-program-")
+            self.addCleanup(shutil.rmtree, shelf, True)
+            os.chmod(shelf, 0o755)
+            program = shutil.copy(PROGRAM, shelf)
+            users.append(("unprivileged", ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"], program))
+        for user, prefix, program in users:
+            for route in self.ROUTES:
+                before, after = self.moments(route, prefix, program)
+                for interrupt in (signal.SIGINT, signal.SIGTERM):
+                    for (call, number), named in [(m, False) for m in before] + [(m, True) for m in after]:
+                        with self.subTest(user=user, route=route, interrupt=interrupt.name, call=call, number=number):
+                            self.assertEqual(
+                                self.interrupted(route, prefix, program, interrupt, call, number, reference), named)
 
     # --- Windows ----------------------------------------------------------------
 
@@ -300,8 +493,10 @@ class EndToEnd(unittest.TestCase):
         drive = os.path.splitdrive(self.folder)[0]
         if not drive:  # under wine, drive Z: is the Unix root
             drive, full = "Z:", "Z:" + full.replace("/", "\\")
+        deep = os.path.join(*["Revier %02d" % i for i in range(30)], "export.gpx")  # past 260 characters
+        self.write(deep, document(waypoint("1", "2")))
         cases = [("Jagd\\maps\\jägerstand.gpx", "jägerstand.gpx"), ("Jagd/maps\\jägerstand.gpx", "jägerstand.gpx"),
-                 (full, "jägerstand.gpx"), (drive + "export.gpx", "export.gpx")]
+                 (full, "jägerstand.gpx"), (drive + "export.gpx", "export.gpx"), (deep.replace("/", "\\"), "export.gpx")]
         for path, final in cases:
             with self.subTest(path=path):
                 name, content = self.assert_single_output(self.run_program(path))
@@ -309,13 +504,21 @@ class EndToEnd(unittest.TestCase):
                 self.assertNotIn(b"\r", content)
                 os.remove(os.path.join(self.folder, name))
 
+    def test_windows_program_declares_long_paths(self):
+        if not WINDOWS:
+            self.skipTest("a Windows manifest")
+        with open(PROGRAM, "rb") as f:
+            self.assertIn(b"<ws2:longPathAware>true</ws2:longPathAware>", f.read())
+
 
 def main():
-    global PROGRAM, EMULATOR, EXAMPLES, WINDOWS
+    global PROGRAM, EMULATOR, EXAMPLES, WINDOWS, SANITIZED, STRACE
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--examples", required=True)
     parser.add_argument("--emulator", default="")
+    parser.add_argument("--sanitized", action="store_true", help="the program is built with sanitizers")
+    parser.add_argument("--strace", default=None, help="strace, for the interrupt tests")
     args, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(args.program)
     EXAMPLES = os.path.abspath(args.examples)
@@ -323,6 +526,8 @@ def main():
     if EMULATOR:
         os.environ.setdefault("WINEDEBUG", "-all")  # wine's own notes would land in the program's stderr
     WINDOWS = PROGRAM.lower().endswith(".exe")
+    SANITIZED = args.sanitized
+    STRACE = args.strace
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 

@@ -1,12 +1,16 @@
 #include "platform/file.h"
+#include "platform/interrupts.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace q2g {
 namespace {
@@ -34,6 +38,114 @@ TEST(ReadToEnd, ReadsALargeFileWhole) {
     fs::remove(path);
     ASSERT_TRUE(bytes) << bytes.error().description;
     EXPECT_TRUE(bytes.value().view() == content);
+}
+
+
+std::string utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();  // file names are UTF-8 on every system
+    return {text.begin(), text.end()};
+}
+
+// What a folder holds: each name with its content ("/" for a folder).
+std::map<std::string, std::string> listing(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        found[utf8(entry.path().filename())] =
+            entry.is_directory() ? "/" : std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return found;
+}
+
+void writeFile(const fs::path& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+// Every route by which an output takes its name, each on the real file
+// system: a system lacking the better ones takes the later ones.
+#ifndef _WIN32
+using Route = OutputFile::Route;
+const std::vector<Route> kRoutes = {Route::Unnamed, Route::NoReplaceRename, Route::Link,
+                                    Route::ClaimThenRename};
+Expected<OutputFile> createBy(Route route, const std::string& name) { return OutputFile::create(name, route); }
+#else
+enum class Route { Move };
+const std::vector<Route> kRoutes = {Route::Move};
+Expected<OutputFile> createBy(Route, const std::string& name) { return OutputFile::create(name); }
+#endif
+
+// Each test runs in a fresh folder of its own, made the current one, where
+// outputs and their temporaries go.
+class OutputFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = fs::current_path();
+        folder_ = fs::temp_directory_path() /
+                  ("q2g-output-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        fs::create_directories(folder_);
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+
+    // A finished output holding content, ready to be named.
+    OutputFile finished(Route route, const std::string& content) {
+        Expected<OutputFile> output = createBy(route, "out.gpx");
+        EXPECT_TRUE(output) << output.error().description;
+        Status written = output.value().append(content);
+        if (written) written = output.value().finish();
+        EXPECT_TRUE(written) << written.error().description;
+        return std::move(output.value());
+    }
+
+    fs::path previous_;
+    fs::path folder_;
+};
+
+TEST_F(OutputFileTest, TakesTheFirstFreeNameAndNeverReplacesAFile) {
+    const std::string content("<gpx>\n\0\r\n</gpx>", 15);  // bytes as they are, line feeds bare
+    for (Route route : kRoutes) {
+        SCOPED_TRACE(static_cast<int>(route));
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) fs::remove_all(entry);
+        writeFile("taken.gpx", "an earlier run's");
+        fs::create_directory("folder.gpx");
+        {
+            OutputFile output = finished(route, content);
+            InterruptsHeld held;
+            for (const char* name : {"taken.gpx", "folder.gpx"}) {
+                Expected<OutputFile::Claim> claimed = output.claim(name);
+                ASSERT_TRUE(claimed) << claimed.error().description;
+                EXPECT_EQ(claimed.value(), OutputFile::Claim::Taken) << name;
+            }
+            Expected<OutputFile::Claim> claimed = output.claim("j\xC3\xA4gerstand (2).gpx");
+            ASSERT_TRUE(claimed) << claimed.error().description;
+            EXPECT_EQ(claimed.value(), OutputFile::Claim::Made);
+        }
+        const std::map<std::string, std::string> expected = {
+            {"taken.gpx", "an earlier run's"}, {"folder.gpx", "/"}, {"j\xC3\xA4gerstand (2).gpx", content}};
+        EXPECT_EQ(listing(folder_), expected);
+    }
+}
+
+TEST_F(OutputFileTest, NothingIsLeftWithoutAName) {
+    const std::string tooLong(300, 'x');
+    for (Route route : kRoutes) {
+        SCOPED_TRACE(static_cast<int>(route));
+        {
+            OutputFile output = finished(route, "<gpx></gpx>");
+            InterruptsHeld held;
+            Expected<OutputFile::Claim> claimed = output.claim(tooLong);
+            ASSERT_FALSE(claimed);
+            // The name the user knows, never the temporary's.
+            EXPECT_EQ(claimed.error().description.rfind("open " + tooLong + ": ", 0), 0u)
+                << claimed.error().description;
+        }
+        { OutputFile dropped = finished(route, "<gpx></gpx>"); }  // a run that failed meanwhile
+        EXPECT_TRUE(listing(folder_).empty());
+    }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string nameText(const XmlName& name) {
-    return name.prefix.empty() ? std::string(name.local)
-                               : std::string(name.prefix) + ":" + std::string(name.local);
+// Pieces are appended to the result one by one: GCC 12 sees a false overlap
+// (-Wrestrict) in "literal" + std::string temporaries once they are inlined.
+void appendName(std::string& out, const XmlName& name) {
+    if (!name.prefix.empty()) out.append(name.prefix).append(":");
+    out.append(name.local);
 }
 
 // Every item of the input in a compact form, then "|" and the error that
@@ -22,34 +24,39 @@ std::string scanAll(std::string_view input) {
     Item item;
     for (int items = 0; items < 1000; ++items) {
         Status next = scanner.next(item);
-        if (!next) return out + "|" + next.error().description;
+        if (!next) return out.append("|").append(next.error().description);
         switch (item.kind) {
             case ItemKind::StartTag:
-                out += "<" + nameText(item.name);
-                if (!item.space.empty()) out += "{" + std::string(item.space) + "}";
+                out.append("<");
+                appendName(out, item.name);
+                if (!item.space.empty()) out.append("{").append(item.space).append("}");
                 for (const Attribute& a : item.attributes) {
-                    out += " " + nameText(a.name) + "=[" + std::string(a.value) + "]";
+                    out.append(" ");
+                    appendName(out, a.name);
+                    out.append("=[").append(a.value).append("]");
                 }
-                out += ">";
+                out.append(">");
                 break;
             case ItemKind::EndTag:
-                out += "</" + nameText(item.name) + ">";
+                out.append("</");
+                appendName(out, item.name);
+                out.append(">");
                 break;
             case ItemKind::CharData:
-                out += "[" + std::string(item.text) + "]";
+                out.append("[").append(item.text).append("]");
                 break;
             case ItemKind::Comment:
-                out += "<!--" + std::string(item.text) + "-->";
+                out.append("<!--").append(item.text).append("-->");
                 break;
             case ItemKind::ProcessingInstruction:
-                out += "<?" + std::string(item.target) + "|" + std::string(item.text) + "?>";
+                out.append("<?").append(item.target).append("|").append(item.text).append("?>");
                 break;
             case ItemKind::Declaration:
-                out += "<!" + std::string(item.text) + ">";
+                out.append("<!").append(item.text).append(">");
                 break;
         }
     }
-    return out + "|no end";
+    return out.append("|no end");
 }
 
 // The error that ends the scan of the input.

@@ -64,11 +64,6 @@ std::string utf8(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeFile(const fs::path& path, std::string_view content) {
     std::ofstream out(path, std::ios::binary);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
@@ -133,37 +128,41 @@ TEST_F(WindowsFiles, OpenFailuresCarryTheSystemsReason) {
     EXPECT_EQ(empty.error().description, "open : " + notFound);
 }
 
-TEST_F(WindowsFiles, OutputFileAppearsWithExactlyTheBytes) {
-    writeFile(folder_ / kNonAscii, std::string(100000, 'x'));  // an earlier run's, replaced whole
-    Expected<OutputFile> output = OutputFile::create(utf8(folder_ / kNonAscii));
-    ASSERT_TRUE(output) << output.error().description;
-    const std::string content = "<gpx>\n    <wpt></wpt>\n</gpx>";
-    Status written = output.value().append(content);
-    if (written) written = output.value().commit();
-    ASSERT_TRUE(written) << written.error().description;
-    EXPECT_EQ(contentOf(folder_ / kNonAscii), content);  // line feeds stay bare
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
-}
+// Paths are made full against the current folder, in a fresh one of known name.
+TEST_F(WindowsFiles, LongPathIsTheFullPathInExtendedForm) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    wchar_t current[32768];
+    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(std::size(current)), current);
+    fs::current_path(previous);
+    ASSERT_GT(length, 3u);
+    const std::wstring here(current, length);
+    const std::wstring drive = here.substr(0, 2);  // such as C:
+    ASSERT_EQ(drive[1], L':');
+    const std::wstring deep = L"C:\\" + std::wstring(300, L'a') + L"\\b.gpx";
 
-TEST_F(WindowsFiles, FailedOutputLeavesNothingBehind) {
-    const std::string inMissingFolder = utf8(folder_ / "missing" / "out.gpx");
-    Expected<OutputFile> uncreatable = OutputFile::create(inMissingFolder);
-    ASSERT_FALSE(uncreatable);
-    expectSystemReason(uncreatable.error().description, "open " + inMissingFolder + ": ");
-
-    // A folder of the output's name cannot be replaced by the file.
-    const fs::path taken = folder_ / "out.gpx";
-    fs::create_directory(taken);
-    {
-        Expected<OutputFile> output = OutputFile::create(utf8(taken));
-        ASSERT_TRUE(output) << output.error().description;
-        ASSERT_TRUE(output.value().append("<gpx></gpx>"));
-        Status written = output.value().commit();
-        ASSERT_FALSE(written);
-        expectSystemReason(written.error().description, "rename " + utf8(taken) + ": ");
-    }
-    const std::vector<fs::path> left(fs::directory_iterator(folder_), fs::directory_iterator{});
-    EXPECT_EQ(left, std::vector<fs::path>{taken});
+    struct Case {
+        std::wstring path;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {L"C:\\maps\\b.gpx", L"\\\\?\\C:\\maps\\b.gpx"},
+        {L"C:/maps/b.gpx", L"\\\\?\\C:\\maps\\b.gpx"},
+        {L"C:\\maps\\.\\old\\..\\b.gpx", L"\\\\?\\C:\\maps\\b.gpx"},
+        {deep, L"\\\\?\\" + deep},
+        {L"b.gpx", L"\\\\?\\" + here + L"\\b.gpx"},
+        {L"sub/../b.gpx", L"\\\\?\\" + here + L"\\b.gpx"},
+        {L".\\b.gpx", L"\\\\?\\" + here + L"\\b.gpx"},
+        {drive + L"b.gpx", L"\\\\?\\" + here + L"\\b.gpx"},  // relative to the drive's current folder
+        {L"\\b.gpx", L"\\\\?\\" + drive + L"\\b.gpx"},       // the current drive's root
+        {L"\\\\server\\share\\b.gpx", L"\\\\?\\UNC\\server\\share\\b.gpx"},
+        {L"//server/share/maps/../b.gpx", L"\\\\?\\UNC\\server\\share\\b.gpx"},
+        {L"\\\\?\\C:\\maps\\..\\b.gpx", L"\\\\?\\C:\\maps\\..\\b.gpx"},  // taken as given
+        {L"\\\\.\\COM1", L"\\\\.\\COM1"},
+    };
+    fs::current_path(folder_);
+    for (const Case& c : cases) EXPECT_EQ(longPath(c.path), c.expected) << toUtf8(c.path);
+    fs::current_path(previous);
 }
 
 }  // namespace

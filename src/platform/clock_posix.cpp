@@ -1,5 +1,4 @@
 // The system clock on POSIX systems.
-#ifndef _WIN32
 
 #include <ctime>
 
@@ -30,5 +29,3 @@ CivilTime localNow() {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // The system clock on Windows.
-#ifdef _WIN32
 
 #include <windows.h>
 
@@ -28,5 +27,3 @@ CivilTime localNow() {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // The standard streams on POSIX systems.
-#ifndef _WIN32
 
 #include <unistd.h>
 
@@ -22,5 +21,3 @@ void writeTo(Stream stream, std::string_view bytes) {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // The standard streams on Windows.
-#ifdef _WIN32
 
 #include <windows.h>
 
@@ -53,5 +52,3 @@ void writeTo(Stream stream, std::string_view bytes) {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -21,8 +21,12 @@ File::~File() { close(); }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : file_(std::move(other.file_)),
-      path_(std::move(other.path_)),
+      name_(std::move(other.name_)),
+#ifndef _WIN32
+      route_(other.route_),
+#endif
       temporaryPath_(std::move(other.temporaryPath_)),
-      pending_(std::exchange(other.pending_, false)) {}
+      pending_(std::exchange(other.pending_, false)) {
+}
 
 }  // namespace q2g

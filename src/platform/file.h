@@ -48,30 +48,66 @@ Expected<Buffer> readToEnd(File& file);
 // The last component of a path by this platform's separators.
 std::string_view finalComponent(std::string_view path);
 
-// An output file that appears under its name complete or not at all: the
-// bytes go to a new file beside it, which replaces the name once written.
+// An output file that takes its name only once complete, and never the name
+// of a file that is there already. Until then it has no name where the
+// system allows, or else a short temporary one of its own in the current
+// folder. Failures name the output's name, never the temporary's
+// ("open NAME: REASON", "write NAME: REASON").
 class OutputFile {
 public:
-    // Creates the temporary file ("open PATH: REASON" on failure).
-    static Expected<OutputFile> create(const std::string& path);
+#ifndef _WIN32
+    // How the complete output takes its name, from the best a system may
+    // offer to the last resort. When a system lacks one, the next is taken.
+    enum class Route {
+        Unnamed,          // written with no name at all, then linked under it
+        NoReplaceRename,  // a temporary, renamed only if the name is free
+        Link,             // a temporary, linked under the name, then removed
+        ClaimThenRename,  // the name created empty, then replaced by the temporary
+    };
+    // Creates the file, to be named like name; best picks the first route to try.
+    static Expected<OutputFile> create(const std::string& name, Route best = Route::Unnamed);
+#else
+    // Creates the file, to be named like name; until named it is marked for
+    // deletion, so that it goes however the process ends.
+    static Expected<OutputFile> create(const std::string& name);
+#endif
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
+    // A file never named is removed.
     ~OutputFile();
 
-    // Writes every byte at the end of the file ("write PATH: REASON").
+    // Writes every byte at the end of the file.
     Status append(std::string_view bytes);
 
-    // Closes and moves the file to its name; on any failure the temporary
-    // file is removed.
-    Status commit();
+    // Ends the writing; a failure to store the bytes may show only here.
+    Status finish();
+
+    enum class Claim { Made, Taken };
+    // Gives the finished file the name candidate, unless a file or folder has
+    // it already; "open CANDIDATE: REASON" when the name cannot be made. Call
+    // it with interrupts held, so that a run cannot end between naming the
+    // output and saying so.
+    Expected<Claim> claim(const std::string& candidate);
 
 private:
     OutputFile() = default;
     File file_;
-    std::string path_;
-    std::string temporaryPath_;
-    bool pending_ = false;  // the temporary file exists and must go on failure
+    std::string name_;  // what failures name
+#ifndef _WIN32
+    Route route_ = Route::Unnamed;
+    std::string temporaryPath_;  // empty while the file has no name
+#else
+    std::wstring temporaryPath_;
+#endif
+    bool pending_ = false;  // the file is not named yet and must go on failure
 };
+
+#ifdef _WIN32
+// The full path of a path in the form that the system takes beyond 260
+// characters, "\\?\" or "\\?\UNC\" in front; a path already in a
+// "\\?\" or device form stays as it is.
+std::wstring longPath(std::wstring_view path);
+#endif
 
 }  // namespace q2g

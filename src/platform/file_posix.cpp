@@ -1,6 +1,4 @@
 // Files on POSIX systems.
-#ifndef _WIN32
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <utility>
 
 #include "platform/file.h"
+#include "platform/interrupts.h"
 
 namespace q2g {
 
@@ -20,6 +19,77 @@ Error systemError(std::string_view operation, std::string_view path, int code) {
     std::string description;
     description.append(operation).append(" ").append(path).append(": ").append(std::strerror(code));
     return Error{std::move(description)};
+}
+
+// An error that says the system or its file system lacks a feature, rather
+// than that this use of it failed.
+bool lacksFeature(int code) {
+    return code == EOPNOTSUPP || code == ENOSYS || code == EINVAL || code == EISDIR || code == EPERM;
+}
+
+// Short, and independent of the output's name, so any legal output name
+// works; the process number keeps runs in one folder apart.
+std::string temporaryName(unsigned attempt) {
+    return "quill2garmin-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+}
+
+// Each returns 0 when the file has the name, otherwise the system's error
+// code: EEXIST when the name is taken.
+
+int linkUnnamed(int descriptor, const char* name) {
+#ifdef O_TMPFILE
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "/proc/self/fd/%d", descriptor);
+    return ::linkat(AT_FDCWD, entry, AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+#else
+    (void)descriptor, (void)name;
+    return ENOSYS;
+#endif
+}
+
+int renameWithoutReplacing(const char* temporary, const char* name) {
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, temporary, AT_FDCWD, name, RENAME_NOREPLACE) == 0 ? 0 : errno;
+#else
+    (void)temporary, (void)name;
+    return ENOSYS;
+#endif
+}
+
+int linkThenRemove(const char* temporary, const char* name) {
+    if (::link(temporary, name) != 0) return errno;
+    ::unlink(temporary);
+    return 0;
+}
+
+// The last resort, for file systems without links or a rename that keeps
+// what is there (FAT, some network shares): an empty file takes the name
+// first, then the complete one replaces it. An interrupt in between removes
+// both.
+int claimThenRename(const char* temporary, const char* name) {
+    const int claim = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (claim < 0) return errno;
+    ::close(claim);
+    if (!removeOnInterrupt(Leftover::Claim, name)) {
+        ::unlink(name);
+        return ENAMETOOLONG;
+    }
+    const int failure = ::rename(temporary, name) == 0 ? 0 : errno;
+    if (failure != 0) ::unlink(name);
+    keepOnInterrupt(Leftover::Claim);
+    return failure;
+}
+
+using Route = OutputFile::Route;
+
+int claimBy(Route route, int descriptor, const std::string& temporary, const char* name) {
+    switch (route) {
+        case Route::Unnamed: return linkUnnamed(descriptor, name);
+        case Route::NoReplaceRename: return renameWithoutReplacing(temporary.c_str(), name);
+        case Route::Link: return linkThenRemove(temporary.c_str(), name);
+        case Route::ClaimThenRename: return claimThenRename(temporary.c_str(), name);
+    }
+    return EINVAL;
 }
 
 }  // namespace
@@ -62,21 +132,38 @@ std::string_view finalComponent(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-Expected<OutputFile> OutputFile::create(const std::string& path) {
+Expected<OutputFile> OutputFile::create(const std::string& name, Route best) {
     OutputFile output;
-    output.path_ = path;
-    output.temporaryPath_ = path + ".partial-" + std::to_string(::getpid());
-    output.file_.path_ = output.temporaryPath_;
-    output.file_.handle_ =
-        ::open(output.temporaryPath_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (output.file_.handle_ < 0) return systemError("open", path, errno);
+    output.name_ = name;
     output.pending_ = true;
-    return output;
+#ifdef O_TMPFILE
+    // The unnamed file is named through its entry under /proc, so it needs one.
+    if (best == Route::Unnamed && ::access("/proc/self/fd", F_OK) == 0) {
+        output.file_.handle_ = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (output.file_.handle_ >= 0) return output;
+        if (!lacksFeature(errno)) return systemError("open", name, errno);
+    }
+#endif
+    output.route_ = best == Route::Unnamed ? Route::NoReplaceRename : best;
+    InterruptsHeld held;  // so that the file and its record for removal come together
+    for (unsigned attempt = 1;; ++attempt) {
+        std::string temporary = temporaryName(attempt);
+        output.file_.handle_ = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (output.file_.handle_ >= 0) {
+            removeOnInterrupt(Leftover::Temporary, temporary);
+            output.temporaryPath_ = std::move(temporary);
+            return output;
+        }
+        if (errno != EEXIST) return systemError("open", name, errno);
+    }
 }
 
 OutputFile::~OutputFile() {
     file_.close();
-    if (pending_) ::unlink(temporaryPath_.c_str());
+    if (!pending_ || temporaryPath_.empty()) return;
+    InterruptsHeld held;
+    ::unlink(temporaryPath_.c_str());
+    keepOnInterrupt(Leftover::Temporary);
 }
 
 Status OutputFile::append(std::string_view bytes) {
@@ -84,21 +171,39 @@ Status OutputFile::append(std::string_view bytes) {
         ssize_t put = ::write(file_.handle_, bytes.data(), bytes.size());
         if (put < 0) {
             if (errno == EINTR) continue;
-            return systemError("write", path_, errno);
+            return systemError("write", name_, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
     return Ok{};
 }
 
-Status OutputFile::commit() {
-    int fd = std::exchange(file_.handle_, File::kClosed);
-    if (::close(fd) != 0) return systemError("close", path_, errno);
-    if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) return systemError("rename", path_, errno);
-    pending_ = false;
+Status OutputFile::finish() {
+    // An unnamed file stays open: it is named through its descriptor.
+    if (temporaryPath_.empty()) return Ok{};
+    if (::close(std::exchange(file_.handle_, File::kClosed)) != 0) {
+        return systemError("write", name_, errno);
+    }
     return Ok{};
 }
 
-}  // namespace q2g
+Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
+    for (;;) {
+        const int failure = claimBy(route_, file_.handle_, temporaryPath_, candidate.c_str());
+        if (failure == 0) break;
+        if (failure == EEXIST) return Claim::Taken;
+        // A route the system cannot take gives way to the next; an unnamed
+        // file has no other.
+        const bool last = route_ == Route::Unnamed || route_ == Route::ClaimThenRename;
+        if (last || !lacksFeature(failure)) {
+            return systemError("open", candidate, failure);
+        }
+        route_ = static_cast<Route>(static_cast<int>(route_) + 1);
+    }
+    pending_ = false;
+    file_.close();  // the unnamed one's descriptor has served
+    if (!temporaryPath_.empty()) keepOnInterrupt(Leftover::Temporary);
+    return Claim::Made;
+}
 
-#endif  // _WIN32
+}  // namespace q2g

@@ -2,8 +2,6 @@
 // can type or drop on the program opens. Each wide path is made before the
 // call that uses it, so that freeing it cannot come between a failure and
 // GetLastError.
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include <algorithm>
@@ -44,6 +42,39 @@ bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 HANDLE validOrNull(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
 
+// Short, and independent of the output's name, so any legal output name
+// works; the process number keeps runs in one folder apart.
+std::string temporaryName(unsigned attempt) {
+    return "quill2garmin-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt) +
+           ".tmp";
+}
+
+// A file marked for deletion goes when its last handle closes, however the
+// process ends; unlike FILE_FLAG_DELETE_ON_CLOSE, the mark can be cleared.
+bool markForDeletion(HANDLE file, bool doomed) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = doomed;
+    return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+// A virus scanner or an indexer often opens a file just written; a moment
+// later it has let go.
+constexpr int kMoveAttempts = 10;
+constexpr DWORD kMoveRetryMilliseconds = 50;
+
+// ERROR_SUCCESS, or why the file could not take the name.
+DWORD moveWithoutReplacing(const std::wstring& from, const std::wstring& to) {
+    for (int attempt = 1;; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), 0)) return ERROR_SUCCESS;
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) return code;
+        // A folder under the name also refuses access: the name is taken.
+        if (::GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) return ERROR_ALREADY_EXISTS;
+        if (attempt == kMoveAttempts) return code;
+        ::Sleep(kMoveRetryMilliseconds);
+    }
+}
+
 }  // namespace
 
 void File::close() {
@@ -56,7 +87,7 @@ Expected<File> openForReading(const std::string& path) {
     if (path.empty()) return systemError("open", path, ERROR_FILE_NOT_FOUND);
     File file;
     file.path_ = path;
-    const std::wstring wide = toUtf16(path);
+    const std::wstring wide = longPath(toUtf16(path));
     // Backup semantics let a directory open too, so that it fails on read
     // like everywhere else; others may go on using the file meanwhile.
     file.handle_ = validOrNull(::CreateFileW(
@@ -97,23 +128,27 @@ std::string_view finalComponent(std::string_view path) {
     return drivePrefix ? path.substr(2) : path;
 }
 
-Expected<OutputFile> OutputFile::create(const std::string& path) {
+Expected<OutputFile> OutputFile::create(const std::string& name) {
     OutputFile output;
-    output.path_ = path;
-    output.temporaryPath_ = path + ".partial-" + std::to_string(::GetCurrentProcessId());
-    output.file_.path_ = output.temporaryPath_;
-    const std::wstring wide = toUtf16(output.temporaryPath_);
-    output.file_.handle_ = validOrNull(::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
-                                                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                                     nullptr));
-    if (output.file_.handle_ == nullptr) return systemError("open", path, ::GetLastError());
+    output.name_ = name;
+    for (unsigned attempt = 1;; ++attempt) {
+        output.temporaryPath_ = longPath(toUtf16(temporaryName(attempt)));
+        // Shared for deletion only, which lets the move rename it while open.
+        output.file_.handle_ = validOrNull(::CreateFileW(
+            output.temporaryPath_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (output.file_.handle_ != nullptr) break;
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_FILE_EXISTS) return systemError("open", name, code);
+    }
     output.pending_ = true;
+    if (!markForDeletion(output.file_.handle_, true)) return systemError("open", name, ::GetLastError());
     return output;
 }
 
 OutputFile::~OutputFile() {
-    file_.close();
-    if (pending_) ::DeleteFileW(toUtf16(temporaryPath_).c_str());
+    file_.close();  // a file still marked for deletion goes now
+    if (pending_) ::DeleteFileW(temporaryPath_.c_str());
 }
 
 Status OutputFile::append(std::string_view bytes) {
@@ -121,27 +156,51 @@ Status OutputFile::append(std::string_view bytes) {
         const auto chunk = static_cast<DWORD>(std::min(bytes.size(), kMaxChunk));
         DWORD put = 0;
         if (!::WriteFile(file_.handle_, bytes.data(), chunk, &put, nullptr)) {
-            return systemError("write", path_, ::GetLastError());
+            return systemError("write", name_, ::GetLastError());
         }
-        if (put == 0) return systemError("write", path_, ERROR_WRITE_FAULT);
+        if (put == 0) return systemError("write", name_, ERROR_WRITE_FAULT);
         bytes.remove_prefix(put);
     }
     return Ok{};
 }
 
-Status OutputFile::commit() {
-    if (!::CloseHandle(std::exchange(file_.handle_, nullptr))) {
-        return systemError("close", path_, ::GetLastError());
+// The file is closed only once named: closing it earlier would delete it.
+Status OutputFile::finish() { return Ok{}; }
+
+Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
+    if (!markForDeletion(file_.handle_, false)) return systemError("open", candidate, ::GetLastError());
+    const DWORD failure = moveWithoutReplacing(temporaryPath_, longPath(toUtf16(candidate)));
+    if (failure == ERROR_SUCCESS) {
+        pending_ = false;
+        file_.close();
+        return Claim::Made;
     }
-    const std::wstring from = toUtf16(temporaryPath_);
-    const std::wstring to = toUtf16(path_);
-    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        return systemError("rename", path_, ::GetLastError());
+    markForDeletion(file_.handle_, true);
+    if (failure == ERROR_FILE_EXISTS || failure == ERROR_ALREADY_EXISTS) return Claim::Taken;
+    return systemError("open", candidate, failure);
+}
+
+std::wstring longPath(std::wstring_view path) {
+    constexpr std::wstring_view kLong = L"\\\\?\\";
+    constexpr std::wstring_view kDevice = L"\\\\.\\";
+    constexpr std::wstring_view kShare = L"\\\\";
+    if (path.starts_with(kLong)) return std::wstring(path);
+    const std::wstring given(path);
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        // The system's own call on the path as given then fails with its reason.
+        if (length == 0) return given;
+        if (length < full.size()) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);  // the length needed, its terminator included
     }
-    pending_ = false;
-    return Ok{};
+    if (full.starts_with(kLong) || full.starts_with(kDevice)) return full;
+    if (full.starts_with(kShare)) return std::wstring(kLong).append(L"UNC\\").append(full, kShare.size());
+    return std::wstring(kLong).append(full);
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

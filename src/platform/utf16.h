@@ -3,7 +3,6 @@
 // carry texts across. A Windows name may hold a lone surrogate, which no
 // UTF-8 can express: it travels as its three-byte pattern (as in WTF-8), so
 // every command-line argument and path survives the trip there and back.
-#ifdef _WIN32
 
 #include <string>
 #include <string_view>
@@ -16,5 +15,3 @@ std::string toUtf8(std::wstring_view wide);
 std::wstring toUtf16(std::string_view utf8);
 
 }  // namespace q2g
-
-#endif  // _WIN32

@@ -1,5 +1,4 @@
 // Conversions between the UTF-16 of Windows and the program's UTF-8.
-#ifdef _WIN32
 
 #include "platform/utf16.h"
 
@@ -89,5 +88,3 @@ std::wstring toUtf16(std::string_view utf8) {
 }
 
 }  // namespace q2g
-
-#endif  // _WIN32

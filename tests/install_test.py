@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""What `cmake --install` gives a Linux user: the program in bin/, which runs,
+and its manual page in share/man/man1/, which renders without warnings.
+
+    install_test.py --build BUILD-FOLDER [--cmake CMAKE]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BUILD = None
+CMAKE = "cmake"
+PREFIX = "/usr/local"
+
+
+class Install(unittest.TestCase):
+    def setUp(self):
+        scratch = tempfile.TemporaryDirectory(prefix="q2g-install-")
+        self.addCleanup(scratch.cleanup)
+        self.root = scratch.name
+        installed = subprocess.run([CMAKE, "--install", BUILD, "--prefix", PREFIX],
+                                   env=dict(os.environ, DESTDIR=self.root), capture_output=True, text=True)
+        self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
+        self.prefix = self.root + PREFIX
+
+    def test_installs_the_program_and_its_page_and_nothing_else(self):
+        files = sorted(os.path.relpath(os.path.join(folder, name), self.prefix)
+                       for folder, _, names in os.walk(self.root) for name in names)
+        self.assertEqual(files, ["bin/quill2garmin", "share/man/man1/quill2garmin.1"])
+        helped = subprocess.run([os.path.join(self.prefix, "bin", "quill2garmin"), "-h"],
+                                capture_output=True, text=True)
+        self.assertEqual(helped.returncode, 0)
+        self.assertIn("INPUT-FILE", helped.stdout)
+
+    def test_page_renders_without_warnings(self):
+        page = os.path.join(self.prefix, "share", "man", "man1", "quill2garmin.1")
+        env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80", MANROFFSEQ="")
+        # --warnings=w turns on every groff warning; -Z stops before the device output.
+        checked = subprocess.run(["man", "--warnings=w", "-E", "UTF-8", "-Tutf8", "-Z", "-l", page],
+                                 env=env, capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stderr), (0, ""))
+        shown = subprocess.run(["man", "-l", page], env=dict(env, MAN_KEEP_FORMATTING=""),
+                               capture_output=True, text=True)
+        self.assertEqual((shown.returncode, shown.stderr), (0, ""))
+        for heading in ("SYNOPSIS", "OUTPUT FILE", "EXIT STATUS", "EXAMPLES"):
+            self.assertIn("\n" + heading + "\n", shown.stdout)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--cmake", default=CMAKE)
+    args, rest = parser.parse_known_args()
+    BUILD = os.path.abspath(args.build)
+    CMAKE = args.cmake
+    unittest.main(argv=[sys.argv[0]] + rest)

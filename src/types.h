@@ -8,7 +8,6 @@
 // bytes each, so millions stay cheap.
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -18,6 +17,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "platform/buffer.h"
 
 namespace q2g {
 
@@ -40,7 +41,7 @@ private:
 // The size of one chunk of a list. Fuzz builds make it small, so that small
 // inputs reach chunk boundaries.
 #ifndef Q2G_LIST_CHUNK_BYTES
-#define Q2G_LIST_CHUNK_BYTES (std::size_t{1} << 20)
+#define Q2G_LIST_CHUNK_BYTES (std::size_t{2} << 20)
 #endif
 
 // A list that grows one fixed-size chunk at a time: an entry never moves
@@ -49,9 +50,9 @@ private:
 template <class T>
 class ChunkedList {
 public:
-    // A power of two, so that finding an entry takes a shift and a mask.
+    // As many as fill a chunk, so that a chunk of whole huge pages wastes none.
     static constexpr std::size_t kChunkEntries =
-        std::bit_floor(std::max<std::size_t>(1, Q2G_LIST_CHUNK_BYTES / sizeof(T)));
+        std::max<std::size_t>(1, Q2G_LIST_CHUNK_BYTES / sizeof(T));
 
     template <class List, class Entry>
     class Iterator {
@@ -111,7 +112,9 @@ public:
     // A new entry at the end, value-initialised; it stays where it is. A new
     // chunk is raw memory, so its pages are touched only as entries fill it.
     T& emplace_back() {
-        if (size_ == capacity()) chunks_.emplace_back(std::allocator<T>().allocate(kChunkEntries));
+        if (size_ == capacity()) {
+            chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T))));
+        }
         T* entry = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
         ++size_;
         return *std::construct_at(entry);
@@ -140,7 +143,7 @@ private:
     // Entries are never destroyed one by one: a chunk is given back whole.
     static_assert(std::is_trivially_destructible_v<T>);
     struct GiveBack {
-        void operator()(T* chunk) const { std::allocator<T>().deallocate(chunk, kChunkEntries); }
+        void operator()(T* chunk) const { releaseChunk(chunk, kChunkEntries * sizeof(T)); }
     };
 
     std::vector<std::unique_ptr<T[], GiveBack>> chunks_;

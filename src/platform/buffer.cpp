@@ -59,6 +59,17 @@ void release(char* data, std::size_t) { std::free(data); }
 
 }  // namespace
 
+void* allocateChunk(std::size_t size) {
+    if (isMapped(size)) return mapRegion(roundToHugePages(size));
+    void* chunk = std::malloc(size);
+    if (chunk == nullptr) throw std::bad_alloc();
+    return chunk;
+}
+
+void releaseChunk(void* chunk, std::size_t size) {
+    release(static_cast<char*>(chunk), isMapped(size) ? roundToHugePages(size) : size);
+}
+
 Buffer::Buffer(Buffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),

@@ -35,4 +35,11 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// Room for one chunk of a long list, uninitialised: large chunks get whole
+// huge pages where the system has them, as buffers do, since their page
+// faults would cost more than filling them. Throws std::bad_alloc.
+void* allocateChunk(std::size_t size);
+// Gives back a chunk of allocateChunk, with the same size.
+void releaseChunk(void* chunk, std::size_t size);
+
 }  // namespace q2g

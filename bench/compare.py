@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
-"""Times quill2garmin against the floor and against the tools a user would pick instead.
+"""Times quill2garmin against the floors and against the tools a user would pick instead.
 
-    python3 bench/compare.py                      # 1, 20 and 150 MB track exports + 200,000 waypoints
-    python3 bench/compare.py --sizes 1,20 --runs 3
-    python3 bench/compare.py --order grouped     # each command's runs back to back
+    python3 bench/compare.py                       # every shape below, 5 runs each
+    python3 bench/compare.py --shapes track-1mb,waypoints --runs 3
+    python3 bench/compare.py --baseline /path/to/older/quill2garmin
 
-Builds the release program (build/quill2garmin) and a read-the-whole-file floor
-program, generates the inputs with bench/generate.py (deterministic), then runs
-each command several times in turn and prints the median wall time, the
-median peak memory (the kernel's maximum resident set size of the finished
-process, as /usr/bin/time -v reports it) and ratios. Tools that are not
-installed (xmllint from libxml2-utils, gpsbabel) are left out.
+Builds the release program (build/quill2garmin) and two floor programs,
+generates the inputs with bench/generate.py (deterministic), then runs the
+commands of each input in turn, run after run, so that drift on a shared
+machine hits all alike. It prints the median wall time, the median processor
+time (user + system), the median peak memory (maximum resident set size, as
+/usr/bin/time reports it) and ratios, then the targets.
+
+The floors: streaming, reading the input through one reused 1 MiB buffer and
+counting '<'; writing, putting the output's size into a new file through one
+reused 1 MiB buffer. Tools that are not installed (xmllint from
+libxml2-utils, gpsbabel) are left out; gpsbabel runs at most 3 times on large
+inputs, as it takes seconds each.
 """
 
 import argparse
@@ -20,37 +26,39 @@ import statistics
 import subprocess
 import sys
 
-from measure import remove_outputs, run_measured
+from measure import measure, remove_outputs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
+# name: arguments of bench/generate.py
+SHAPES = {
+    "track": ["--shape", "track", "--megabytes", "150"],
+    "track-only": ["--shape", "track-only", "--megabytes", "150"],
+    "waypoints": ["--shape", "waypoints", "--waypoints", "200000"],
+    "skewed": ["--shape", "skewed", "--megabytes", "145"],
+    "track-1mb": ["--shape", "track", "--megabytes", "1"],
+}
+
 
 def build(work):
-    subprocess.run(["cmake", "-S", ROOT, "-B", os.path.join(ROOT, "build"), "-DCMAKE_BUILD_TYPE=Release"],
-                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "-S", ROOT, "-B", os.path.join(ROOT, "build"), "-DCMAKE_BUILD_TYPE=Release",
+                    "-DQ2G_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", os.path.join(ROOT, "build"), "-j2", "--target", "quill2garmin"],
                    check=True, stdout=subprocess.DEVNULL)
-    floor = os.path.join(work, "read_floor")
-    subprocess.run(["c++", "-O2", "-o", floor, os.path.join(HERE, "read_floor.cpp")], check=True)
-    return os.path.join(ROOT, "build", "quill2garmin"), floor
+    floors = {}
+    for name in ("stream_floor", "write_floor"):
+        floors[name] = os.path.join(work, name)
+        subprocess.run(["cc", "-O2", "-o", floors[name], os.path.join(HERE, name + ".c")], check=True)
+    return os.path.join(ROOT, "build", "quill2garmin"), floors
 
 
-def inputs(work, sizes, waypoints):
-    made = []
-    for size in sizes:
-        path = os.path.join(work, f"track-{size}mb.gpx")
-        if not os.path.exists(path):
-            subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--shape", "track",
-                            "--megabytes", str(size), "--out", path], check=True)
-        made.append((f"track {size} MB", path))
-    if waypoints:
-        path = os.path.join(work, f"waypoints-{waypoints}.gpx")
-        if not os.path.exists(path):
-            subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), "--shape", "waypoints",
-                            "--waypoints", str(waypoints), "--out", path], check=True)
-        made.append((f"{waypoints} waypoints", path))
-    return made
+def make_input(work, shape):
+    path = os.path.join(work, f"{shape}.gpx")
+    if not os.path.exists(path):
+        subprocess.run([sys.executable, os.path.join(HERE, "generate.py"), *SHAPES[shape], "--out", path],
+                       check=True)
+    return path
 
 
 def output_size(work):
@@ -58,70 +66,90 @@ def output_size(work):
     return max(sizes) if sizes else 0
 
 
+def commands(program, baseline, floors, path, out_size, work):
+    listed = [("quill2garmin", [program, path])]
+    if baseline:
+        listed.append(("quill2garmin before", [baseline, path]))
+    listed.append(("streaming floor", [floors["stream_floor"], path]))
+    listed.append(("write floor", [floors["write_floor"], str(out_size), os.path.join(work, "floor.out")]))
+    if shutil.which("xmllint"):
+        listed.append(("xmllint --stream --noout", ["xmllint", "--stream", "--noout", path]))
+    if shutil.which("gpsbabel"):
+        listed.append(("gpsbabel garmin gpx", ["gpsbabel", "-i", "gpx", "-f", path, "-o", "gpx,garminextensions=1",
+                                               "-F", os.path.join(work, "gpsbabel-out.gpx")]))
+    return listed
+
+
+def run_shape(args, program, floors, shape):
+    path = make_input(args.work, shape)
+    in_bytes = os.path.getsize(path)
+    # One untimed run gives the output's size for the write floor.
+    if measure([program, path], args.work).status != 0:
+        sys.exit(f"failed: {program} {path}")
+    out_size = output_size(args.work)
+    remove_outputs(args.work)
+    listed = commands(program, args.baseline, floors, path, out_size, args.work)
+    results = {name: [] for name, _ in listed}
+    for run in range(args.runs):
+        for name, command in listed:
+            if name.startswith("gpsbabel") and run >= 3 and in_bytes > 50e6:
+                continue
+            m = measure(command, args.work)
+            if m.status != 0:
+                sys.exit(f"failed: {' '.join(command)}")
+            results[name].append(m)
+            remove_outputs(args.work)
+            for scratch in ("floor.out", "gpsbabel-out.gpx"):
+                if os.path.exists(os.path.join(args.work, scratch)):
+                    os.remove(os.path.join(args.work, scratch))
+    medians = {name: (statistics.median(m.wall for m in ms), statistics.median(m.cpu for m in ms),
+                      statistics.median(m.peak for m in ms), len(ms)) for name, ms in results.items()}
+    label = f"{shape} ({in_bytes / 1e6:.0f} MB)"
+    for name, (wall, cpu, peak, runs) in medians.items():
+        print(f"{label:<22}{name:<28}{wall:>8.3f}{cpu:>8.3f}{peak:>9.0f}{runs:>5}"
+              f"{wall / medians['quill2garmin'][0]:>8.2f}", flush=True)
+    print(flush=True)
+    return in_bytes, out_size, medians
+
+
+def ratio(medians, name, index, over=False):
+    if name not in medians:
+        return "-"
+    top, bottom = medians["quill2garmin"][index], medians[name][index]
+    if not over:
+        top, bottom = bottom, top
+    # Processor times come in hundredths of a second; a floor on a small file may show none.
+    return f"{top / bottom:.2f}" if bottom > 0 else "-"
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--sizes", default="1,20,150", help="track export sizes in MB")
-    parser.add_argument("--waypoints", type=int, default=200_000, help="0 leaves out the waypoint export")
+    parser.add_argument("--shapes", default=",".join(SHAPES), help="comma-separated: " + ", ".join(SHAPES))
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--baseline", help="another quill2garmin to time beside this one")
     parser.add_argument("--work", default="/tmp/quill2garmin-bench")
-    parser.add_argument("--order", choices=["interleaved", "grouped"], default="interleaved",
-                        help="interleaved: the commands in turn, run after run, so drift hits all "
-                             "alike; grouped: each command's runs back to back after one untimed "
-                             "run, so no command pays for the fresh memory another left behind")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    program, floor = build(args.work)
-    sizes = [float(s) if "." in s else int(s) for s in args.sizes.split(",") if s]
+    program, floors = build(args.work)
 
-    print(f"{'input':<18}{'command':<34}{'median s':>10}{'MB/s':>9}{'peak MB':>9}{'× ours':>8}")
-    summary = []
-    for label, path in inputs(args.work, sizes, args.waypoints):
-        megabytes = os.path.getsize(path) / 1e6
-        commands = [("quill2garmin", [program, path]),
-                    ("cat (floor)", ["cat", path]),
-                    ("read whole file (floor)", [floor, path])]
-        if shutil.which("xmllint"):
-            commands.append(("xmllint --stream --noout", ["xmllint", "--stream", "--noout", path]))
-        if shutil.which("gpsbabel"):
-            commands.append(("gpsbabel garmin gpx", ["gpsbabel", "-i", "gpx", "-f", path, "-o",
-                                                     "gpx,garminextensions=1", "-F",
-                                                     os.path.join(args.work, "gpsbabel-out.gpx")]))
-        times = {name: [] for name, _ in commands}
-        peaks = {name: [] for name, _ in commands}
-        out_size = 0
-        if args.order == "interleaved":
-            schedule = [(name, command, True) for _ in range(args.runs) for name, command in commands]
-        else:
-            schedule = [(name, command, timed) for name, command in commands
-                        for timed in [False] + [True] * args.runs]
-        for name, command, timed in schedule:
-            if name.startswith("gpsbabel") and len(times[name]) >= max(1, min(args.runs, 3)) and megabytes > 50:
-                continue
-            status, wall, peak, _ = run_measured(command, args.work)
-            if status != 0:
-                sys.exit(f"failed: {' '.join(command)}")
-            if timed:
-                times[name].append(wall)
-                peaks[name].append(peak)
-            if name == "quill2garmin":
-                out_size = output_size(args.work)
-                remove_outputs(args.work)
-        ours = statistics.median(times["quill2garmin"])
-        for name, _ in commands:
-            median = statistics.median(times[name])
-            print(f"{label:<18}{name:<34}{median:>10.3f}{megabytes / median:>9.0f}"
-                  f"{statistics.median(peaks[name]):>9.0f}{median / ours:>8.2f}")
-        peak = statistics.median(peaks["quill2garmin"])
-        floor_time = statistics.median(times["read whole file (floor)"])
-        memory_floor = (os.path.getsize(path) + out_size) / 2**20
-        summary.append((label, ours / floor_time, peak / memory_floor,
-                        {n: statistics.median(t) / ours for n, t in times.items() if not n.startswith(("cat", "read", "quill"))}))
-        print()
+    print(f"{'input':<22}{'command':<28}{'wall s':>8}{'cpu s':>8}{'peak MiB':>9}{'runs':>5}{'× ours':>8}")
+    summary = {}
+    for shape in [s for s in args.shapes.split(",") if s]:
+        summary[shape] = run_shape(args, program, floors, shape)
 
-    print(f"{'input':<18}{'ours / read floor':>18}{'peak / (in+out)':>17}  others / ours")
-    for label, floor_ratio, memory_ratio, others in summary:
-        rest = ", ".join(f"{n.split()[0]} {r:.1f}×" for n, r in others.items())
-        print(f"{label:<18}{floor_ratio:>18.2f}{memory_ratio:>17.2f}  {rest}")
+    # Medians are (wall, cpu, peak MiB, runs); ratios of wall times, then of processor times.
+    print("Targets: others' time over ours (gpsbabel, xmllint), ours over a floor or over 'before'; wall / cpu.")
+    print(f"{'input':<14}{'out/in':>7}{'peak/in':>9}{'gpsbabel':>13}{'xmllint':>13}{'/stream':>13}"
+          f"{'/write':>13}{'/before':>13}")
+    for shape, (in_bytes, out_size, m) in summary.items():
+        peak_ratio = m["quill2garmin"][2] * 2**20 / in_bytes
+        cells = [f"{ratio(m, n, 0, over)}/{ratio(m, n, 1, over)}" for n, over in
+                 (("gpsbabel garmin gpx", False), ("xmllint --stream --noout", False), ("streaming floor", True),
+                  ("write floor", True), ("quill2garmin before", True))]
+        print(f"{shape:<14}{out_size / in_bytes:>7.2f}{peak_ratio:>9.2f}" + "".join(f"{c:>13}" for c in cells))
+    if "track" in summary and "track-only" in summary:
+        track, alone = summary["track"][2]["quill2garmin"], summary["track-only"][2]["quill2garmin"]
+        print(f"track-only over track: wall {alone[0] / track[0]:.2f}, cpu {alone[1] / track[1]:.2f}")
 
 
 if __name__ == "__main__":

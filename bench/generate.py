@@ -2,13 +2,18 @@
 """Writes a deterministic, realistic Quillfen GPX export for benchmarks.
 
     generate.py --shape track --megabytes 150 --out track-150.gpx
+    generate.py --shape track-only --megabytes 150 --out track-only-150.gpx
     generate.py --shape waypoints --waypoints 200000 --out waypoints.gpx
+    generate.py --shape skewed --megabytes 145 --out skewed.gpx
 
 Shape "track": 500 waypoints and tracks of several segments whose points carry
-elevation and time, filled up to the requested size. Shape "waypoints": the
-given number of waypoints and a short track. Waypoint names hold "&", quotes
-and non-ASCII letters, as real exports do. The same arguments always give the
-same bytes.
+elevation, time, satellites and precision (about 130 bytes a point), filled up
+to the requested size. Shape "track-only": the same track and no waypoints.
+Shape "waypoints": the given number of waypoints and a short track. Shape
+"skewed": 1,100 tiny waypoints, then bare track points (about 48 bytes each)
+up to the requested size, the layout that defeats any estimate taken from the
+first entries. Waypoint names hold "&", quotes and non-ASCII letters, as real
+exports do. The same arguments always give the same bytes.
 """
 
 import argparse
@@ -49,37 +54,56 @@ def waypoint(rng, index):
     return "".join(lines)
 
 
-def track_points(rng, count, start):
+def tiny_waypoint(rng, index):
+    return f'  <wpt lat="{47.5 + rng.random() * 0.6:.6f}" lon="{11.1 + rng.random() * 0.6:.6f}"/>\n'
+
+
+def track_points(rng, count, start, bare):
     lat, lon, ele = 47.8, 11.4, 612.0
     out = []
     for i in range(count):
         lat += (rng.random() - 0.5) * 0.0004
         lon += (rng.random() - 0.5) * 0.0004
         ele += (rng.random() - 0.5) * 0.8
-        out.append(f'      <trkpt lat="{lat:.7f}" lon="{lon:.7f}"><ele>{ele:.1f}</ele>'
-                   f"<time>{timestamp(start + i * 3)}</time></trkpt>\n")
+        if bare:
+            out.append(f'    <trkpt lat="{lat:.7f}" lon="{lon:.7f}"/>\n')
+        else:
+            out.append(f'      <trkpt lat="{lat:.7f}" lon="{lon:.7f}"><ele>{ele:.1f}</ele>'
+                       f"<time>{timestamp(start + i * 3)}</time><sat>{7 + i % 5}</sat>"
+                       f"<hdop>{0.8 + (i % 23) / 10:.1f}</hdop></trkpt>\n")
     return "".join(out)
+
+
+SHAPES = {
+    # shape: (waypoints, waypoint writer, bare track points, point line length to aim at)
+    "track": (500, waypoint, False, 131),
+    "track-only": (0, waypoint, False, 131),
+    "waypoints": (None, waypoint, False, 131),
+    "skewed": (1100, tiny_waypoint, True, 48),
+}
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--shape", choices=["track", "waypoints"], default="track")
-    parser.add_argument("--megabytes", type=float, default=1.0, help="target size of a track export")
+    parser.add_argument("--shape", choices=list(SHAPES), default="track")
+    parser.add_argument("--megabytes", type=float, default=1.0, help="target size of a track-heavy export")
     parser.add_argument("--waypoints", type=int, default=200_000, help="waypoints of a waypoint export")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
+    count, make_waypoint, bare, point_bytes = SHAPES[args.shape]
+    if count is None:
+        count = args.waypoints
     rng = random.Random(args.seed)
     target = int(args.megabytes * 1_000_000)
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         written = f.write(HEAD)
-        count = 500 if args.shape == "track" else args.waypoints
         for i in range(count):
-            written += len(waypoint(rng, i).encode())
-            f.write(waypoint(rng, i))
-        point_bytes = 106  # a track point line, near enough to aim at the size
-        points = max(10, (target - written) // point_bytes) if args.shape == "track" else 1000
+            line = make_waypoint(rng, i)
+            written += len(line.encode())
+            f.write(line)
+        points = max(10, (target - written) // point_bytes) if args.shape != "waypoints" else 1000
         segments = 8
         f.write("  <trk>\n    <name>Pirschgang</name>\n")
         done = 0
@@ -88,7 +112,7 @@ def main():
             f.write("    <trkseg>\n")
             block = 10_000
             for first in range(0, n, block):
-                f.write(track_points(rng, min(block, n - first), (done + first) * 3))
+                f.write(track_points(rng, min(block, n - first), (done + first) * 3, bare))
             f.write("    </trkseg>\n")
             done += n
         f.write("  </trk>\n</gpx>\n")

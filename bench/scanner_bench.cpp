@@ -26,7 +26,7 @@ void readAll(benchmark::State& state, const std::string& input) {
         Gpx gpx;
         Status read = readGpx(input, gpx);
         if (!read) state.SkipWithError(read.error().description.c_str());
-        benchmark::DoNotOptimize(gpx.Trk.Trkseg.Trkpt.data());
+        benchmark::DoNotOptimize(gpx.Trk.Trkseg.Trkpt.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }

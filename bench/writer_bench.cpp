@@ -2,8 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "documents.h"
-#include "platform/buffer.h"
-#include "types.h"
+#include "garmin.h"
 #include "xml/reader.h"
 #include "xml/writer.h"
 
@@ -26,13 +25,18 @@ void writeAll(benchmark::State& state, const std::string& input) {
     }
     for (Wpt& wpt : gpx.Wpt) Garminify(wpt, clock);
     std::size_t written = 0;
+    // Counts the bytes only, as a file sink would hand them on.
+    Sink counting{&written, [](void* target, std::string_view bytes) {
+                      *static_cast<std::size_t*>(target) += bytes.size();
+                      return true;
+                  }};
+    std::size_t total = 0;
     for (auto _ : state) {
-        Buffer out;
-        writeGpx(gpx, out);
-        written = out.size();
-        benchmark::DoNotOptimize(out.data());
+        written = 0;
+        writeDocument(gpx, counting);
+        total += written;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * written));
+    state.SetBytesProcessed(static_cast<std::int64_t>(total));
 }
 
 void BM_WriteTrack(benchmark::State& state) {
@@ -48,17 +52,18 @@ void BM_WriteWaypoints(benchmark::State& state) {
 BENCHMARK(BM_WriteWaypoints);
 
 // Text that is mostly plain with a markup character or a multi-byte letter now and then.
-void BM_AppendEscaped(benchmark::State& state) {
+void BM_WriteEscaped(benchmark::State& state) {
     std::string text;
     while (text.size() < (1u << 20)) text += "Gasthof \"Zur Linde\" & J\xC3\xA4gerstube <Nord> ";
+    std::string out;
     for (auto _ : state) {
-        Buffer out;
-        appendEscaped(text, out);
+        out.clear();
+        writeEscaped(text, stringSink(out));
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_AppendEscaped);
+BENCHMARK(BM_WriteEscaped);
 
 }  // namespace
 

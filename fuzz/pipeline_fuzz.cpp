@@ -67,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::string written;
-    q2g::writeDocument(converted, q2g::Sink{&written, [](void* target, std::string_view bytes) {
-                           static_cast<std::string*>(target)->append(bytes);
-                           return true;
-                       }});
+    q2g::writeDocument(converted, q2g::stringSink(written));
     std::string_view output = written;
     require(output.starts_with(q2g::kDeclarationLine), "output starts with the declaration line");
     require(output.ends_with("</gpx>"), "output ends with the root's end tag");

@@ -22,13 +22,10 @@ double smaller(double a, double b) {
     return b < a ? b : a;
 }
 
-Expected<std::string> reduceToBound(const std::vector<std::string_view>& texts,
-                                    double (*pick)(double, double)) {
-    Expected<std::vector<double>> values = extractAndParse(texts);
-    if (!values) return values.error();
-    if (values.value().empty()) return std::string();
-    double bound = values.value().front();
-    for (double value : values.value()) bound = pick(bound, value);
+std::string reduceToBound(const std::vector<double>& values, double (*pick)(double, double)) {
+    if (values.empty()) return std::string();
+    double bound = values.front();
+    for (double value : values) bound = pick(bound, value);
     return formatBound(bound);
 }
 
@@ -45,12 +42,27 @@ Expected<std::vector<double>> extractAndParse(const std::vector<std::string_view
     return values;
 }
 
-Expected<std::string> findMax(const std::vector<std::string_view>& texts) {
-    return reduceToBound(texts, larger);
+std::string findMax(const std::vector<double>& values) { return reduceToBound(values, larger); }
+
+std::string findMin(const std::vector<double>& values) { return reduceToBound(values, smaller); }
+
+void include(UsableRange& range, std::string_view text) {
+    Expected<double> value = parseNumber(text);
+    if (!value || !std::isfinite(value.value())) return;
+    if (!range.found) {
+        range = {value.value(), value.value(), true};
+        return;
+    }
+    range.largest = larger(range.largest, value.value());
+    range.smallest = smaller(range.smallest, value.value());
 }
 
-Expected<std::string> findMin(const std::vector<std::string_view>& texts) {
-    return reduceToBound(texts, smaller);
+std::string largestBound(const UsableRange& range) {
+    return range.found ? formatBound(range.largest) : std::string();
+}
+
+std::string smallestBound(const UsableRange& range) {
+    return range.found ? formatBound(range.smallest) : std::string();
 }
 
 }  // namespace q2g

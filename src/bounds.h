@@ -1,5 +1,5 @@
 #pragma once
-// The largest and smallest of a list of coordinate texts, as bound texts.
+// The largest and smallest of coordinate texts, as bound texts.
 
 #include <string>
 #include <string_view>
@@ -16,7 +16,24 @@ Expected<std::vector<double>> extractAndParse(const std::vector<std::string_view
 // The bound text of the largest / smallest value. A NaN anywhere makes the
 // result NaN; between zeros the largest is +0 and the smallest -0 when
 // either has that sign. An empty list has no bound: the empty text.
-Expected<std::string> findMax(const std::vector<std::string_view>& texts);
-Expected<std::string> findMin(const std::vector<std::string_view>& texts);
+std::string findMax(const std::vector<double>& values);
+std::string findMin(const std::vector<double>& values);
+
+// The largest and smallest usable value of coordinate texts met one at a
+// time, where a text that is not a number, or is NaN or infinite, is left
+// out rather than failing: the bounds of a track, whose points nobody
+// checks.
+struct UsableRange {
+    double largest = 0;
+    double smallest = 0;
+    bool found = false;
+};
+
+void include(UsableRange& range, std::string_view text);
+
+// The bound texts of the range, by the rules of findMax and findMin; empty
+// when no usable text was met.
+std::string largestBound(const UsableRange& range);
+std::string smallestBound(const UsableRange& range);
 
 }  // namespace q2g

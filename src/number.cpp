@@ -180,9 +180,42 @@ Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
     return parsed.value;
 }
 
+// The value of the commonest coordinate form, an optional sign and 1 to 15
+// digits with an optional point, such as -47.8001234, or nothing for any
+// other text. Such a mantissa and a power of ten up to 1e22 are both
+// exact doubles, so one division rounds as the full conversion would.
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) at = 1;
+    std::uint64_t mantissa = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+            ++digits;
+            if (point) ++fractionDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        if (digits > 15) return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;  // a sign or a point alone is the full path's to refuse
+    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+    return negative ? -magnitude : magnitude;
+}
+
 }  // namespace
 
 Expected<double> parseNumber(std::string_view text) {
+    if (std::optional<double> value = plainDecimal(text)) return *value;
     NumberText number = scanNumber(text);
     double magnitude = 0;
     switch (number.form) {

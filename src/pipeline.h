@@ -7,6 +7,7 @@
 #include "error.h"
 #include "platform/buffer.h"
 #include "platform/file.h"
+#include "garmin.h"
 #include "types.h"
 
 namespace q2g {

@@ -1,18 +1,24 @@
 #pragma once
-// The in-memory GPX document and its two Garmin conversions.
+// The in-memory GPX document.
 //
 // Every field is text. A field is a view: into the input buffer when the
 // reader could take the text as written, into the record's TextStore when
 // decoding changed it, or into static storage for the fixed texts of the
-// conversions. Track points are two views each, so millions stay cheap.
+// conversions. Lists grow in fixed chunks, and track points are kept in 12
+// bytes each, so millions stay cheap.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "error.h"
-#include "platform/clock.h"
+#include "platform/buffer.h"
 
 namespace q2g {
 
@@ -30,6 +36,118 @@ private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* free_ = nullptr;
     std::size_t left_ = 0;
+};
+
+// The size of one chunk of a list. Fuzz builds make it small, so that small
+// inputs reach chunk boundaries.
+#ifndef Q2G_LIST_CHUNK_BYTES
+#define Q2G_LIST_CHUNK_BYTES (std::size_t{2} << 20)
+#endif
+
+// A list that grows one fixed-size chunk at a time: an entry never moves
+// once added, nothing is copied as the list grows, and no list holds more
+// than one chunk beyond what it uses, however the input is laid out.
+template <class T>
+class ChunkedList {
+public:
+    // As many as fill a chunk, so that a chunk of whole huge pages wastes none.
+    static constexpr std::size_t kChunkEntries =
+        std::max<std::size_t>(1, Q2G_LIST_CHUNK_BYTES / sizeof(T));
+
+    template <class List, class Entry>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::remove_const_t<Entry>;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Entry*;
+        using reference = Entry&;
+
+        Iterator() = default;
+        Iterator(List* list, std::size_t index) : list_(list), index_(index) {}
+        Entry& operator*() const { return (*list_)[index_]; }
+        Entry* operator->() const { return &(*list_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+    private:
+        List* list_ = nullptr;
+        std::size_t index_ = 0;
+    };
+    using iterator = Iterator<ChunkedList, T>;
+    using const_iterator = Iterator<const ChunkedList, const T>;
+
+    ChunkedList() = default;
+    ChunkedList(std::initializer_list<T> entries) { assign(entries.begin(), entries.end()); }
+    ChunkedList(ChunkedList&&) noexcept = default;
+    ChunkedList& operator=(ChunkedList&&) noexcept = default;
+    ChunkedList(const ChunkedList& other) { assign(other.begin(), other.end()); }
+    ChunkedList& operator=(const ChunkedList& other) {
+        if (this != &other) assign(other.begin(), other.end());
+        return *this;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // The entries the chunks hold room for, used or not.
+    std::size_t capacity() const { return chunks_.size() * kChunkEntries; }
+
+    T& operator[](std::size_t i) { return chunks_[i / kChunkEntries][i % kChunkEntries]; }
+    const T& at(std::size_t i) const {
+        if (i >= size_) throw std::out_of_range("ChunkedList::at");
+        return (*this)[i];
+    }
+    const T& operator[](std::size_t i) const {
+        return chunks_[i / kChunkEntries][i % kChunkEntries];
+    }
+
+    // A new entry at the end, value-initialised; it stays where it is. A new
+    // chunk is raw memory, so its pages are touched only as entries fill it.
+    T& emplace_back() {
+        if (size_ == capacity()) {
+            chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T))));
+        }
+        T* entry = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
+        ++size_;
+        return *std::construct_at(entry);
+    }
+    void push_back(const T& entry) { emplace_back() = entry; }
+
+    void clear() { resize(0); }
+    void resize(std::size_t size) {
+        while (size_ < size) emplace_back();
+        size_ = size;
+        chunks_.resize((size + kChunkEntries - 1) / kChunkEntries);
+    }
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size_}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+
+private:
+    template <class Input>
+    void assign(Input first, Input last) {
+        clear();
+        for (; first != last; ++first) push_back(*first);
+    }
+
+    // Entries are never destroyed one by one: a chunk is given back whole.
+    static_assert(std::is_trivially_destructible_v<T>);
+    struct GiveBack {
+        void operator()(T* chunk) const { releaseChunk(chunk, kChunkEntries * sizeof(T)); }
+    };
+
+    std::vector<std::unique_ptr<T[], GiveBack>> chunks_;
+    std::size_t size_ = 0;
 };
 
 struct XMLName {
@@ -95,8 +213,96 @@ struct Trkpt {
     std::string_view Lon;
 };
 
+// Where a track point's text stands, in 6 bytes: its offset into the input
+// and its length, or, for a text elsewhere (decoded, or set by code), the
+// index of its view among the list's others.
+struct TextRef {
+    std::uint16_t low;
+    std::uint16_t high;
+    std::uint16_t length;
+};
+
+// The track points, as Trkpt values, kept in 12 bytes each: a large export
+// holds millions of them.
+class TrkptList {
+    struct Packed {
+        TextRef Lat;
+        TextRef Lon;
+    };
+    static_assert(sizeof(Packed) == 12);
+
+public:
+    static constexpr std::size_t kChunkEntries = ChunkedList<Packed>::kChunkEntries;
+
+    // Hands out each point by value, its texts resolved.
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Trkpt;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Trkpt;
+
+        const_iterator() = default;
+        const_iterator(const TrkptList* list, std::size_t index) : list_(list), index_(index) {}
+        Trkpt operator*() const { return (*list_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const TrkptList* list_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    TrkptList() = default;
+    TrkptList(std::initializer_list<Trkpt> points) { *this = points; }
+    TrkptList& operator=(std::initializer_list<Trkpt> points);
+
+    // Texts within input are kept as offsets into it; input must then
+    // outlive the list.
+    void keepViewsInto(std::string_view input) { input_ = input; }
+
+    std::size_t size() const { return points_.size(); }
+    bool empty() const { return points_.empty(); }
+    Trkpt operator[](std::size_t i) const {
+        const Packed& point = points_[i];
+        return {text(point.Lat), text(point.Lon)};
+    }
+    void push_back(const Trkpt& point) { points_.push_back({ref(point.Lat), ref(point.Lon)}); }
+    void clear();
+    void resize(std::size_t size);
+
+    // The points the list holds room for, used or not.
+    std::size_t capacity() const { return points_.capacity(); }
+
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    TextRef ref(std::string_view text);
+    std::string_view text(TextRef ref) const {
+        const std::uint32_t at = ref.low | std::uint32_t{ref.high} << 16;
+        if (ref.length == kElsewhere) return others_[at];
+        return {input_.data() + at, ref.length};
+    }
+
+    static constexpr std::uint16_t kElsewhere = 0xFFFF;
+
+    std::string_view input_;
+    ChunkedList<Packed> points_;
+    ChunkedList<std::string_view> others_;
+};
+
 struct Trkseg {
-    std::vector<::q2g::Trkpt> Trkpt;
+    TrkptList Trkpt;
 };
 
 struct Trk {
@@ -126,34 +332,11 @@ struct Gpx {
     std::string_view Version;
     std::string_view SchemaLocation;
     ::q2g::Metadata Metadata;
-    std::vector<::q2g::Wpt> Wpt;
+    ChunkedList<::q2g::Wpt> Wpt;
     ::q2g::Trk Trk;
 
     // Not a field of the document: storage for texts the reader decoded.
     TextStore store;
 };
-
-// Hands out GPX timestamps ("2023-11-05T07:03:09Z") read from a clock.
-// Readings within one second share one text, so a million waypoints cost
-// a handful of texts; every text stays valid while this object lives.
-class Timestamps {
-public:
-    explicit Timestamps(ReadClock clock) : clock_(clock) {}
-    std::string_view now();
-
-private:
-    ReadClock clock_;
-    CivilTime last_{};
-    std::string_view lastText_;
-    TextStore texts_;
-};
-
-// Rewrites the document-level fields for Garmin software. Fails only when a
-// waypoint coordinate is not a number (the description of that failure).
-Status Garminify(Gpx& gpx, Timestamps& clock);
-
-// Rewrites one waypoint: symbol from its type, type "user", display modes,
-// empty comment and description, fresh times.
-void Garminify(Wpt& wpt, Timestamps& clock);
 
 }  // namespace q2g

@@ -17,6 +17,14 @@ struct BoundCase {
     std::string min;
 };
 
+// The bounds of the parsed texts.
+BoundCase boundsOf(const Texts& texts) {
+    Expected<std::vector<double>> values = extractAndParse(texts);
+    EXPECT_TRUE(values) << values.error().description;
+    if (!values) return {};
+    return {texts, findMax(values.value()), findMin(values.value())};
+}
+
 TEST(Bounds, LargestAndSmallestOfTheList) {
     const BoundCase cases[] = {
         {{"47.1"}, "47.100000", "47.100000"},
@@ -40,12 +48,9 @@ TEST(Bounds, LargestAndSmallestOfTheList) {
     };
     for (const BoundCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.texts));
-        Expected<std::string> max = findMax(c.texts);
-        Expected<std::string> min = findMin(c.texts);
-        ASSERT_TRUE(max) << max.error().description;
-        ASSERT_TRUE(min) << min.error().description;
-        EXPECT_EQ(max.value(), c.max);
-        EXPECT_EQ(min.value(), c.min);
+        BoundCase found = boundsOf(c.texts);
+        EXPECT_EQ(found.max, c.max);
+        EXPECT_EQ(found.min, c.min);
     }
 }
 
@@ -70,14 +75,32 @@ TEST(Bounds, TheFirstBadTextInListOrderIsReported) {
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.texts));
         Expected<std::vector<double>> values = extractAndParse(c.texts);
-        Expected<std::string> max = findMax(c.texts);
-        Expected<std::string> min = findMin(c.texts);
         ASSERT_FALSE(values);
-        ASSERT_FALSE(max);
-        ASSERT_FALSE(min);
         EXPECT_EQ(values.error().description, c.description);
-        EXPECT_EQ(max.error().description, c.description);
-        EXPECT_EQ(min.error().description, c.description);
+    }
+}
+
+TEST(Bounds, UsableRangeLeavesOutWhatIsNoFiniteNumber) {
+    const BoundCase cases[] = {
+        {{"47.1"}, "47.100000", "47.100000"},
+        {{"1", "3", "2"}, "3.000000", "1.000000"},
+        // Bad syntax, out of range, NaN and infinities are passed over.
+        {{"x", "2", "", "1e400", "nan", "-5", "inf", "-Infinity", " 3"}, "2.000000", "-5.000000"},
+        {{"0x1p-2", "1_0"}, "10.000000", "0.250000"},
+        // The same signed-zero rule as for waypoints, in either order.
+        {{"0", "-0"}, "0.000000", "-0.000000"},
+        {{"-0", "0"}, "0.000000", "-0.000000"},
+        {{"-0", "-0"}, "-0.000000", "-0.000000"},
+        // Nothing usable, no bound.
+        {{"nan", "north", "inf"}, "", ""},
+        {{}, "", ""},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.texts));
+        UsableRange range;
+        for (std::string_view text : c.texts) include(range, text);
+        EXPECT_EQ(largestBound(range), c.max);
+        EXPECT_EQ(smallestBound(range), c.min);
     }
 }
 

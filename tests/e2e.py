@@ -254,11 +254,17 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.status, 2)
         self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "1e309": value out of range\n')
 
-    def test_track_only_export_converts_with_empty_bounds(self):
-        track = '  <trk><name>Pirsch</name><trkseg><trkpt lat="1" lon="1"/></trkseg></trk>\n'
+    def test_track_only_export_gets_the_track_bounds(self):
+        # Across several tracks; a bad latitude still lets its longitude count, and NaN is left out.
+        track = ('  <trk><name>Pirsch</name><trkseg><trkpt lat="47.5" lon="11.25"/>'
+                 '<trkpt lat="north" lon="11.75"/></trkseg></trk>\n'
+                 '  <trk><trkseg><trkpt lat="-0x1p-2" lon="nan"/><trkpt lat="47.1" lon="11.5"/></trkseg></trk>\n')
         self.write("track.gpx", document(track=track))
         _, content = self.assert_single_output(self.run_program("track.gpx"))
-        self.assertIn(b'<bounds maxlat="" maxlon="" minlat="" minlon=""></bounds>', content)
+        self.assertIn(b'<bounds maxlat="47.500000" maxlon="11.750000" minlat="-0.250000" minlon="11.250000"></bounds>',
+                      content)
+        self.assertIn(b'<trkpt lat="north" lon="11.75"></trkpt>', content)
+        self.assertIn(b'<trkpt lat="-0x1p-2" lon="nan"></trkpt>', content)
 
     def test_input_with_folders_writes_into_current_folder(self):
         self.write("maps/export.gpx", document(waypoint("1", "2")))

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "quote.h"
@@ -117,6 +119,29 @@ TEST(NumberParse, RoundsCorrectlyToTheNearestDouble) {
         Expected<double> value = parseNumber(c.text);
         ASSERT_TRUE(value) << value.error().description;
         EXPECT_EQ(bitsOf(value.value()), bitsOf(c.value)) << std::hexfloat << value.value();
+    }
+}
+
+// Short plain decimals, the bulk of every file, take a quicker path; it must
+// round exactly as the full conversion does.
+TEST(NumberParse, ShortPlainDecimalsRoundAsTheFullConversion) {
+    std::mt19937_64 random(7);
+    for (int round = 0; round < 200000; ++round) {
+        const std::size_t digits = 1 + random() % 15;
+        std::string text = random() % 2 ? "-" : "";
+        const std::size_t point = random() % (digits + 1);  // where the point goes, if one does
+        const bool withPoint = random() % 4 != 0;
+        for (std::size_t i = 0; i < digits; ++i) {
+            if (withPoint && i == point) text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (withPoint && point == digits) text += '.';
+        SCOPED_TRACE(text);
+        Expected<double> value = parseNumber(text);
+        ASSERT_TRUE(value) << value.error().description;
+        // The C library's conversion rounds correctly on every target we build for.
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(bitsOf(value.value()), bitsOf(expected));
     }
 }
 

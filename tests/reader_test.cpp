@@ -57,7 +57,7 @@ Gpx read(const std::string& input) {
     return gpx;
 }
 
-std::string joined(const std::vector<Trkpt>& points) {
+std::string joined(const TrkptList& points) {
     std::string out;
     for (const Trkpt& p : points) out += std::string(p.Lat) + "," + std::string(p.Lon) + ";";
     return out;
@@ -196,30 +196,39 @@ TEST(Reader, CollectsListsFromEveryPlace) {
     EXPECT_EQ(gpx.Wpt[2].Lon, "c");
 }
 
-TEST(Reader, KeepsEveryEntryOfLongListsWhoseDensityChanges) {
-    // Sparse entries first, dense ones after: the lists outgrow any room
-    // guessed from the first ones, and move while the pages ahead of them
-    // are being faulted in (lists of several MiB).
-    std::string input = "<gpx>";
-    for (int i = 0; i < 30000; ++i) {
-        input += "<wpt lat='" + std::to_string(i) + "'>";
-        if (i < 15000) input += "<desc>" + std::string(200, 'd') + "</desc>";
-        input += "</wpt>";
-    }
-    input += "<trk><trkseg>";
-    for (int i = 0; i < 200000; ++i) {
-        input += "<trkpt lat='" + std::to_string(i) + "' lon='" + std::to_string(-i) + "'>";
-        if (i < 2000) input += "<ele>" + std::string(300, '1') + "</ele>";
-        input += "</trkpt>";
-    }
-    input += "</trkseg></trk></gpx>";
-    Gpx gpx = read(input);
-    ASSERT_EQ(gpx.Wpt.size(), 30000u);
-    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 200000u);
-    for (int i = 0; i < 30000; ++i) ASSERT_EQ(gpx.Wpt[i].Lat, std::to_string(i)) << i;
-    for (int i = 0; i < 200000; ++i) {
-        ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lat, std::to_string(i)) << i;
-        ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lon, std::to_string(-i)) << i;
+// Entries whose density in the input changes: no list may keep room for
+// more than a chunk beyond its entries, whatever the first entries suggest.
+TEST(Reader, ListsOfChangingDensityHoldAtMostAChunkOfRoom) {
+    struct Layout {
+        const char* name;
+        bool sparseFirst;  // padded entries first, or tiny ones first
+    };
+    for (Layout layout : {Layout{"sparse, then dense", true}, Layout{"dense, then sparse", false}}) {
+        SCOPED_TRACE(layout.name);
+        std::string input = "<gpx>";
+        for (int i = 0; i < 30000; ++i) {
+            input += "<wpt lat='" + std::to_string(i) + "'>";
+            if ((i < 15000) == layout.sparseFirst) input += "<desc>" + std::string(200, 'd') + "</desc>";
+            input += "</wpt>";
+        }
+        input += "<trk><trkseg>";
+        for (int i = 0; i < 200000; ++i) {
+            input += "<trkpt lat='" + std::to_string(i) + "' lon='" + std::to_string(-i) + "'>";
+            if ((i < 2000) == layout.sparseFirst) input += "<ele>" + std::string(300, '1') + "</ele>";
+            input += "</trkpt>";
+        }
+        input += "</trkseg></trk></gpx>";
+        Gpx gpx = read(input);
+        ASSERT_EQ(gpx.Wpt.size(), 30000u);
+        ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 200000u);
+        for (int i = 0; i < 30000; ++i) ASSERT_EQ(gpx.Wpt[i].Lat, std::to_string(i)) << i;
+        for (int i = 0; i < 200000; ++i) {
+            ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lat, std::to_string(i)) << i;
+            ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lon, std::to_string(-i)) << i;
+        }
+        EXPECT_LT(gpx.Wpt.capacity() - gpx.Wpt.size(), ChunkedList<Wpt>::kChunkEntries);
+        EXPECT_LT(gpx.Trk.Trkseg.Trkpt.capacity() - gpx.Trk.Trkseg.Trkpt.size(),
+                  TrkptList::kChunkEntries);
     }
 }
 

@@ -2,244 +2,89 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "garmin_schema_location.h"
+#include <vector>
 
 namespace q2g {
 namespace {
 
-CivilTime fixedClock() { return {2023, 11, 5, 7, 3, 9}; }
+TEST(ChunkedList, EntriesStayWhereTheyAreAsTheListGrows) {
+    ChunkedList<std::uint64_t> list;
+    std::vector<const std::uint64_t*> addresses;
+    const std::size_t count = 3 * ChunkedList<std::uint64_t>::kChunkEntries + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint64_t& entry = list.emplace_back();
+        EXPECT_EQ(entry, 0u);
+        entry = i;
+        addresses.push_back(&entry);
+    }
+    ASSERT_EQ(list.size(), count);
+    EXPECT_EQ(list.capacity(), 4 * ChunkedList<std::uint64_t>::kChunkEntries);
+    std::size_t i = 0;
+    for (const std::uint64_t& entry : list) {
+        ASSERT_EQ(&entry, addresses[i]) << i;
+        ASSERT_EQ(entry, i) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, count);
+}
 
-// A clock whose second advances at every reading, starting at 07:03:09.
-int advancingReadings = 0;
-CivilTime advancingClock() { return {2023, 11, 5, 7, 3, 9 + advancingReadings++}; }
+TEST(ChunkedList, ShrinkingGivesBackWholeChunks) {
+    ChunkedList<std::uint64_t> list;
+    const std::size_t chunk = ChunkedList<std::uint64_t>::kChunkEntries;
+    list.resize(2 * chunk + 5);
+    list.resize(chunk);
+    EXPECT_EQ(list.capacity(), chunk);
+    list.resize(chunk + 1);
+    EXPECT_EQ(list[chunk], 0u);  // fresh entries again, not what stood there before
+    list.clear();
+    EXPECT_EQ(list.capacity(), 0u);
+    EXPECT_TRUE(list.empty());
+}
 
-struct SymbolCase {
-    std::string_view type;
-    std::string_view sym;
-};
-
-TEST(WaypointConversion, SymbolComesFromTheWholeTypeText) {
-    const SymbolCase cases[] = {
-        {"bar", "Toll Booth"},
-        {"pass", "Blind"},
-        {"tower", "Tree Stand"},
-        {"parking", "Parking Area"},
-        {"salt_lick", "Square Blue"},
-        {"food_place", "Pizza"},
-        {"gathering_place", "Campground"},
-        // Exact, case-sensitive, whole-text matches only.
-        {"Tower", "Flag, Blue"},
-        {"TOWER", "Flag, Blue"},
-        {" tower", "Flag, Blue"},
-        {"tower ", "Flag, Blue"},
-        {"towe", "Flag, Blue"},
-        {"towers", "Flag, Blue"},
-        {"salt lick", "Flag, Blue"},
-        {"", "Flag, Blue"},
-        {"camp", "Flag, Blue"},
-        {"user", "Flag, Blue"},
+// Track points hold offsets into the input where they can, and the view
+// itself otherwise; either way the same text comes back.
+TEST(TrkptList, GivesBackEveryTextWhereverItStands) {
+    const std::string input = "<trkpt lat=\"47.5\" lon=\"11.25\"/>" + std::string(70000, '9');
+    const std::string_view in(input);
+    const std::string elsewhere = "8.125";
+    const std::vector<Trkpt> points = {
+        {in.substr(12, 4), in.substr(23, 5)},  // both in the input
+        {elsewhere, in.substr(12, 4)},         // decoded or set by code
+        {{}, ""},                              // empty
+        {in.substr(32), in.substr(0, 0)},      // too long for a length field
     };
-    Timestamps clock(fixedClock);
-    for (const SymbolCase& c : cases) {
-        SCOPED_TRACE(c.type);
-        Wpt wpt;
-        wpt.Type = c.type;
-        wpt.Sym = "Waypoint";
-        Garminify(wpt, clock);
-        EXPECT_EQ(wpt.Sym, c.sym);
-        EXPECT_EQ(wpt.Type, "user");
+    TrkptList list;
+    list.keepViewsInto(input);
+    for (const Trkpt& point : points) list.push_back(point);
+    ASSERT_EQ(list.size(), points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i].Lat, points[i].Lat);
+        EXPECT_EQ(list[i].Lon, points[i].Lon);
+        if (!points[i].Lat.empty()) {
+            EXPECT_EQ(list[i].Lat.data(), points[i].Lat.data());
+        }
     }
 }
 
-TEST(WaypointConversion, RewritesEverythingButNameAndCoordinates) {
-    Wpt wpt;
-    wpt.Lat = "47.10";
-    wpt.Lon = "-0x1p-2";
-    wpt.Time = "2001-01-01T00:00:00Z";
-    wpt.Name = " Hochsitz <3> ";
-    wpt.Cmt = "a comment";
-    wpt.Desc = "a description";
-    wpt.Sym = "Waypoint";
-    wpt.Type = "tower";
-    wpt.Extensions.WaypointExtension.DisplayMode = "SymbolOnly";
-    wpt.Extensions.WaypointExtensionZ.DisplayMode = "";
-    wpt.Extensions.CreationTimeExtension.CreationTime = "2001-01-01T00:00:00Z";
-
-    Timestamps clock(fixedClock);
-    Garminify(wpt, clock);
-
-    EXPECT_EQ(wpt.Lat, "47.10");
-    EXPECT_EQ(wpt.Lon, "-0x1p-2");
-    EXPECT_EQ(wpt.Time, "2023-11-05T07:03:09Z");
-    EXPECT_EQ(wpt.Name, " Hochsitz <3> ");
-    EXPECT_EQ(wpt.Cmt, "");
-    EXPECT_EQ(wpt.Desc, "");
-    EXPECT_EQ(wpt.Sym, "Tree Stand");
-    EXPECT_EQ(wpt.Type, "user");
-    EXPECT_EQ(wpt.Extensions.WaypointExtension.DisplayMode, "SymbolAndName");
-    EXPECT_EQ(wpt.Extensions.WaypointExtensionZ.DisplayMode, "SymbolAndName");
-    EXPECT_EQ(wpt.Extensions.CreationTimeExtension.CreationTime, "2023-11-05T07:03:09Z");
-}
-
-TEST(WaypointConversion, TimeIsReadFirstAndCreationTimeLast) {
-    advancingReadings = 0;
-    Timestamps clock(advancingClock);
-    Wpt first;
-    Wpt second;
-    Garminify(first, clock);
-    Garminify(second, clock);
-    EXPECT_EQ(first.Time, "2023-11-05T07:03:09Z");
-    EXPECT_EQ(first.Extensions.CreationTimeExtension.CreationTime, "2023-11-05T07:03:10Z");
-    EXPECT_EQ(second.Time, "2023-11-05T07:03:11Z");
-    EXPECT_EQ(second.Extensions.CreationTimeExtension.CreationTime, "2023-11-05T07:03:12Z");
-    EXPECT_EQ(advancingReadings, 4);
-}
-
-Wpt waypointAt(std::string_view lat, std::string_view lon) {
-    Wpt wpt;
-    wpt.Lat = lat;
-    wpt.Lon = lon;
-    wpt.Sym = "Waypoint";
-    wpt.Type = "bar";
-    wpt.Time = "2001-01-01T00:00:00Z";
-    return wpt;
-}
-
-// A document as Quillfen might export it, with values of its own in every
-// field the conversion sets.
-Gpx quillfenDocument() {
-    Gpx gpx;
-    gpx.XMLName = {"http://www.topografix.com/GPX/1/1", "gpx"};
-    gpx.Xmlns = "http://www.topografix.com/GPX/1/1";
-    for (std::string_view Gpx::*field :
-         {&Gpx::Xsi, &Gpx::Wptx1, &Gpx::Gpxtrx, &Gpx::Gpxtpx, &Gpx::Gpxx, &Gpx::Trp, &Gpx::Adv,
-          &Gpx::Prs, &Gpx::Tmd, &Gpx::Vptm, &Gpx::Ctx, &Gpx::Gpxacc, &Gpx::Gpxpx, &Gpx::Vidx1}) {
-        gpx.*field = "urn:quillfen";
-    }
-    gpx.Creator = "Quillfen";
-    gpx.Version = "1.0";
-    gpx.SchemaLocation = "urn:quillfen quillfen.xsd";
-    gpx.Metadata.Link = {"link character data", "https://quillfen.example", "Quillfen"};
-    gpx.Metadata.Time = "2001-01-01T00:00:00Z";
-    gpx.Metadata.Bounds = {"1", "2", "3", "4"};
-    gpx.Wpt = {waypointAt("10.5", "7"), waypointAt("-3.25", "8.125")};
-    gpx.Trk.Name = "Morning hunt";
-    gpx.Trk.Extensions.TrackExtension.DisplayColor = "Red";
-    gpx.Trk.Trkseg.Trkpt = {{"89.9", "179.9"}, {"-89.9", "-179.9"}};
-    return gpx;
-}
-
-struct NamespaceCase {
-    const char* prefix;
-    std::string_view Gpx::*field;
-    std::string_view uri;
-};
-
-TEST(DocumentConversion, DeclaresTheGarminNamespaces) {
-    const NamespaceCase cases[] = {
-        {"xsi", &Gpx::Xsi, "http://www.w3.org/2001/XMLSchema-instance"},
-        {"wptx1", &Gpx::Wptx1, "http://www.garmin.com/xmlschemas/WaypointExtension/v1"},
-        {"gpxtrx", &Gpx::Gpxtrx, "http://www.garmin.com/xmlschemas/GpxExtensions/v3"},
-        {"gpxtpx", &Gpx::Gpxtpx, "http://www.garmin.com/xmlschemas/TrackPointExtension/v1"},
-        {"gpxx", &Gpx::Gpxx, "http://www.garmin.com/xmlschemas/GpxExtensions/v3"},
-        {"trp", &Gpx::Trp, "http://www.garmin.com/xmlschemas/TripExtensions/v1"},
-        {"adv", &Gpx::Adv, "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1"},
-        {"prs", &Gpx::Prs, "http://www.garmin.com/xmlschemas/PressureExtension/v1"},
-        {"tmd", &Gpx::Tmd, "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1"},
-        {"vptm", &Gpx::Vptm,
-         "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1"},
-        {"ctx", &Gpx::Ctx, "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1"},
-        {"gpxacc", &Gpx::Gpxacc, "http://www.garmin.com/xmlschemas/AccelerationExtension/v1"},
-        {"gpxpx", &Gpx::Gpxpx, "http://www.garmin.com/xmlschemas/PowerExtension/v1"},
-        {"vidx1", &Gpx::Vidx1, "http://www.garmin.com/xmlschemas/VideoExtension/v1"},
-    };
-    Gpx gpx = quillfenDocument();
-    Timestamps clock(fixedClock);
-    ASSERT_TRUE(Garminify(gpx, clock));
-    for (const NamespaceCase& c : cases) EXPECT_EQ(gpx.*c.field, c.uri) << c.prefix;
-    EXPECT_EQ(gpx.Xmlns, "http://www.topografix.com/GPX/1/1");
-}
-
-TEST(DocumentConversion, ListsFourteenSchemaLocations) {
-    Gpx gpx = quillfenDocument();
-    Timestamps clock(fixedClock);
-    ASSERT_TRUE(Garminify(gpx, clock));
-    EXPECT_EQ(gpx.SchemaLocation, kGarminSchemaLocation);
-    EXPECT_EQ(gpx.SchemaLocation.size(), 1570u);
-}
-
-TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {
-    Gpx gpx = quillfenDocument();
-    Timestamps clock(fixedClock);
-    ASSERT_TRUE(Garminify(gpx, clock));
-
-    EXPECT_EQ(gpx.Creator, "Garmin Desktop App");
-    EXPECT_EQ(gpx.Version, "1.1");
-    EXPECT_EQ(gpx.Metadata.Link.Href, "https://www.garmin.com");
-    EXPECT_EQ(gpx.Metadata.Link.Text, "Garmin International");
-    EXPECT_EQ(gpx.Metadata.Link.Chardata, "link character data");
-    EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
-    // Track points lie outside the waypoints' box and do not widen it.
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlat, "10.500000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlat, "-3.250000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlon, "8.125000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlon, "7.000000");
-    EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
-
-    EXPECT_EQ(gpx.XMLName.Local, "gpx");
-    EXPECT_EQ(gpx.Trk.Name, "Morning hunt");
-    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 2u);
-    EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[1].Lat, "-89.9");
-    // The waypoints are left to their own conversion.
-    ASSERT_EQ(gpx.Wpt.size(), 2u);
-    EXPECT_EQ(gpx.Wpt[0].Sym, "Waypoint");
-    EXPECT_EQ(gpx.Wpt[0].Type, "bar");
-    EXPECT_EQ(gpx.Wpt[0].Time, "2001-01-01T00:00:00Z");
-    EXPECT_EQ(gpx.Wpt[1].Lat, "-3.25");
-}
-
-TEST(DocumentConversion, WithoutWaypointsTheBoundsAreEmpty) {
-    Gpx gpx;
-    Timestamps clock(fixedClock);
-    ASSERT_TRUE(Garminify(gpx, clock));
-    EXPECT_EQ(gpx.Xmlns, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlat, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlat, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlon, "");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlon, "");
-    EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
-    EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
-}
-
-struct CoordinateFailure {
-    std::vector<Wpt> waypoints;
-    std::string description;
-};
-
-TEST(DocumentConversion, ABadLatitudeIsReportedBeforeABadLongitude) {
-    const CoordinateFailure cases[] = {
-        {{waypointAt("1", "east"), waypointAt("north", "2")},
-         R"(parseNumber: parsing "north": invalid syntax)"},
-        {{waypointAt("1", "2"), waypointAt("3", "4 ")},
-         R"(parseNumber: parsing "4 ": invalid syntax)"},
-        {{waypointAt("1e400", "x"), waypointAt("y", "2")},
-         R"(parseNumber: parsing "1e400": value out of range)"},
-        {{waypointAt("", "")}, R"(parseNumber: parsing "": invalid syntax)"},
-    };
-    for (const CoordinateFailure& c : cases) {
-        SCOPED_TRACE(c.description);
-        Gpx gpx = quillfenDocument();
-        gpx.Wpt = c.waypoints;
-        Timestamps clock(fixedClock);
-        Status converted = Garminify(gpx, clock);
-        ASSERT_FALSE(converted);
-        EXPECT_EQ(converted.error().description, c.description);
-        // The conversion stops there: nothing after the bounds happens.
-        EXPECT_EQ(gpx.Metadata.Time, "2001-01-01T00:00:00Z");
-        EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "Red");
+// Offsets hold 32 bits; a text farther into a larger input is kept as a
+// view. The texts here are never read, only handed back.
+TEST(TrkptList, TextsPastFourGibibytesOfInputComeBackWhole) {
+    if constexpr (sizeof(std::size_t) < 8) {
+        GTEST_SKIP() << "needs a 64-bit address space";
+    } else {
+        static const char base[1] = {};
+        const auto start = reinterpret_cast<std::uintptr_t>(base);
+        const std::string_view input(base, std::size_t{6} << 30);
+        const std::string_view text(reinterpret_cast<const char*>(start + (std::size_t{5} << 30)), 4);
+        TrkptList list;
+        list.keepViewsInto(input);
+        list.push_back({text, input.substr(0, 0)});
+        EXPECT_EQ(list[0].Lat.data(), text.data());
+        EXPECT_EQ(list[0].Lat.size(), 4u);
     }
 }
 

@@ -34,10 +34,9 @@ std::string golden(const char* name) {
 }
 
 std::string outputFile(const Gpx& gpx) {
-    Buffer out;
-    out.append(kDeclarationLine);
-    writeGpx(gpx, out);
-    return std::string(out.view());
+    std::string out;
+    writeDocument(gpx, stringSink(out));
+    return out;
 }
 
 Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time,
@@ -130,9 +129,8 @@ TEST(WriterDocument, MatchesGoldenFiles) {
     }
 }
 
-// Megabytes of output: the pages of its second half are faulted in on another
-// thread while the first half is written, and escapes make it longer than its
-// texts as they stand.
+// Megabytes of output reach the sink in many pieces, and escapes make it
+// longer than its texts as they stand.
 TEST(WriterDocument, WritesLongListsWhole) {
     Gpx gpx;
     fillSample(gpx);
@@ -156,10 +154,39 @@ TEST(WriterDocument, WritesLongListsWhole) {
     EXPECT_TRUE(outputFile(gpx) == expected);
 }
 
+// A text longer than the writer's buffer goes to the sink whole, after what
+// the buffer held before it.
+TEST(WriterDocument, WritesATextLongerThanItsBufferInPlace) {
+    Gpx gpx;
+    fillSample(gpx);
+    const std::string name(3 << 20, 'n');
+    gpx.Wpt[0].Name = name;
+    std::string expected = golden("typical.gpx");
+    const std::size_t at = expected.find("Hochsitz am Bach");
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, std::string_view("Hochsitz am Bach").size(), name);
+    EXPECT_TRUE(outputFile(gpx) == expected);
+}
+
+TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
+    Gpx gpx;
+    fillSample(gpx);
+    const std::string name(3 << 20, 'n');
+    for (int i = 0; i < 10; ++i) gpx.Wpt.push_back(sampleWpt("1", "2", "", name, ""));
+    struct Calls {
+        int puts = 0;
+    } calls;
+    writeDocument(gpx, Sink{&calls, [](void* target, std::string_view) {
+                                ++static_cast<Calls*>(target)->puts;
+                                return false;
+                            }});
+    EXPECT_EQ(calls.puts, 1);
+}
+
 std::string escaped(std::string_view text) {
-    Buffer out;
-    appendEscaped(text, out);
-    return std::string(out.view());
+    std::string out;
+    writeEscaped(text, stringSink(out));
+    return out;
 }
 
 constexpr std::string_view kFFFD = "\xEF\xBF\xBD";
@@ -236,13 +263,6 @@ TEST(WriterEscaping, FollowsTheTable) {
     }
 }
 
-TEST(WriterEscaping, AppendsAfterWhatIsThere) {
-    Buffer out;
-    out.append("<a>");
-    appendEscaped("x&y", out);
-    EXPECT_EQ(out.view(), "<a>x&amp;y");
-}
-
 // --- Random texts in every field -------------------------------------------
 
 // Random text that favours what the escaper treats specially: markup,
@@ -286,10 +306,6 @@ std::vector<std::string_view*> textFields(Gpx& gpx) {
     }
     fields.push_back(&gpx.Trk.Name);
     fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
-    for (Trkpt& trkpt : gpx.Trk.Trkseg.Trkpt) {
-        fields.push_back(&trkpt.Lat);
-        fields.push_back(&trkpt.Lon);
-    }
     return fields;
 }
 
@@ -354,9 +370,13 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
         SCOPED_TRACE("round " + std::to_string(round));
         Gpx gpx;
         gpx.Wpt.resize(random() % 4);
-        gpx.Trk.Trkseg.Trkpt.resize(random() % 5);
         for (std::string_view* field : textFields(gpx)) {
             *field = gpx.store.keep(randomText(random));
+        }
+        // Track points are kept as values: their texts are set as they are added.
+        for (std::size_t points = random() % 5; points > 0; --points) {
+            std::string_view lat = gpx.store.keep(randomText(random));
+            gpx.Trk.Trkseg.Trkpt.push_back({lat, gpx.store.keep(randomText(random))});
         }
         std::string file = outputFile(gpx);
 

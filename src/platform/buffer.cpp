@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <system_error>
 #include <utility>
 
 #ifdef __linux__
@@ -60,65 +59,15 @@ void release(char* data, std::size_t) { std::free(data); }
 
 }  // namespace
 
-void adviseHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) {
-#ifdef __linux__
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = (start + size) & ~(kHugePage - 1);
-    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
+void* allocateChunk(std::size_t size) {
+    if (isMapped(size)) return mapRegion(roundToHugePages(size));
+    void* chunk = std::malloc(size);
+    if (chunk == nullptr) throw std::bad_alloc();
+    return chunk;
 }
 
-namespace {
-// Below this a thread costs more than the faults it takes over.
-constexpr std::size_t kWorthAThread = std::size_t{2} << 20;
-}  // namespace
-
-BackgroundPrefault::BackgroundPrefault([[maybe_unused]] void* data,
-                                       [[maybe_unused]] std::size_t size) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    static const bool twoProcessors = std::thread::hardware_concurrency() >= 2;
-    if (size < kWorthAThread || !twoProcessors) return;
-    // madvise wants page-aligned starts; the page holding data's first byte
-    // may be shared with the caller's part, and the caller faults it anyway.
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
-    const std::size_t length = start + size - first;
-    try {
-        thread_ = std::thread([first, length] {
-            // A failure only leaves the pages for the caller to fault in.
-            ::madvise(reinterpret_cast<void*>(first), length, MADV_POPULATE_WRITE);
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the caller takes every fault itself, as without this.
-    }
-#endif
-}
-
-BackgroundPrefault& BackgroundPrefault::operator=(BackgroundPrefault&& other) noexcept {
-    wait();
-    thread_ = std::move(other.thread_);
-    return *this;
-}
-
-void BackgroundPrefault::wait() {
-    if (thread_.joinable()) thread_.join();
-}
-
-void PrefaultAhead::filledUpTo(void* filled, void* end) {
-    constexpr std::size_t kStep = kWorthAThread;
-    const auto at = reinterpret_cast<std::uintptr_t>(filled);
-    const auto last = reinterpret_cast<std::uintptr_t>(end);
-    ready_ = std::max(ready_, at);  // the start, or filling overtook the pages made ready
-    if (ready_ - at >= kStep || last - ready_ < kStep) return;
-    step_ = BackgroundPrefault(reinterpret_cast<void*>(ready_), kStep);
-    ready_ += kStep;
-}
-
-void PrefaultAhead::forget() {
-    step_.wait();
-    ready_ = 0;
+void releaseChunk(void* chunk, std::size_t size) {
+    release(static_cast<char*>(chunk), isMapped(size) ? roundToHugePages(size) : size);
 }
 
 Buffer::Buffer(Buffer&& other) noexcept

@@ -3,9 +3,7 @@
 // zero-filled, so the only pages touched are the ones written.
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
-#include <thread>
 
 namespace q2g {
 
@@ -37,52 +35,11 @@ private:
     std::size_t capacity_ = 0;
 };
 
-// Asks for transparent huge pages under the whole 2 MiB pages of a large
-// region not yet touched, such as the reserved room of a record list with
-// millions of entries: fresh memory is paid per page fault. Does nothing
-// where the system has no such advice.
-void adviseHugePages(void* data, std::size_t size);
-
-// Faults in the pages of a fresh region on a second thread while the caller
-// fills the part before it, so that the caller finds them ready. Where the
-// first touch of fresh memory costs more than filling it, as on many virtual
-// machines, two threads take those faults in about half the time. The bytes
-// of the region are left as they are, so the caller may write into it at
-// any time. Does nothing for small regions, on a single processor, or where
-// the system cannot fault pages in without writing them.
-class BackgroundPrefault {
-public:
-    BackgroundPrefault() = default;
-    BackgroundPrefault(void* data, std::size_t size);
-    BackgroundPrefault(BackgroundPrefault&& other) noexcept = default;
-    // Waits for this one's thread first.
-    BackgroundPrefault& operator=(BackgroundPrefault&& other) noexcept;
-    ~BackgroundPrefault() { wait(); }
-
-    // Returns once the thread is done. Call it before the region is moved or
-    // released.
-    void wait();
-
-private:
-    std::thread thread_;
-};
-
-// Keeps the pages just past the filled part of a large region faulted in, a
-// step at a time on a second thread, for a region filled by small pieces
-// whose final size is not known, such as a list of millions of record
-// entries. Pages are made ready at most two steps past the filled part, so
-// little is touched that is never filled.
-class PrefaultAhead {
-public:
-    // Tells how far [.., end) is filled.
-    void filledUpTo(void* filled, void* end);
-    // Waits for the step in progress and starts afresh: call it before the
-    // region moves or is released.
-    void forget();
-
-private:
-    std::uintptr_t ready_ = 0;  // the end of the pages made ready or being made ready
-    BackgroundPrefault step_;
-};
+// Room for one chunk of a long list, uninitialised: large chunks get whole
+// huge pages where the system has them, as buffers do, since their page
+// faults would cost more than filling them. Throws std::bad_alloc.
+void* allocateChunk(std::size_t size);
+// Gives back a chunk of allocateChunk, with the same size.
+void releaseChunk(void* chunk, std::size_t size);
 
 }  // namespace q2g

@@ -115,13 +115,8 @@ Expected<Buffer> readToEnd(File& file) {
     }
     // One byte more than the file's size, so the end is seen without growing.
     Buffer bytes(expected + 1);
-    // Reading pays for every fresh page it fills; the second half's are taken meanwhile.
-    BackgroundPrefault secondHalf(bytes.data() + expected / 2, expected - expected / 2);
     for (;;) {
-        if (bytes.size() == bytes.capacity()) {
-            secondHalf.wait();
-            bytes.reserve(bytes.capacity() * 2);
-        }
+        if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() * 2);
         ssize_t got = ::read(file.handle_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
         if (got < 0) {
             if (errno == EINTR) continue;

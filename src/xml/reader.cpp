@@ -1,11 +1,8 @@
 #include "xml/reader.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
-#include "platform/buffer.h"
 #include "xml/scanner.h"
 
 namespace q2g {
@@ -44,14 +41,7 @@ private:
     bool joining_ = false;
 };
 
-// How a list of record entries grows: see appendEntry.
-struct ListGrowth {
-    const char* first = nullptr;  // where the list's first element starts in the input
-    PrefaultAhead prefault;
-};
-
 struct Reader {
-    std::string_view input;
     Scanner scanner;
     TextStore& store;
     // The latest item; each request overwrites it, so a start tag's
@@ -59,8 +49,6 @@ struct Reader {
     Item item;
     TextJoiner text;      // the text element being read
     TextJoiner chardata;  // the character data of the link being read
-    ListGrowth wpts;
-    ListGrowth trkpts;
 };
 
 // A field that takes a text, and the local part that names it.
@@ -94,34 +82,6 @@ Status skipElement(Reader& r) {
         if (r.item.kind == ItemKind::EndTag) --depth;
     }
     return Ok{};
-}
-
-// Appends an entry for the element whose start tag was just read. The lists
-// of a large export hold millions of entries, and growing them by doubling
-// alone copies them again and again and touches twice the memory. So once a
-// full list has a sample of entries, it grows to hold the rest of the input at
-// the density seen so far, with a quarter more for denser stretches (and at
-// least to twice its size, to stay geometric). Room never filled is never
-// touched; the room just ahead of the filled part is faulted in on another
-// thread meanwhile, and it is advised for huge pages, as its page faults would
-// cost more than filling it.
-template <class Entry>
-Entry& appendEntry(Reader& r, const Item& tag, std::vector<Entry>& list, ListGrowth& growth) {
-    constexpr std::size_t kSample = 1024;
-    const char* at = tag.name.local.data();  // names are always views into the input
-    if (list.empty()) growth.first = at;
-    if (list.size() == list.capacity() && list.size() >= kSample) {
-        const std::size_t bytesPerEntry = static_cast<std::size_t>(at - growth.first) / list.size() + 1;
-        const std::size_t rest = static_cast<std::size_t>(r.input.data() + r.input.size() - at);
-        const std::size_t expected = rest / bytesPerEntry;
-        growth.prefault.forget();
-        list.reserve(std::max(2 * list.size(), list.size() + expected + expected / 4));
-        adviseHugePages(list.data() + list.size(), (list.capacity() - list.size()) * sizeof(Entry));
-    }
-    Entry& entry = list.emplace_back();
-    // Below the sample the list still moves as it doubles.
-    if (list.size() > kSample) growth.prefault.filledUpTo(&entry + 1, list.data() + list.capacity());
-    return entry;
 }
 
 // Reads a text element: its direct character data joined, CDATA sections
@@ -214,15 +174,17 @@ Status readWpt(Reader& r, const Item& tag, Wpt& wpt) {
     });
 }
 
-Status readTrkpt(Reader& r, const Item& tag, Trkpt& trkpt) {
+Status readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
+    Trkpt trkpt;
     readAttributes(r, tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}});
+    list.push_back(trkpt);
     return skipElement(r);
 }
 
 Status readTrkseg(Reader& r, Trkseg& trkseg) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkpt") {
-            return readTrkpt(r, child, appendEntry(r, child, trkseg.Trkpt, r.trkpts));
+            return readTrkpt(r, child, trkseg.Trkpt);
         }
         return skipElement(r);
     });
@@ -246,7 +208,7 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
         if (child.name.local == "wpt") {
-            return readWpt(r, child, appendEntry(r, child, gpx.Wpt, r.wpts));
+            return readWpt(r, child, gpx.Wpt.emplace_back());
         }
         if (child.name.local == "trk") return readTrk(r, gpx.Trk);
         return skipElement(r);
@@ -256,7 +218,8 @@ Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
 }  // namespace
 
 Status readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{input, Scanner(input), gpx.store, {}, {}, {}, {}, {}};
+    Reader r{Scanner(input), gpx.store, {}, {}, {}};
+    gpx.Trk.Trkseg.Trkpt.keepViewsInto(input);
     // Whatever stands before the first element is passed over.
     for (;;) {
         if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;

@@ -1,17 +1,64 @@
 #include "xml/writer.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
+#include "garmin.h"
+#include "platform/buffer.h"
 #include "utf8.h"
 
 namespace q2g {
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Output: the document goes to the sink through one small buffer that is
+// reused, so nothing holds the whole output and the sink gets a few large
+// pieces instead of millions of small ones.
+
+constexpr std::size_t kOutputBufferSize = std::size_t{1} << 20;
+
+class Output {
+public:
+    explicit Output(Sink sink) : sink_(sink), buffer_(kOutputBufferSize) {}
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void put(std::string_view bytes) {
+        if (bytes.size() <= kOutputBufferSize - used_) {
+            if (!bytes.empty()) std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+            used_ += bytes.size();
+            return;
+        }
+        flush();
+        if (bytes.size() >= kOutputBufferSize) {
+            deliver(bytes);
+        } else {
+            std::memcpy(buffer_.data(), bytes.data(), bytes.size());
+            used_ = bytes.size();
+        }
+    }
+
+    void flush() {
+        deliver({buffer_.data(), used_});
+        used_ = 0;
+    }
+
+private:
+    // Once the sink has failed it is handed nothing more.
+    void deliver(std::string_view bytes) {
+        if (!failed_ && !bytes.empty()) failed_ = !sink_.put(sink_.target, bytes);
+    }
+
+    Sink sink_;
+    Buffer buffer_;  // only its room is used, as a whole-file buffer's: few fresh pages
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
 
 // ---------------------------------------------------------------------------
 // Escaping
@@ -63,18 +110,8 @@ Character characterAt(const unsigned char* p, const unsigned char* end) {
     return {length, notXml ? kReplacementCharacter : std::string_view{}};
 }
 
-// The most bytes one byte of text can be written as.
-constexpr std::size_t kMostPerByte = [] {
-    std::size_t most = kReplacementCharacter.size();
-    for (int byte = 0; byte < 0x80; ++byte) {
-        most = std::max(most, asciiReplacement(static_cast<unsigned char>(byte)).size());
-    }
-    return most;
-}();
-
 // Puts text escaped; every stretch that needs no change goes out in one piece.
-template <class Sink>
-void putEscaped(Sink& sink, std::string_view text) {
+void putEscaped(Output& sink, std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
     const auto* unchanged = p;  // start of the bytes written as they stand
@@ -95,56 +132,6 @@ void putEscaped(Sink& sink, std::string_view text) {
         p += character.length;
     }
     sink.put({reinterpret_cast<const char*>(unchanged), std::size_t(end - unchanged)});
-}
-
-// ---------------------------------------------------------------------------
-// Sinks: every text is produced twice by the same code, first bounded, then
-// copied into room of that size. The output buffer thus grows once, and the
-// copying needs no room checks. The bounds count every byte of text once and
-// at its longest escape rather than looking at the bytes: the room is only
-// reserved, and the pages past what is written are never touched.
-
-struct Bound {
-    std::size_t least = 0;  // every text as it stands
-    std::size_t most = 0;   // every byte of text at its longest escape
-
-    void put(std::string_view bytes) {
-        least += bytes.size();
-        most += bytes.size();
-    }
-};
-
-void putEscaped(Bound& sink, std::string_view text) {
-    sink.least += text.size();
-    sink.most += kMostPerByte * text.size();
-}
-
-struct Emit {
-    char* at;
-
-    void put(std::string_view bytes) {
-        if (bytes.empty()) return;  // an empty view may hold a null pointer
-        std::memcpy(at, bytes.data(), bytes.size());
-        at += bytes.size();
-    }
-};
-
-// Appends to out what write puts into a sink.
-template <class Write>
-void appendBounded(Buffer& out, const Write& write) {
-    Bound bound;
-    write(bound);
-    const std::size_t start = out.size();
-    out.reserve(start + bound.most);
-    // At least the first `least` bytes will be written; the pages of the second
-    // half of them are faulted in meanwhile.
-    BackgroundPrefault secondHalf(out.data() + start + bound.least / 2,
-                                  bound.least - bound.least / 2);
-    Emit emit{out.data() + start};
-    write(emit);
-    assert(emit.at >= out.data() + start + bound.least);
-    assert(emit.at <= out.data() + start + bound.most);
-    out.resize(static_cast<std::size_t>(emit.at - out.data()));
 }
 
 // ---------------------------------------------------------------------------
@@ -173,25 +160,37 @@ struct Attribute {
 // Writes tags and texts one after the other, deciding line breaks without
 // look-ahead: an end tag stays on the line of its start tag exactly when no
 // start tag came between them.
-template <class Sink>
 struct XmlWriter {
-    Sink& sink;
+    Output& sink;
     int depth = 0;
     bool tagWritten = false;  // every tag after the first starts a new line
     bool fresh = false;       // the element opened last has no child element yet
 
     void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
+        openStartTag(name);
+        for (const Attribute& a : attributes) attribute(a.name, a.value);
+        closeStartTag();
+    }
+
+    // A start tag in pieces, for attributes that come from a table.
+    void openStartTag(std::string_view name) {
         sink.put(lineStart(tagWritten, depth));
         tagWritten = true;
         sink.put("<");
         sink.put(name);
-        for (const Attribute& attribute : attributes) {
-            sink.put(" ");
-            sink.put(attribute.name);
-            sink.put("=\"");
-            putEscaped(sink, attribute.value);
-            sink.put("\"");
-        }
+    }
+
+    // nameStart and name make the attribute's name together.
+    void attribute(std::string_view name, std::string_view value, std::string_view nameStart = {}) {
+        sink.put(" ");
+        sink.put(nameStart);
+        sink.put(name);
+        sink.put("=\"");
+        putEscaped(sink, value);
+        sink.put("\"");
+    }
+
+    void closeStartTag() {
         sink.put(">");
         ++depth;
         fresh = true;
@@ -223,21 +222,21 @@ struct XmlWriter {
 // in field order.
 
 // A record whose only field is one text element, such as gpxx:TrackExtension.
-void writeWrapper(auto& xml, std::string_view name, std::string_view child,
+void writeWrapper(XmlWriter& xml, std::string_view name, std::string_view child,
                   std::string_view text) {
     xml.startTag(name);
     xml.element(child, text);
     xml.endTag(name);
 }
 
-void writeLink(auto& xml, const Link& link) {
+void writeLink(XmlWriter& xml, const Link& link) {
     xml.startTag("link", {{"href", link.Href}});
     xml.text(link.Chardata);
     xml.element("text", link.Text);
     xml.endTag("link");
 }
 
-void writeBounds(auto& xml, const Bounds& bounds) {
+void writeBounds(XmlWriter& xml, const Bounds& bounds) {
     xml.startTag("bounds", {
         {"maxlat", bounds.Maxlat},
         {"maxlon", bounds.Maxlon},
@@ -247,7 +246,7 @@ void writeBounds(auto& xml, const Bounds& bounds) {
     xml.endTag("bounds");
 }
 
-void writeMetadata(auto& xml, const Metadata& metadata) {
+void writeMetadata(XmlWriter& xml, const Metadata& metadata) {
     xml.startTag("metadata");
     writeLink(xml, metadata.Link);
     xml.element("time", metadata.Time);
@@ -255,7 +254,7 @@ void writeMetadata(auto& xml, const Metadata& metadata) {
     xml.endTag("metadata");
 }
 
-void writeWptExtensions(auto& xml, const WptExtensions& extensions) {
+void writeWptExtensions(XmlWriter& xml, const WptExtensions& extensions) {
     xml.startTag("extensions");
     writeWrapper(xml, "gpxx:WaypointExtension", "gpxx:DisplayMode",
                  extensions.WaypointExtension.DisplayMode);
@@ -266,7 +265,7 @@ void writeWptExtensions(auto& xml, const WptExtensions& extensions) {
     xml.endTag("extensions");
 }
 
-void writeWpt(auto& xml, const Wpt& wpt) {
+void writeWpt(XmlWriter& xml, const Wpt& wpt) {
     xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
     xml.element("time", wpt.Time);
     xml.element("name", wpt.Name);
@@ -278,25 +277,25 @@ void writeWpt(auto& xml, const Wpt& wpt) {
     xml.endTag("wpt");
 }
 
-void writeTrkExtensions(auto& xml, const TrkExtensions& extensions) {
+void writeTrkExtensions(XmlWriter& xml, const TrkExtensions& extensions) {
     xml.startTag("extensions");
     writeWrapper(xml, "gpxx:TrackExtension", "gpxx:DisplayColor",
                  extensions.TrackExtension.DisplayColor);
     xml.endTag("extensions");
 }
 
-void writeTrkpt(auto& xml, const Trkpt& trkpt) {
+void writeTrkpt(XmlWriter& xml, const Trkpt& trkpt) {
     xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
     xml.endTag("trkpt");
 }
 
-void writeTrkseg(auto& xml, const Trkseg& trkseg) {
+void writeTrkseg(XmlWriter& xml, const Trkseg& trkseg) {
     xml.startTag("trkseg");
     for (const Trkpt& trkpt : trkseg.Trkpt) writeTrkpt(xml, trkpt);
     xml.endTag("trkseg");
 }
 
-void writeTrk(auto& xml, const Trk& trk) {
+void writeTrk(XmlWriter& xml, const Trk& trk) {
     xml.startTag("trk");
     xml.element("name", trk.Name);
     writeTrkExtensions(xml, trk.Extensions);
@@ -305,27 +304,16 @@ void writeTrk(auto& xml, const Trk& trk) {
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(auto& xml, const Gpx& gpx) {
-    xml.startTag("gpx", {
-        {"xmlns", gpx.Xmlns},
-        {"xmlns:xsi", gpx.Xsi},
-        {"xmlns:wptx1", gpx.Wptx1},
-        {"xmlns:gpxtrx", gpx.Gpxtrx},
-        {"xmlns:gpxtpx", gpx.Gpxtpx},
-        {"xmlns:gpxx", gpx.Gpxx},
-        {"xmlns:trp", gpx.Trp},
-        {"xmlns:adv", gpx.Adv},
-        {"xmlns:prs", gpx.Prs},
-        {"xmlns:tmd", gpx.Tmd},
-        {"xmlns:vptm", gpx.Vptm},
-        {"xmlns:ctx", gpx.Ctx},
-        {"xmlns:gpxacc", gpx.Gpxacc},
-        {"xmlns:gpxpx", gpx.Gpxpx},
-        {"xmlns:vidx1", gpx.Vidx1},
-        {"creator", gpx.Creator},
-        {"version", gpx.Version},
-        {"schemaLocation", gpx.SchemaLocation},
-    });
+void writeRoot(XmlWriter& xml, const Gpx& gpx) {
+    xml.openStartTag("gpx");
+    xml.attribute("xmlns", gpx.Xmlns);
+    for (const NamespaceDeclaration& declaration : kNamespaces) {
+        xml.attribute(declaration.prefix, gpx.*declaration.field, "xmlns:");
+    }
+    xml.attribute("creator", gpx.Creator);
+    xml.attribute("version", gpx.Version);
+    xml.attribute("schemaLocation", gpx.SchemaLocation);
+    xml.closeStartTag();
     writeMetadata(xml, gpx.Metadata);
     for (const Wpt& wpt : gpx.Wpt) writeWpt(xml, wpt);
     writeTrk(xml, gpx.Trk);
@@ -334,22 +322,25 @@ void writeRoot(auto& xml, const Gpx& gpx) {
 
 }  // namespace
 
-void writeGpx(const Gpx& gpx, Buffer& out) {
-    appendBounded(out, [&gpx]<class Sink>(Sink& sink) {
-        XmlWriter<Sink> xml{sink};
-        writeRoot(xml, gpx);
-    });
-}
-
 void writeDocument(const Gpx& gpx, Sink sink) {
-    Buffer out;
-    out.append(kDeclarationLine);
-    writeGpx(gpx, out);
-    sink.put(sink.target, out.view());
+    Output out(sink);
+    out.put(kDeclarationLine);
+    XmlWriter xml{out};
+    writeRoot(xml, gpx);
+    out.flush();
 }
 
-void appendEscaped(std::string_view text, Buffer& out) {
-    appendBounded(out, [text](auto& sink) { putEscaped(sink, text); });
+void writeEscaped(std::string_view text, Sink sink) {
+    Output out(sink);
+    putEscaped(out, text);
+    out.flush();
+}
+
+Sink stringSink(std::string& target) {
+    return {&target, [](void* into, std::string_view bytes) {
+                static_cast<std::string*>(into)->append(bytes);
+                return true;
+            }};
 }
 
 }  // namespace q2g

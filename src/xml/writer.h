@@ -1,9 +1,9 @@
 #pragma once
 // Writes the record as the indented GPX document of the output file.
 
+#include <string>
 #include <string_view>
 
-#include "platform/buffer.h"
 #include "types.h"
 
 namespace q2g {
@@ -19,19 +19,19 @@ struct Sink {
     bool (*put)(void* target, std::string_view bytes);
 };
 
-// Writes the declaration line and the document into sink. Cannot fail; a
-// failure of the sink is the sink's to report.
+// Writes the declaration line and the document into sink, through a small
+// buffer: every field is written, empty or not, and the output is
+// well-formed UTF-8 whatever bytes the record holds. Cannot fail; a failure
+// of the sink is the sink's to report.
 void writeDocument(const Gpx& gpx, Sink sink);
 
-// Appends the document, from the root's start tag to its end tag, to out.
-// Every field is written, empty or not; the output is well-formed UTF-8
-// whatever bytes the record holds. Grows out exactly once.
-void writeGpx(const Gpx& gpx, Buffer& out);
-
-// Appends text as every attribute value and element text of the document
-// is written: markup characters, tab, line feed and carriage return as
-// character references; U+FFFD for each character XML cannot hold and for
+// Puts text into sink as every attribute value and element text of the
+// document is written: markup characters, tab, line feed and carriage return
+// as character references; U+FFFD for each character XML cannot hold and for
 // each byte that starts no well-formed UTF-8 sequence.
-void appendEscaped(std::string_view text, Buffer& out);
+void writeEscaped(std::string_view text, Sink sink);
+
+// A sink that appends to target, for output held in memory.
+Sink stringSink(std::string& target);
 
 }  // namespace q2g

@@ -1,0 +1,174 @@
+#include "garmin.h"
+
+#include <array>
+#include <vector>
+
+#include "bounds.h"
+
+namespace q2g {
+
+std::string_view Timestamps::now() {
+    CivilTime reading = clock_();
+    if (lastText_.empty() || reading != last_) {
+        last_ = reading;
+        lastText_ = texts_.keep(formatCivilTime(reading, 'T', ':') + 'Z');
+    }
+    return lastText_;
+}
+
+namespace {
+
+// Each namespace and the schema file that describes it, in output order.
+// The file names are Garmin's own, irregular plurals included.
+struct SchemaLocation {
+    std::string_view uri;
+    std::string_view schema;
+};
+
+constexpr SchemaLocation kSchemaLocations[] = {
+    {kGpx11, "http://www.topografix.com/GPX/1/1/gpx.xsd"},
+    {kWaypointExtensionV1, "http://www8.garmin.com/xmlschemas/WaypointExtensionv1.xsd"},
+    {kTrackPointExtensionV1, "http://www.garmin.com/xmlschemas/TrackPointExtensionv1.xsd"},
+    {kGpxExtensionsV3, "http://www8.garmin.com/xmlschemas/GpxExtensionsv3.xsd"},
+    {kActivityExtensionV1, "http://www8.garmin.com/xmlschemas/ActivityExtensionv1.xsd"},
+    {kAdventuresExtensionsV1, "http://www8.garmin.com/xmlschemas/AdventuresExtensionv1.xsd"},
+    {kPressureExtensionV1, "http://www.garmin.com/xmlschemas/PressureExtensionv1.xsd"},
+    {kTripExtensionsV1, "http://www.garmin.com/xmlschemas/TripExtensionsv1.xsd"},
+    {kTripMetaDataExtensionsV1, "http://www.garmin.com/xmlschemas/TripMetaDataExtensionsv1.xsd"},
+    {kViaPointTransportationModeExtensionsV1,
+     "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensionsv1.xsd"},
+    {kCreationTimeExtensionV1, "http://www.garmin.com/xmlschemas/CreationTimeExtensionsv1.xsd"},
+    {kAccelerationExtensionV1, "http://www.garmin.com/xmlschemas/AccelerationExtensionv1.xsd"},
+    {kPowerExtensionV1, "http://www.garmin.com/xmlschemas/PowerExtensionv1.xsd"},
+    {kVideoExtensionV1, "http://www.garmin.com/xmlschemas/VideoExtensionv1.xsd"},
+};
+
+// The pairs above as one attribute value, every item separated by one
+// space, joined at compile time.
+constexpr std::size_t schemaLocationLength() {
+    std::size_t length = 0;
+    for (const SchemaLocation& pair : kSchemaLocations) {
+        length += pair.uri.size() + 1 + pair.schema.size() + 1;
+    }
+    return length - 1;
+}
+
+constexpr auto kSchemaLocationText = [] {
+    std::array<char, schemaLocationLength()> text{};
+    std::size_t at = 0;
+    auto put = [&](std::string_view item) {
+        if (at != 0) text[at++] = ' ';
+        for (char c : item) text[at++] = c;
+    };
+    for (const SchemaLocation& pair : kSchemaLocations) {
+        put(pair.uri);
+        put(pair.schema);
+    }
+    return text;
+}();
+
+constexpr std::string_view kSchemaLocation(kSchemaLocationText.data(), kSchemaLocationText.size());
+
+// Quillfen's waypoint types and the Garmin map symbols that show them.
+struct SymbolForType {
+    std::string_view type;
+    std::string_view symbol;
+};
+
+constexpr SymbolForType kSymbols[] = {
+    {"bar", "Toll Booth"},
+    {"pass", "Blind"},
+    {"tower", "Tree Stand"},
+    {"parking", "Parking Area"},
+    {"salt_lick", "Square Blue"},
+    {"food_place", "Pizza"},
+    {"gathering_place", "Campground"},
+};
+
+constexpr std::string_view kDefaultSymbol = "Flag, Blue";
+
+std::string_view symbolFor(std::string_view type) {
+    for (const SymbolForType& row : kSymbols) {
+        if (row.type == type) return row.symbol;
+    }
+    return kDefaultSymbol;
+}
+
+// The box of the waypoints. Every latitude is read before any longitude, so
+// a bad latitude is the one reported even when a bad longitude comes earlier
+// in the list.
+Status setWaypointBounds(Gpx& gpx) {
+    std::vector<std::string_view> texts;
+    texts.reserve(gpx.Wpt.size());
+    struct Axis {
+        std::string_view Wpt::*coordinate;
+        std::string_view Bounds::*largest;
+        std::string_view Bounds::*smallest;
+    };
+    for (Axis axis : {Axis{&Wpt::Lat, &Bounds::Maxlat, &Bounds::Minlat},
+                      Axis{&Wpt::Lon, &Bounds::Maxlon, &Bounds::Minlon}}) {
+        texts.clear();
+        for (const Wpt& wpt : gpx.Wpt) texts.push_back(wpt.*axis.coordinate);
+        Expected<std::vector<double>> values = extractAndParse(texts);
+        if (!values) return values.error();
+        gpx.Metadata.Bounds.*axis.largest = gpx.store.keep(findMax(values.value()));
+        gpx.Metadata.Bounds.*axis.smallest = gpx.store.keep(findMin(values.value()));
+    }
+    return Ok{};
+}
+
+// The box of the track points, for a file without waypoints. Nothing checks
+// track points, so a coordinate that is no usable number is left out of the
+// box instead of stopping the run; the point's other coordinate still counts.
+void setTrackBounds(Gpx& gpx) {
+    UsableRange latitudes;
+    UsableRange longitudes;
+    for (const Trkpt& trkpt : gpx.Trk.Trkseg.Trkpt) {
+        include(latitudes, trkpt.Lat);
+        include(longitudes, trkpt.Lon);
+    }
+    Bounds& bounds = gpx.Metadata.Bounds;
+    bounds.Maxlat = gpx.store.keep(largestBound(latitudes));
+    bounds.Minlat = gpx.store.keep(smallestBound(latitudes));
+    bounds.Maxlon = gpx.store.keep(largestBound(longitudes));
+    bounds.Minlon = gpx.store.keep(smallestBound(longitudes));
+}
+
+Status setBounds(Gpx& gpx) {
+    if (gpx.Wpt.empty()) {
+        setTrackBounds(gpx);
+        return Ok{};
+    }
+    return setWaypointBounds(gpx);
+}
+
+}  // namespace
+
+Status Garminify(Gpx& gpx, Timestamps& clock) {
+    for (const NamespaceDeclaration& declaration : kNamespaces) {
+        gpx.*declaration.field = declaration.uri;
+    }
+    gpx.Creator = "Garmin Desktop App";
+    gpx.Version = "1.1";
+    gpx.SchemaLocation = kSchemaLocation;
+    if (Status bounded = setBounds(gpx); !bounded) return bounded;
+
+    gpx.Metadata.Link.Href = "https://www.garmin.com";
+    gpx.Metadata.Link.Text = "Garmin International";
+    gpx.Metadata.Time = clock.now();
+    gpx.Trk.Extensions.TrackExtension.DisplayColor = "DarkGray";
+    return Ok{};
+}
+
+void Garminify(Wpt& wpt, Timestamps& clock) {
+    wpt.Time = clock.now();
+    wpt.Sym = symbolFor(wpt.Type);
+    wpt.Type = "user";
+    wpt.Cmt = {};
+    wpt.Desc = {};
+    wpt.Extensions.WaypointExtension.DisplayMode = "SymbolAndName";
+    wpt.Extensions.WaypointExtensionZ.DisplayMode = "SymbolAndName";
+    wpt.Extensions.CreationTimeExtension.CreationTime = clock.now();
+}
+
+}  // namespace q2g

@@ -1,0 +1,95 @@
+#pragma once
+// The Garmin rules: the namespaces and schema files the output declares, the
+// map symbol of each Quillfen waypoint type, and the two conversions that
+// rewrite the record for Garmin software.
+
+#include <string_view>
+
+#include "error.h"
+#include "platform/clock.h"
+#include "types.h"
+
+namespace q2g {
+
+// The namespaces the output names.
+inline constexpr std::string_view kGpx11 = "http://www.topografix.com/GPX/1/1";
+inline constexpr std::string_view kXmlSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
+inline constexpr std::string_view kWaypointExtensionV1 =
+    "http://www.garmin.com/xmlschemas/WaypointExtension/v1";
+inline constexpr std::string_view kGpxExtensionsV3 =
+    "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+inline constexpr std::string_view kTrackPointExtensionV1 =
+    "http://www.garmin.com/xmlschemas/TrackPointExtension/v1";
+inline constexpr std::string_view kActivityExtensionV1 =
+    "http://www.garmin.com/xmlschemas/ActivityExtension/v1";
+inline constexpr std::string_view kTripExtensionsV1 =
+    "http://www.garmin.com/xmlschemas/TripExtensions/v1";
+inline constexpr std::string_view kAdventuresExtensionsV1 =
+    "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1";
+inline constexpr std::string_view kPressureExtensionV1 =
+    "http://www.garmin.com/xmlschemas/PressureExtension/v1";
+inline constexpr std::string_view kTripMetaDataExtensionsV1 =
+    "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1";
+inline constexpr std::string_view kViaPointTransportationModeExtensionsV1 =
+    "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1";
+inline constexpr std::string_view kCreationTimeExtensionV1 =
+    "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1";
+inline constexpr std::string_view kAccelerationExtensionV1 =
+    "http://www.garmin.com/xmlschemas/AccelerationExtension/v1";
+inline constexpr std::string_view kPowerExtensionV1 =
+    "http://www.garmin.com/xmlschemas/PowerExtension/v1";
+inline constexpr std::string_view kVideoExtensionV1 =
+    "http://www.garmin.com/xmlschemas/VideoExtension/v1";
+
+// One namespace the root declares: the prefix of its xmlns: attribute, the
+// record field that holds it, and the URI the conversion sets.
+struct NamespaceDeclaration {
+    std::string_view prefix;
+    std::string_view Gpx::*field;
+    std::string_view uri;
+};
+
+// The root's namespace declarations, in the order they are written, after
+// the default namespace (Xmlns), which keeps whatever the input declared.
+// Adding a namespace is one row here and one field in Gpx.
+inline constexpr NamespaceDeclaration kNamespaces[] = {
+    {"xsi", &Gpx::Xsi, kXmlSchemaInstance},
+    {"wptx1", &Gpx::Wptx1, kWaypointExtensionV1},
+    {"gpxtrx", &Gpx::Gpxtrx, kGpxExtensionsV3},
+    {"gpxtpx", &Gpx::Gpxtpx, kTrackPointExtensionV1},
+    {"gpxx", &Gpx::Gpxx, kGpxExtensionsV3},
+    {"trp", &Gpx::Trp, kTripExtensionsV1},
+    {"adv", &Gpx::Adv, kAdventuresExtensionsV1},
+    {"prs", &Gpx::Prs, kPressureExtensionV1},
+    {"tmd", &Gpx::Tmd, kTripMetaDataExtensionsV1},
+    {"vptm", &Gpx::Vptm, kViaPointTransportationModeExtensionsV1},
+    {"ctx", &Gpx::Ctx, kCreationTimeExtensionV1},
+    {"gpxacc", &Gpx::Gpxacc, kAccelerationExtensionV1},
+    {"gpxpx", &Gpx::Gpxpx, kPowerExtensionV1},
+    {"vidx1", &Gpx::Vidx1, kVideoExtensionV1},
+};
+
+// Hands out GPX timestamps ("2023-11-05T07:03:09Z") read from a clock.
+// Readings within one second share one text, so a million waypoints cost
+// a handful of texts; every text stays valid while this object lives.
+class Timestamps {
+public:
+    explicit Timestamps(ReadClock clock) : clock_(clock) {}
+    std::string_view now();
+
+private:
+    ReadClock clock_;
+    CivilTime last_{};
+    std::string_view lastText_;
+    TextStore texts_;
+};
+
+// Rewrites the document-level fields for Garmin software. Fails only when a
+// waypoint coordinate is not a number (the description of that failure).
+Status Garminify(Gpx& gpx, Timestamps& clock);
+
+// Rewrites one waypoint: symbol from its type, type "user", display modes,
+// empty comment and description, fresh times.
+void Garminify(Wpt& wpt, Timestamps& clock);
+
+}  // namespace q2g

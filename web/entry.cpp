@@ -89,7 +89,7 @@ double coordinate(std::string_view text) {
 
 // Latitude and longitude pairs, one after the other, of every step-th track
 // point and the last; a pair that is not two finite numbers is left out.
-val trackPlot(const std::vector<Trkpt>& points) {
+val trackPlot(const TrkptList& points) {
     std::vector<double> pairs;
     const std::size_t step = std::max<std::size_t>(1, (points.size() + kPlotPoints - 1) / kPlotPoints);
     auto add = [&pairs](const Trkpt& point) {
@@ -101,7 +101,7 @@ val trackPlot(const std::vector<Trkpt>& points) {
         }
     };
     for (std::size_t i = 0; i < points.size(); i += step) add(points[i]);
-    if (!points.empty() && (points.size() - 1) % step != 0) add(points.back());
+    if (!points.empty() && (points.size() - 1) % step != 0) add(points[points.size() - 1]);
     // A copy the page owns, apart from this module's memory.
     return val(emscripten::typed_memory_view(pairs.size(), pairs.data())).call<val>("slice");
 }

@@ -28,8 +28,7 @@ std::string scanAll(std::string_view input) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
-        Status next = scanner.next(item);
-        if (!next) return out.append("|").append(next.error().description);
+        if (!scanner.next(item)) return out.append("|").append(scanner.error());
         switch (item.kind) {
             case ItemKind::StartTag:
                 out.append("<");
@@ -396,17 +395,15 @@ TEST(ScannerErrors, RepeatTheFirstErrorForEveryLaterRequest) {
     Scanner scanner("<a><1/><b/></a>");
     ASSERT_TRUE(scanner.next(item));
     for (int i = 0; i < 3; ++i) {
-        Status next = scanner.next(item);
-        ASSERT_FALSE(next);
-        EXPECT_EQ(next.error().description, syntax(1, "invalid XML name: 1"));
+        ASSERT_FALSE(scanner.next(item));
+        EXPECT_EQ(scanner.error(), syntax(1, "invalid XML name: 1"));
     }
     Scanner atEnd("<a/>");
     ASSERT_TRUE(atEnd.next(item));
     ASSERT_TRUE(atEnd.next(item));
     for (int i = 0; i < 2; ++i) {
-        Status next = atEnd.next(item);
-        ASSERT_FALSE(next);
-        EXPECT_EQ(next.error().description, "EOF");
+        ASSERT_FALSE(atEnd.next(item));
+        EXPECT_EQ(atEnd.error(), "EOF");
     }
 }
 
@@ -418,10 +415,9 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     Scanner scanner(input);
     Item item;
     int items = 0;
-    Status next = scanner.next(item);
-    for (; next; next = scanner.next(item)) ++items;
+    while (scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
-    EXPECT_EQ(next.error().description, "EOF");
+    EXPECT_EQ(scanner.error(), "EOF");
 }
 
 

@@ -73,33 +73,36 @@ void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField>
     }
 }
 
+// The steps below return false when the scanner fails; its description stays
+// in the scanner, so that the per-item path passes on no more than a bool.
+
 // Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
-Status skipElement(Reader& r) {
+bool skipElement(Reader& r) {
     for (std::size_t depth = 1; depth > 0;) {
-        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        if (!r.scanner.next(r.item)) return false;
         if (r.item.kind == ItemKind::StartTag) ++depth;
         if (r.item.kind == ItemKind::EndTag) --depth;
     }
-    return Ok{};
+    return true;
 }
 
 // Reads a text element: its direct character data joined, CDATA sections
 // included, child elements skipped with their text.
-Status readTextElement(Reader& r, std::string_view& field) {
+bool readTextElement(Reader& r, std::string_view& field) {
     r.text.clear();
     for (;;) {
-        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
             case ItemKind::CharData:
                 r.text.add(r.item.text, r.scanner.inInput(r.item.text));
                 break;
             case ItemKind::StartTag:
-                if (Status skipped = skipElement(r); !skipped) return skipped;
+                if (!skipElement(r)) return false;
                 break;
             case ItemKind::EndTag:
                 field = r.text.finish(r.store);
-                return Ok{};
+                return true;
             default:
                 break;  // comments and the like neither add nor separate
         }
@@ -107,7 +110,7 @@ Status readTextElement(Reader& r, std::string_view& field) {
 }
 
 // Reads the child into the text field its local part names, or skips it.
-Status readTextChild(Reader& r, const Item& child, std::initializer_list<TextField> fields) {
+bool readTextChild(Reader& r, const Item& child, std::initializer_list<TextField> fields) {
     for (const TextField& f : fields) {
         if (f.name == child.name.local) return readTextElement(r, *f.field);
     }
@@ -118,23 +121,23 @@ Status readTextChild(Reader& r, const Item& child, std::initializer_list<TextFie
 // end tag, handing each child start tag to readChild; character data goes to
 // chardata when the record has such a field and is ignored otherwise.
 template <class ReadChild>
-Status readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
+bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
     for (;;) {
-        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        if (!r.scanner.next(r.item)) return false;
         const Item& tag = r.item;
-        if (tag.kind == ItemKind::EndTag) return Ok{};
+        if (tag.kind == ItemKind::EndTag) return true;
         if (tag.kind == ItemKind::CharData && chardata != nullptr) {
             chardata->add(tag.text, r.scanner.inInput(tag.text));
         }
         if (tag.kind != ItemKind::StartTag) continue;
-        if (Status read = readChild(tag); !read) return read;
+        if (!readChild(tag)) return false;
     }
 }
 
-Status readLink(Reader& r, const Item& tag, Link& link) {
+bool readLink(Reader& r, const Item& tag, Link& link) {
     readAttributes(r, tag, {{"href", &link.Href}});
     r.chardata.clear();
-    Status read = readContent(r, &r.chardata, [&](const Item& child) {
+    const bool read = readContent(r, &r.chardata, [&](const Item& child) {
         return readTextChild(r, child, {{"text", &link.Text}});
     });
     // Set even when empty: a later link replaces the text of an earlier one.
@@ -142,7 +145,7 @@ Status readLink(Reader& r, const Item& tag, Link& link) {
     return read;
 }
 
-Status readBounds(Reader& r, const Item& tag, Bounds& bounds) {
+bool readBounds(Reader& r, const Item& tag, Bounds& bounds) {
     readAttributes(r, tag,
                    {{"maxlat", &bounds.Maxlat},
                     {"maxlon", &bounds.Maxlon},
@@ -151,7 +154,7 @@ Status readBounds(Reader& r, const Item& tag, Bounds& bounds) {
     return skipElement(r);
 }
 
-Status readMetadata(Reader& r, Metadata& metadata) {
+bool readMetadata(Reader& r, Metadata& metadata) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "link") return readLink(r, child, metadata.Link);
         if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds);
@@ -161,7 +164,7 @@ Status readMetadata(Reader& r, Metadata& metadata) {
 
 // A waypoint's extensions are not read: every field inside them is named
 // with a prefix, which no local part can equal.
-Status readWpt(Reader& r, const Item& tag, Wpt& wpt) {
+bool readWpt(Reader& r, const Item& tag, Wpt& wpt) {
     readAttributes(r, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
     return readContent(r, nullptr, [&](const Item& child) {
         return readTextChild(r, child,
@@ -174,14 +177,14 @@ Status readWpt(Reader& r, const Item& tag, Wpt& wpt) {
     });
 }
 
-Status readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
+bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     Trkpt trkpt;
     readAttributes(r, tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}});
     list.push_back(trkpt);
     return skipElement(r);
 }
 
-Status readTrkseg(Reader& r, Trkseg& trkseg) {
+bool readTrkseg(Reader& r, Trkseg& trkseg) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkpt") {
             return readTrkpt(r, child, trkseg.Trkpt);
@@ -191,14 +194,14 @@ Status readTrkseg(Reader& r, Trkseg& trkseg) {
 }
 
 // As for waypoints, the track's extensions hold nothing that can be read.
-Status readTrk(Reader& r, Trk& trk) {
+bool readTrk(Reader& r, Trk& trk) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkseg") return readTrkseg(r, trk.Trkseg);
         return readTextChild(r, child, {{"name", &trk.Name}});
     });
 }
 
-Status readRoot(Reader& r, const Item& tag, Gpx& gpx) {
+bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     gpx.XMLName = {keep(r, tag.space), keep(r, tag.name.local)};
     readAttributes(r, tag,
                    {{"xmlns", &gpx.Xmlns},
@@ -222,7 +225,7 @@ Status readGpx(std::string_view input, Gpx& gpx) {
     gpx.Trk.Trkseg.Trkpt.keepViewsInto(input);
     // Whatever stands before the first element is passed over.
     for (;;) {
-        if (Status scanned = r.scanner.next(r.item); !scanned) return scanned;
+        if (!r.scanner.next(r.item)) return Error{r.scanner.error()};
         const Item& tag = r.item;
         if (tag.kind != ItemKind::StartTag) continue;
         if (tag.name.local != "gpx") {
@@ -230,7 +233,8 @@ Status readGpx(std::string_view input, Gpx& gpx) {
                          ">"};
         }
         // Nothing after the root's end tag is requested, so nothing there is tested.
-        return readRoot(r, tag, gpx);
+        if (!readRoot(r, tag, gpx)) return Error{r.scanner.error()};
+        return Ok{};
     }
 }
 

@@ -138,8 +138,8 @@ void clearItem(Item& item) {
 
 }  // namespace
 
-Status Scanner::next(Item& item) {
-    if (failed_) return Error{error_};
+bool Scanner::next(Item& item) {
+    if (failed_) return false;
     clearItem(item);
     if (closePending_) {
         // The end tag of an element written as <name/>.
@@ -147,11 +147,10 @@ Status Scanner::next(Item& item) {
         item.kind = ItemKind::EndTag;
         item.name = open_.back().name;
         popElement();
-        return Ok{};
+        return true;
     }
     scratch_.clear();
-    if (scanItem(item)) return Ok{};
-    return Error{error_};
+    return scanItem(item);
 }
 
 bool Scanner::scanItem(Item& item) {

@@ -53,10 +53,13 @@ class Scanner {
 public:
     explicit Scanner(std::string_view input);
 
-    // Fills item with the next item, or fails with the description of the
-    // first error; once an error has occurred, every request fails with that
-    // same description. One Item can serve every request: all its fields are set.
-    Status next(Item& item);
+    // Fills item with the next item, or returns false and leaves the
+    // description of the first error in error(); once an error has occurred,
+    // every request fails with that same description. The end of the input is
+    // an error too ("EOF"). One Item can serve every request: all its fields
+    // are set. A plain bool, since an item is cheap and a Status per item is not.
+    bool next(Item& item);
+    const std::string& error() const { return error_; }
 
     // Whether text is a view into the input, and so lives as long as it.
     bool inInput(std::string_view text) const;

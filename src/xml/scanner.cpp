@@ -111,6 +111,11 @@ bool declarationParameter(std::string_view content, std::string_view nameAndEqua
     return true;
 }
 
+// xmlns="..." and xmlns:p="..." declare namespaces; no other attribute does.
+bool isNamespaceDeclaration(const QName& name) {
+    return name.prefix.empty() ? name.local == "xmlns" : name.prefix == "xmlns";
+}
+
 }  // namespace
 
 Scanner::Scanner(std::string_view input)
@@ -185,6 +190,7 @@ bool Scanner::readStartTag(Item& item) {
     if (!readSplitName(item.name, "expected element name after <")) return false;
     attributes_.clear();
     scratchValues_.clear();
+    bool declaresNamespaces = false;
     for (;;) {
         skipSpace();
         if (atEnd()) return failUnexpectedEnd();
@@ -200,6 +206,7 @@ bool Scanner::readStartTag(Item& item) {
             break;
         }
         if (!readAttribute()) return false;
+        declaresNamespaces = declaresNamespaces || isNamespaceDeclaration(attributes_.back().name);
     }
     const std::string_view decoded = scratch_;
     for (const ScratchValue& value : scratchValues_) {
@@ -209,7 +216,7 @@ bool Scanner::readStartTag(Item& item) {
 
     // The element's own declarations apply to its name.
     open_.push_back({item.name, bindings_.size(), boundUris_.size()});
-    bindNamespaces();
+    if (declaresNamespaces) bindNamespaces();
     item.space = resolve(item.name.prefix);
     return true;
 }
@@ -290,7 +297,7 @@ void Scanner::popElement() {
         innermostBinding(bindings_.back().prefix) = bindings_.back().shadowed;
         bindings_.pop_back();
     }
-    boundUris_.resize(closed.uriBytes);
+    if (boundUris_.size() != closed.uriBytes) boundUris_.resize(closed.uriBytes);
     open_.pop_back();
 }
 
@@ -298,12 +305,10 @@ void Scanner::popElement() {
 
 void Scanner::bindNamespaces() {
     for (const Attribute& attribute : attributes_) {
-        std::string_view prefix;
-        if (attribute.name.prefix == "xmlns") {
-            prefix = attribute.name.local;
-        } else if (!(attribute.name.prefix.empty() && attribute.name.local == "xmlns")) {
-            continue;
-        }
+        if (!isNamespaceDeclaration(attribute.name)) continue;
+        // xmlns="..." binds the default, xmlns:p="..." the prefix p.
+        const std::string_view prefix =
+            attribute.name.prefix.empty() ? std::string_view() : attribute.name.local;
         std::size_t& innermost = innermostBinding(prefix);
         Binding binding{prefix, attribute.value, 0, 0, false, innermost};
         if (!inInput(attribute.value)) {
@@ -323,13 +328,17 @@ std::size_t& Scanner::innermostBinding(std::string_view prefix) {
 
 std::string_view Scanner::uriOf(const Binding& binding) const {
     if (!binding.uriDecoded) return binding.uri;
-    return std::string_view(boundUris_).substr(binding.uriBegin, binding.uriSize);
+    return {boundUris_.data() + binding.uriBegin, binding.uriSize};
 }
 
 std::string_view Scanner::resolve(std::string_view prefix) const {
     if (prefix.empty()) {
         return defaultBinding_ == kNoBinding ? prefix : uriOf(bindings_[defaultBinding_]);
     }
+    return resolvePrefixed(prefix);
+}
+
+std::string_view Scanner::resolvePrefixed(std::string_view prefix) const {
     if (prefix == "xml") return kXmlNamespace;
     if (prefix == "xmlns") return prefix;
     const auto found = prefixBindings_.find(prefix);

@@ -111,7 +111,9 @@ private:
     bool atEnd() const { return p_ == end_; }
 
     void bindNamespaces();
-    std::string_view resolve(std::string_view prefix) const;
+    // Inline, since nearly every name resolves to the default namespace.
+    inline std::string_view resolve(std::string_view prefix) const;
+    std::string_view resolvePrefixed(std::string_view prefix) const;
     std::string_view uriOf(const Binding& binding) const;
     std::size_t& innermostBinding(std::string_view prefix);
     bool closesInnermost();

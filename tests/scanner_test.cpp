@@ -214,6 +214,9 @@ TEST(ScannerNamespaces, ResolveWithScoping) {
          "<p:d/><q:d/></a><p:e/>",
          "<a xmlns:p=[1] xmlns:q=[2]><b xmlns:q=[3] xmlns:p=[4] xmlns:p=[5]><p:c{5}></p:c>"
          "<q:c{3}></q:c></b><p:d{1}></p:d><q:d{2}></q:d></a><p:e{p}></p:e>|EOF"},
+        // A declaration among other attributes, first or not, still binds.
+        {"<a b='1' xmlns='u' c='2'><d/></a><e xmlns:p='v' f='3'><p:g/></e>",
+         "<a{u} b=[1] xmlns=[u] c=[2]><d{u}></d></a><e xmlns:p=[v] f=[3]><p:g{v}></p:g></e>|EOF"},
         {"<xml:a/><xmlns:b/>",
          "<xml:a{http://www.w3.org/XML/1998/namespace}></xml:a><xmlns:b{xmlns}></xmlns:b>|EOF"},
         // A decoded namespace name outlives the tag that declared it.

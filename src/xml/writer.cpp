@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "garmin.h"
-#include "platform/buffer.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -24,13 +24,13 @@ constexpr std::size_t kOutputBufferSize = std::size_t{1} << 20;
 
 class Output {
 public:
-    explicit Output(Sink sink) : sink_(sink), buffer_(kOutputBufferSize) {}
+    explicit Output(Sink sink) : sink_(sink), buffer_(new char[kOutputBufferSize]) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     void put(std::string_view bytes) {
         if (bytes.size() <= kOutputBufferSize - used_) {
-            if (!bytes.empty()) std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
+            if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
             used_ += bytes.size();
             return;
         }
@@ -38,13 +38,13 @@ public:
         if (bytes.size() >= kOutputBufferSize) {
             deliver(bytes);
         } else {
-            std::memcpy(buffer_.data(), bytes.data(), bytes.size());
+            std::memcpy(buffer_.get(), bytes.data(), bytes.size());
             used_ = bytes.size();
         }
     }
 
     void flush() {
-        deliver({buffer_.data(), used_});
+        deliver({buffer_.get(), used_});
         used_ = 0;
     }
 
@@ -55,7 +55,8 @@ private:
     }
 
     Sink sink_;
-    Buffer buffer_;  // only its room is used, as a whole-file buffer's: few fresh pages
+    // Left uninitialised: only the pages the document reaches are touched.
+    std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
 };

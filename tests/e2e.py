@@ -317,19 +317,25 @@ class EndToEnd(unittest.TestCase):
         """Runs that build one name take the first free one of NAME, NAME (2), ... and say which."""
         self.write("a/export.gpx", document(waypoint("1", "2", name="Stand A")))
         self.write("b/export.gpx", document(waypoint("3", "4", name="Stand B")))
-        time.sleep(1 - time.time() % 1)  # at the start of a second, so that the runs share it
         runs = [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]
-        names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
-        self.assertEqual(sorted(names), sorted(self.outputs_now()))
-        taken = {}
-        for name, (_, stand) in zip(names, runs):
-            stamp = re.match(STAMP, name).group(0)
-            taken[stamp] = taken.get(stamp, 0) + 1
-            number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
-            self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
-            self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
-        if not (WINDOWS or SANITIZED):  # which start too slowly for three runs in one second
-            self.assertEqual(len(taken), 1, names)
+        # A loaded machine may spread three runs over two seconds; then the round is
+        # checked all the same and tried again, until one falls within a second.
+        for _ in range(5):
+            time.sleep(1 - time.time() % 1)  # at the start of a second, so that the runs share it
+            names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
+            self.assertEqual(sorted(names), sorted(self.outputs_now()))
+            taken = {}
+            for name, (_, stand) in zip(names, runs):
+                stamp = re.match(STAMP, name).group(0)
+                taken[stamp] = taken.get(stamp, 0) + 1
+                number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
+                self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
+                self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
+            if len(taken) == 1 or WINDOWS or SANITIZED:  # which start too slowly for three runs in one second
+                return
+            for name in names:
+                os.remove(os.path.join(self.folder, name))
+        self.fail("no round of three runs fell within one second")
 
     def test_simultaneous_runs_keep_every_output(self):
         self.write("export.gpx", document(waypoint("1", "2")))

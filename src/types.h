@@ -44,6 +44,38 @@ private:
 #define Q2G_LIST_CHUNK_BYTES (std::size_t{2} << 20)
 #endif
 
+// Walks a list by index, handing out what list[index] gives: an entry by
+// reference, or a value built from a packed entry.
+template <class List, class Reference>
+class IndexIterator {
+public:
+    // A value built anew on each step can only be read once, as from an input.
+    using iterator_category = std::conditional_t<std::is_reference_v<Reference>, std::forward_iterator_tag,
+                                                 std::input_iterator_tag>;
+    using value_type = std::remove_cvref_t<Reference>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Reference;
+
+    IndexIterator() = default;
+    IndexIterator(List* list, std::size_t index) : list_(list), index_(index) {}
+    Reference operator*() const { return (*list_)[index_]; }
+    IndexIterator& operator++() {
+        ++index_;
+        return *this;
+    }
+    IndexIterator operator++(int) {
+        IndexIterator before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const IndexIterator& other) const { return index_ == other.index_; }
+
+private:
+    List* list_ = nullptr;
+    std::size_t index_ = 0;
+};
+
 // A list that grows one fixed-size chunk at a time: an entry never moves
 // once added, nothing is copied as the list grows, and no list holds more
 // than one chunk beyond what it uses, however the input is laid out.
@@ -54,36 +86,8 @@ public:
     static constexpr std::size_t kChunkEntries =
         std::max<std::size_t>(1, Q2G_LIST_CHUNK_BYTES / sizeof(T));
 
-    template <class List, class Entry>
-    class Iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = std::remove_const_t<Entry>;
-        using difference_type = std::ptrdiff_t;
-        using pointer = Entry*;
-        using reference = Entry&;
-
-        Iterator() = default;
-        Iterator(List* list, std::size_t index) : list_(list), index_(index) {}
-        Entry& operator*() const { return (*list_)[index_]; }
-        Entry* operator->() const { return &(*list_)[index_]; }
-        Iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        Iterator operator++(int) {
-            Iterator before = *this;
-            ++index_;
-            return before;
-        }
-        bool operator==(const Iterator& other) const { return index_ == other.index_; }
-
-    private:
-        List* list_ = nullptr;
-        std::size_t index_ = 0;
-    };
-    using iterator = Iterator<ChunkedList, T>;
-    using const_iterator = Iterator<const ChunkedList, const T>;
+    using iterator = IndexIterator<ChunkedList, T&>;
+    using const_iterator = IndexIterator<const ChunkedList, const T&>;
 
     ChunkedList() = default;
     ChunkedList(std::initializer_list<T> entries) { assign(entries.begin(), entries.end()); }
@@ -235,32 +239,7 @@ public:
     static constexpr std::size_t kChunkEntries = ChunkedList<Packed>::kChunkEntries;
 
     // Hands out each point by value, its texts resolved.
-    class const_iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Trkpt;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Trkpt;
-
-        const_iterator() = default;
-        const_iterator(const TrkptList* list, std::size_t index) : list_(list), index_(index) {}
-        Trkpt operator*() const { return (*list_)[index_]; }
-        const_iterator& operator++() {
-            ++index_;
-            return *this;
-        }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++index_;
-            return before;
-        }
-        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-
-    private:
-        const TrkptList* list_ = nullptr;
-        std::size_t index_ = 0;
-    };
+    using const_iterator = IndexIterator<const TrkptList, Trkpt>;
 
     TrkptList() = default;
     TrkptList(std::initializer_list<Trkpt> points) { *this = points; }

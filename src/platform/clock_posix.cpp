@@ -1,4 +1,5 @@
-// The system clock on POSIX systems.
+// The system clock on POSIX systems, and in the browser, whose C library asks
+// the browser: local time is then the time zone the browser runs in.
 
 #include <ctime>
 

@@ -45,7 +45,11 @@ BENCHMARK(BM_FormatBound);
 void BM_FindMaxOfWaypoints(benchmark::State& state) {
     const std::vector<std::string> texts = coordinates(200'000);
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    for (auto _ : state) benchmark::DoNotOptimize(findMax(views));
+    // Parsing each text once and reducing the values is the bounds' whole cost.
+    for (auto _ : state) {
+        const Expected<std::vector<double>> values = extractAndParse(views);
+        benchmark::DoNotOptimize(findMax(values.value()));
+    }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * views.size()));
 }
 BENCHMARK(BM_FindMaxOfWaypoints);

@@ -1,13 +1,15 @@
 // Fuzzes the whole conversion in memory: bytes, reader, conversions with a
 // fixed clock, writer. A success must give a well-formed document that reads
 // back to the same waypoints and track points; a failure must be one of the
-// documented descriptions.
+// documented descriptions. Reading the input through a small window, as the
+// program reads files, must give what reading it whole gives.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "checks.h"
+#include "pieces.h"
 #include "pipeline.h"
 #include "xml/reader.h"
 #include "xml/writer.h"
@@ -52,10 +54,33 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
     require(original.Xmlns == again.Xmlns, "default namespace survives");
 }
 
+// The outcome of a reading: the error's description, or the record as written.
+std::string outcome(const q2g::Status& read, const q2g::Gpx& gpx) {
+    if (!read) return "failed: " + read.error().description;
+    std::string written;
+    q2g::writeDocument(gpx, q2g::stringSink(written));
+    return written;
+}
+
+void requireSameThroughAWindow(std::string_view input) {
+    q2g::Gpx whole;
+    const q2g::Status readWhole = q2g::readGpx(input, whole);
+    // The window's first size and the reads' size come from the input, so
+    // that the fuzzer varies where items cross the window's end.
+    const std::size_t window = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
+    const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
+    q2g::testing::Pieces pieces{input, step};
+    q2g::Gpx windowed;
+    const q2g::Status readWindowed = q2g::readGpx(q2g::testing::sourceOf(pieces), windowed, window);
+    require(outcome(readWhole, whole) == outcome(readWindowed, windowed),
+            "a window gives what the whole input gives");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
+    requireSameThroughAWindow(input);
     q2g::Timestamps clock(fixedClock);
     q2g::Gpx converted;
     auto result = q2g::convert(input, converted, false, clock);

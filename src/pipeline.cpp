@@ -31,13 +31,36 @@ Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbos
     return garminifyAll(gpx, verbose, clock);
 }
 
-Expected<Converted, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {
-    Expected<Buffer> bytes = readToEnd(input);
-    if (!bytes) return ParseFailure{ParseFailure::Kind::Read, std::move(bytes.error().description)};
-    Converted converted{std::move(bytes.value()), Gpx{}};
-    Expected<Ok, ParseFailure> done = convert(converted.input.view(), converted.gpx, verbose, clock);
+namespace {
+
+// The reader's source: the open input, with the first failure kept.
+struct FileSource {
+    File& file;
+    Status status = Ok{};
+};
+
+bool readFromFile(void* source, char* into, std::size_t room, std::size_t& got) {
+    auto& from = *static_cast<FileSource*>(source);
+    Expected<std::size_t> read = readSome(from.file, into, room);
+    if (!read) {
+        from.status = std::move(read.error());
+        return false;
+    }
+    got = read.value();
+    return true;
+}
+
+}  // namespace
+
+Expected<Gpx, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {
+    FileSource source{input};
+    Gpx gpx;
+    Status read = readGpx(Source{&source, readFromFile}, gpx);
+    if (!source.status) return ParseFailure{ParseFailure::Kind::Read, std::move(source.status.error().description)};
+    if (!read) return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
+    Expected<Ok, ParseFailure> done = garminifyAll(gpx, verbose, clock);
     if (!done) return std::move(done.error());
-    return converted;
+    return gpx;
 }
 
 }  // namespace q2g

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "error.h"
-#include "platform/buffer.h"
 #include "platform/file.h"
 #include "garmin.h"
 #include "types.h"
@@ -22,14 +21,8 @@ struct ParseFailure {
     std::string description;
 };
 
-// The converted record and the input bytes its texts point into.
-struct Converted {
-    Buffer input;
-    Gpx gpx;
-};
-
-// Decodes a whole input held in memory into the empty record gpx, whose
-// texts then point into input.
+// Decodes a whole input held in memory into the empty record gpx, which
+// keeps copies of its texts.
 Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx);
 
 // Converts a decoded record: the document first, then each waypoint in
@@ -39,7 +32,9 @@ Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& cloc
 // Both steps.
 Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock);
 
-// Reads the open input to its end, then converts it.
-Expected<Converted, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock);
+// Reads and decodes the open input as it goes, holding only a window of it
+// at a time, then converts the record. A failure to read comes first: it
+// ends the reading, whatever the bytes before it held.
+Expected<Gpx, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock);
 
 }  // namespace q2g

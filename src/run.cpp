@@ -72,9 +72,9 @@ int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view input) 
 // From the open input to the exit status.
 int convertAndWrite(File& input, bool verbose) {
     Timestamps clock(utcNow);
-    Expected<Converted, ParseFailure> converted = Parse(input, verbose, clock);
+    Expected<Gpx, ParseFailure> converted = Parse(input, verbose, clock);
     if (!converted) return report(parseFailureMessage(converted.error()));
-    return writeOutput(converted.value().gpx, localNow(), finalComponent(input.path()));
+    return writeOutput(converted.value(), localNow(), finalComponent(input.path()));
 }
 
 }  // namespace

@@ -43,29 +43,29 @@ TrkptList& TrkptList::operator=(std::initializer_list<Trkpt> points) {
     return *this;
 }
 
-TextRef TrkptList::ref(std::string_view text) {
+TextRef TrkptList::keep(std::string_view text) {
     if (text.empty()) return {0, 0, 0};
-    const auto start = reinterpret_cast<std::uintptr_t>(input_.data());
-    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    // Texts past 4 GiB of input, or longer than a length field holds, are
-    // kept whole like any text from elsewhere: rare, and never wrong.
-    const bool inInput = at >= start && at - start <= input_.size() &&
-                         text.size() <= input_.size() - (at - start);
-    std::uint64_t offset = at - start;
-    if (!inInput || offset > UINT32_MAX || text.size() >= kElsewhere) {
-        offset = others_.size();
+    const std::uint64_t packedEnd = texts_.size();
+    // Texts that would not fit a chunk or a length field, or lie past 4 GiB
+    // of packed texts, are kept whole on their own: rare, and never wrong.
+    if (text.size() >= kElsewhere || text.size() > decltype(texts_)::kChunkEntries ||
+        packedEnd + decltype(texts_)::kChunkEntries > UINT32_MAX) {
+        const std::uint64_t index = others_.size();
         // A list of 2^32 such texts would need more memory than any machine has.
-        if (offset > UINT32_MAX) throw std::bad_alloc();
-        others_.push_back(text);
-        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
-                kElsewhere};
+        if (index > UINT32_MAX) throw std::bad_alloc();
+        others_.push_back(othersStore_.keep(text));
+        return {static_cast<std::uint16_t>(index), static_cast<std::uint16_t>(index >> 16), kElsewhere};
     }
+    char* at = texts_.extend(text.size());
+    std::memcpy(at, text.data(), text.size());
+    const std::uint64_t offset = texts_.size() - text.size();
     return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
             static_cast<std::uint16_t>(text.size())};
 }
 
 void TrkptList::clear() {
     points_.clear();
+    texts_.clear();
     others_.clear();
 }
 

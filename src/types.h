@@ -1,11 +1,11 @@
 #pragma once
 // The in-memory GPX document.
 //
-// Every field is text. A field is a view: into the input buffer when the
-// reader could take the text as written, into the record's TextStore when
-// decoding changed it, or into static storage for the fixed texts of the
+// Every field is text. A field is a view: into the record's TextStore, where
+// the reader keeps a copy of each text it takes, so that the input need not
+// outlive the reading, or into static storage for the fixed texts of the
 // conversions. Lists grow in fixed chunks, and track points are kept in 12
-// bytes each, so millions stay cheap.
+// bytes each besides their texts, so millions stay cheap.
 
 #include <algorithm>
 #include <cstddef>
@@ -125,6 +125,20 @@ public:
     }
     void push_back(const T& entry) { emplace_back() = entry; }
 
+    // Room for count entries side by side at the end, left as raw memory;
+    // when the last chunk has less room, its rest stays unused. For entries
+    // that need no construction, such as bytes. count is at most a chunk.
+    T* extend(std::size_t count) {
+        static_assert(std::is_trivially_default_constructible_v<T>);
+        if (capacity() - size_ < count) {
+            chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T))));
+            size_ = capacity() - kChunkEntries;
+        }
+        T* first = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
+        size_ += count;
+        return first;
+    }
+
     void clear() { resize(0); }
     void resize(std::size_t size) {
         while (size_ < size) emplace_back();
@@ -217,8 +231,8 @@ struct Trkpt {
     std::string_view Lon;
 };
 
-// Where a track point's text stands, in 6 bytes: its offset into the input
-// and its length, or, for a text elsewhere (decoded, or set by code), the
+// Where a track point's text stands, in 6 bytes: its offset among the
+// list's packed texts and its length, or, for a text too long to pack, the
 // index of its view among the list's others.
 struct TextRef {
     std::uint16_t low;
@@ -226,8 +240,9 @@ struct TextRef {
     std::uint16_t length;
 };
 
-// The track points, as Trkpt values, kept in 12 bytes each: a large export
-// holds millions of them.
+// The track points, as Trkpt values, kept in 12 bytes each and their texts
+// packed end to end: a large export holds millions of them. The list keeps
+// its own copies of the texts it is given.
 class TrkptList {
     struct Packed {
         TextRef Lat;
@@ -245,17 +260,13 @@ public:
     TrkptList(std::initializer_list<Trkpt> points) { *this = points; }
     TrkptList& operator=(std::initializer_list<Trkpt> points);
 
-    // Texts within input are kept as offsets into it; input must then
-    // outlive the list.
-    void keepViewsInto(std::string_view input) { input_ = input; }
-
     std::size_t size() const { return points_.size(); }
     bool empty() const { return points_.empty(); }
     Trkpt operator[](std::size_t i) const {
         const Packed& point = points_[i];
         return {text(point.Lat), text(point.Lon)};
     }
-    void push_back(const Trkpt& point) { points_.push_back({ref(point.Lat), ref(point.Lon)}); }
+    void push_back(const Trkpt& point) { points_.push_back({keep(point.Lat), keep(point.Lon)}); }
     void clear();
     void resize(std::size_t size);
 
@@ -266,18 +277,21 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    TextRef ref(std::string_view text);
+    TextRef keep(std::string_view text);
     std::string_view text(TextRef ref) const {
         const std::uint32_t at = ref.low | std::uint32_t{ref.high} << 16;
         if (ref.length == kElsewhere) return others_[at];
-        return {input_.data() + at, ref.length};
+        if (ref.length == 0) return {};
+        return {&texts_[at], ref.length};
     }
 
     static constexpr std::uint16_t kElsewhere = 0xFFFF;
 
-    std::string_view input_;
     ChunkedList<Packed> points_;
+    ChunkedList<char> texts_;  // a text never straddles two chunks
+    // Texts too long to pack, or beyond what 32-bit offsets reach.
     ChunkedList<std::string_view> others_;
+    TextStore othersStore_;
 };
 
 struct Trkseg {

@@ -1,5 +1,6 @@
 #include "platform/file.h"
 #include "platform/interrupts.h"
+#include "read_all.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Large enough that the pages of its second half are faulted in on another
-// thread while the first half is read.
-TEST(ReadToEnd, ReadsALargeFileWhole) {
+// Every byte comes back, in order, over many reads.
+TEST(ReadSome, ReadsALargeFileToItsEnd) {
     const fs::path path =
         fs::temp_directory_path() /
         ("q2g-read-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -34,10 +34,10 @@ TEST(ReadToEnd, ReadsALargeFileWhole) {
     const std::u8string name = path.u8string();  // file names are UTF-8 on every system
     Expected<File> file = openForReading(std::string(name.begin(), name.end()));
     ASSERT_TRUE(file) << file.error().description;
-    Expected<Buffer> bytes = readToEnd(file.value());
+    Expected<std::string> bytes = testing::readAll(file.value());
     fs::remove(path);
     ASSERT_TRUE(bytes) << bytes.error().description;
-    EXPECT_TRUE(bytes.value().view() == content);
+    EXPECT_TRUE(bytes.value() == content);
 }
 
 

@@ -2,15 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
 #include <string>
+
+#include "pieces.h"
+#include "xml/writer.h"
 
 namespace q2g {
 namespace {
 
+// The outcome of reading input: "ok" and the record as written out, or the
+// error's description.
+std::string outcome(const Status& read, const Gpx& gpx) {
+    if (!read) return read.error().description;
+    std::string written = "ok\n";
+    writeDocument(gpx, stringSink(written));
+    return written;
+}
+
+// Reads the input held whole into gpx, after checking that reading it
+// through small windows gives the same outcome.
+Status readChecked(const std::string& input, Gpx& gpx) {
+    Status read = readGpx(input, gpx);
+    const std::string expected = outcome(read, gpx);
+    for (std::size_t window : {1, 3, 16}) {
+        testing::Pieces pieces{input, 2};
+        Gpx windowed;
+        Status readWindowed = readGpx(testing::sourceOf(pieces), windowed, window);
+        EXPECT_EQ(outcome(readWindowed, windowed), expected) << "window " << window << ", input: " << input;
+    }
+    return read;
+}
+
 std::string readError(const std::string& input) {
     Gpx gpx;
-    Status read = readGpx(input, gpx);
+    Status read = readChecked(input, gpx);
     return read ? "ok" : read.error().description;
 }
 
@@ -49,10 +76,9 @@ TEST(Reader, FindsTheRootOrFails) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
-// The record's texts are views into input, which must outlive it.
 Gpx read(const std::string& input) {
     Gpx gpx;
-    Status status = readGpx(input, gpx);
+    Status status = readChecked(input, gpx);
     EXPECT_TRUE(status) << (status ? "" : status.error().description) << "\n" << input;
     return gpx;
 }
@@ -241,25 +267,43 @@ TEST(Reader, LeavesEverythingEmptyWithoutContent) {
     EXPECT_EQ(gpx.Creator, "");
 }
 
-TEST(Reader, KeepsPlainTextsAsViewsAndDecodedOnesInTheStore) {
-    const std::string input =
+// The record keeps copies of its texts: the input may go once it is read.
+TEST(Reader, TheRecordOutlivesItsInput) {
+    std::string input =
         "<gpx><wpt lat='1.5' lon='&#50;'><name>Camp</name><desc>a&amp;b</desc>"
-        "<cmt>x<!-- -->y</cmt></wpt></gpx>";
-    Gpx gpx = read(input);
+        "<cmt>x<!-- -->y</cmt></wpt><trk><trkseg><trkpt lat='3' lon='4'/></trkseg></trk></gpx>";
+    Gpx gpx;
+    ASSERT_TRUE(readGpx(input, gpx));
+    std::fill(input.begin(), input.end(), '#');
     ASSERT_EQ(gpx.Wpt.size(), 1u);
     const Wpt& wpt = gpx.Wpt[0];
-    auto inInput = [&](std::string_view text) {
-        std::less_equal<const char*> notAfter;
-        return notAfter(input.data(), text.data()) &&
-               notAfter(text.data() + text.size(), input.data() + input.size());
-    };
-    EXPECT_TRUE(inInput(wpt.Lat));
-    EXPECT_TRUE(inInput(wpt.Name));
+    EXPECT_EQ(wpt.Lat, "1.5");
     EXPECT_EQ(wpt.Lon, "2");
-    EXPECT_FALSE(inInput(wpt.Lon));
+    EXPECT_EQ(wpt.Name, "Camp");
     EXPECT_EQ(wpt.Desc, "a&b");
-    EXPECT_FALSE(inInput(wpt.Desc));
     EXPECT_EQ(wpt.Cmt, "xy");
+    EXPECT_EQ(gpx.XMLName.Local, "gpx");
+    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 1u);
+    EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[0].Lat, "3");
+    EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[0].Lon, "4");
+}
+
+// A failing source ends the reading with it, however much was read before.
+TEST(Reader, ASourceFailureEndsTheReading) {
+    struct Failing {
+        std::size_t reads = 0;
+    } failing;
+    auto readThenFail = [](void* source, char* into, std::size_t, std::size_t& got) {
+        if (static_cast<Failing*>(source)->reads++ > 0) return false;
+        std::memcpy(into, "<gpx><wpt", 9);
+        got = 9;
+        return true;
+    };
+    Gpx gpx;
+    Status read = readGpx(Source{&failing, readThenFail}, gpx, 16);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().description, "");
+    EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
 }
 
 TEST(Reader, SkipsDeepUnknownContentWithoutRecursion) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "pieces.h"
 #include "xml/byte_scan.h"
 
 namespace q2g {
@@ -21,10 +22,9 @@ void appendName(std::string& out, const QName& name) {
     out.append(name.local);
 }
 
-// Every item of the input in a compact form, then "|" and the error that
-// ended the scan (normally EOF).
-std::string scanAll(std::string_view input) {
-    Scanner scanner(input);
+// Every item in a compact form, then "|" and the error that ended the scan
+// (normally EOF).
+std::string scanItems(Scanner& scanner) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
@@ -61,6 +61,29 @@ std::string scanAll(std::string_view input) {
         }
     }
     return out.append("|no end");
+}
+
+// The windows and reads that input is also scanned through: windows from one
+// byte, so that every item crosses a window's end at every offset, and reads
+// shorter than the window.
+struct Windowing {
+    std::size_t firstWindow;
+    std::size_t step;
+};
+constexpr Windowing kWindowings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {8, 3}, {64, 7}, {4096, 4096}};
+
+// scanItems of the input held whole, after checking that each windowing
+// gives the same.
+std::string scanAll(std::string_view input) {
+    Scanner whole(input);
+    const std::string expected = scanItems(whole);
+    for (Windowing w : kWindowings) {
+        testing::Pieces pieces{input, w.step};
+        Scanner windowed(testing::sourceOf(pieces), w.firstWindow);
+        EXPECT_EQ(scanItems(windowed), expected)
+            << "window " << w.firstWindow << ", reads of " << w.step << ", input: " << input;
+    }
+    return expected;
 }
 
 // The error that ends the scan of the input.
@@ -149,16 +172,16 @@ TEST(ScannerTextDecoding, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
     EXPECT_EQ(scanAll(input), "<a p=[&" + long1 + "] q=[" + long2 + "<] r=[plain]></a>|EOF");
 }
 
-TEST(ScannerTextDecoding, TellsInputViewsFromDecodedTexts) {
+// Texts as written are not copied: an input held whole is viewed in place.
+TEST(ScannerTextDecoding, PlainTextsAreViewsIntoTheInput) {
     const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
     Scanner scanner(input);
     Item item;
     ASSERT_TRUE(scanner.next(item));
     ASSERT_EQ(item.attributes.size(), 2u);
-    EXPECT_TRUE(scanner.inInput(item.attributes[0].value));
-    EXPECT_FALSE(scanner.inInput(item.attributes[1].value));
+    EXPECT_EQ(item.attributes[0].value.data(), input.data() + input.find("plain"));
+    EXPECT_EQ(item.attributes[1].value, "a&b");
     ASSERT_TRUE(scanner.next(item));
-    EXPECT_TRUE(scanner.inInput(item.text));
     EXPECT_EQ(item.text.data(), input.data() + input.find("text"));
 }
 

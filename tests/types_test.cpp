@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,48 +45,40 @@ TEST(ChunkedList, ShrinkingGivesBackWholeChunks) {
     EXPECT_TRUE(list.empty());
 }
 
-// Track points hold offsets into the input where they can, and the view
-// itself otherwise; either way the same text comes back.
-TEST(TrkptList, GivesBackEveryTextWhereverItStands) {
-    const std::string input = "<trkpt lat=\"47.5\" lon=\"11.25\"/>" + std::string(70000, '9');
-    const std::string_view in(input);
-    const std::string elsewhere = "8.125";
-    const std::vector<Trkpt> points = {
-        {in.substr(12, 4), in.substr(23, 5)},  // both in the input
-        {elsewhere, in.substr(12, 4)},         // decoded or set by code
-        {{}, ""},                              // empty
-        {in.substr(32), in.substr(0, 0)},      // too long for a length field
-    };
+// A track point keeps copies of its texts, packed end to end; a text too
+// long for a length field or a chunk is kept whole on its own. Each comes
+// back as it was given after the bytes it came from are gone.
+TEST(TrkptList, KeepsCopiesOfEveryText) {
+    std::vector<std::string> texts = {"47.5", "", "11.25", std::string(70000, '9'),
+                                      std::string(ChunkedList<char>::kChunkEntries + 1, '8')};
+    // Enough short texts to cross chunks at every offset within a text.
+    for (std::size_t i = 0; texts.size() < 2 * ChunkedList<char>::kChunkEntries / 5; ++i) {
+        texts.push_back(std::to_string(i % 100000) + "." + std::to_string(i % 7));
+    }
     TrkptList list;
-    list.keepViewsInto(input);
-    for (const Trkpt& point : points) list.push_back(point);
-    ASSERT_EQ(list.size(), points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    {
+        std::vector<std::string> given = texts;
+        for (std::size_t i = 0; i + 1 < given.size(); i += 2) list.push_back({given[i], given[i + 1]});
+        for (std::string& text : given) std::fill(text.begin(), text.end(), '#');
+    }
+    ASSERT_EQ(list.size(), texts.size() / 2);
+    for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(list[i].Lat, points[i].Lat);
-        EXPECT_EQ(list[i].Lon, points[i].Lon);
-        if (!points[i].Lat.empty()) {
-            EXPECT_EQ(list[i].Lat.data(), points[i].Lat.data());
-        }
+        ASSERT_EQ(list[i].Lat, texts[2 * i]);
+        ASSERT_EQ(list[i].Lon, texts[2 * i + 1]);
     }
 }
 
-// Offsets hold 32 bits; a text farther into a larger input is kept as a
-// view. The texts here are never read, only handed back.
-TEST(TrkptList, TextsPastFourGibibytesOfInputComeBackWhole) {
-    if constexpr (sizeof(std::size_t) < 8) {
-        GTEST_SKIP() << "needs a 64-bit address space";
-    } else {
-        static const char base[1] = {};
-        const auto start = reinterpret_cast<std::uintptr_t>(base);
-        const std::string_view input(base, std::size_t{6} << 30);
-        const std::string_view text(reinterpret_cast<const char*>(start + (std::size_t{5} << 30)), 4);
-        TrkptList list;
-        list.keepViewsInto(input);
-        list.push_back({text, input.substr(0, 0)});
-        EXPECT_EQ(list[0].Lat.data(), text.data());
-        EXPECT_EQ(list[0].Lat.size(), 4u);
-    }
+TEST(ChunkedList, ExtendKeepsEachRunInOneChunk) {
+    ChunkedList<char> list;
+    const std::size_t chunk = ChunkedList<char>::kChunkEntries;
+    char* first = list.extend(chunk - 1);
+    char* second = list.extend(2);  // does not fit the rest of the first chunk
+    EXPECT_EQ(list.size(), chunk + 2);
+    EXPECT_EQ(second, &list[chunk]);
+    EXPECT_EQ(first, &list[0]);
+    EXPECT_EQ(list.extend(chunk - 2), &list[chunk + 2]);  // fills the second chunk exactly
+    EXPECT_EQ(list.capacity(), 2 * chunk);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
+#include "read_all.h"
 #include "platform/utf16.h"
 
 namespace q2g {
@@ -100,9 +101,9 @@ TEST_F(WindowsFiles, ReadsFilesByTheirUnicodeNames) {
     writeFile(folder_ / kNonAscii, content);
     Expected<File> file = openForReading(utf8(folder_ / kNonAscii));
     ASSERT_TRUE(file) << file.error().description;
-    Expected<Buffer> bytes = readToEnd(file.value());
+    Expected<std::string> bytes = testing::readAll(file.value());
     ASSERT_TRUE(bytes) << bytes.error().description;
-    EXPECT_EQ(bytes.value().view(), content);
+    EXPECT_EQ(bytes.value(), content);
 }
 
 TEST_F(WindowsFiles, DirectoryOpensAndFailsOnRead) {
@@ -110,7 +111,7 @@ TEST_F(WindowsFiles, DirectoryOpensAndFailsOnRead) {
     const std::string path = utf8(folder_ / "maps");
     Expected<File> file = openForReading(path);
     ASSERT_TRUE(file) << file.error().description;
-    Expected<Buffer> bytes = readToEnd(file.value());
+    Expected<std::string> bytes = testing::readAll(file.value());
     ASSERT_FALSE(bytes);
     expectSystemReason(bytes.error().description, "read " + path + ": ");
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "error.h"
-#include "platform/buffer.h"
 
 namespace q2g {
 
@@ -24,7 +23,7 @@ public:
 
 private:
     friend Expected<File> openForReading(const std::string& path);
-    friend Expected<Buffer> readToEnd(File& file);
+    friend Expected<std::size_t> readSome(File& file, char* into, std::size_t room);
     friend class OutputFile;
     void close();
 
@@ -42,8 +41,9 @@ private:
 // Opens an existing file read-only ("open PATH: REASON").
 Expected<File> openForReading(const std::string& path);
 
-// Reads from the current position to the end ("read PATH: REASON").
-Expected<Buffer> readToEnd(File& file);
+// Reads the next bytes, up to room of them, into into and gives their count:
+// 0 only at the end ("read PATH: REASON").
+Expected<std::size_t> readSome(File& file, char* into, std::size_t room);
 
 // The last component of a path by this platform's separators.
 std::string_view finalComponent(std::string_view path);

@@ -107,23 +107,11 @@ Expected<File> openForReading(const std::string& path) {
     return file;
 }
 
-Expected<Buffer> readToEnd(File& file) {
-    struct stat info {};
-    std::size_t expected = 0;
-    if (::fstat(file.handle_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        expected = static_cast<std::size_t>(info.st_size);
-    }
-    // One byte more than the file's size, so the end is seen without growing.
-    Buffer bytes(expected + 1);
+Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
     for (;;) {
-        if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() * 2);
-        ssize_t got = ::read(file.handle_, bytes.data() + bytes.size(), bytes.capacity() - bytes.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return systemError("read", file.path_, errno);
-        }
-        if (got == 0) return bytes;
-        bytes.resize(bytes.size() + static_cast<std::size_t>(got));
+        const ssize_t got = ::read(file.handle_, into, room);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) return systemError("read", file.path_, errno);
     }
 }
 

@@ -97,27 +97,14 @@ Expected<File> openForReading(const std::string& path) {
     return file;
 }
 
-Expected<Buffer> readToEnd(File& file) {
-    LARGE_INTEGER size{};
-    std::size_t expected = 0;
-    if (::GetFileSizeEx(file.handle_, &size) && size.QuadPart > 0) {
-        expected = static_cast<std::size_t>(size.QuadPart);
+Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
+    DWORD got = 0;
+    if (!::ReadFile(file.handle_, into, static_cast<DWORD>(std::min(room, kMaxChunk)), &got, nullptr)) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_BROKEN_PIPE) return std::size_t{0};  // how a pipe says it has ended
+        return systemError("read", file.path_, code);
     }
-    // One byte more than the file's size, so the end is seen without growing.
-    Buffer bytes(expected + 1);
-    for (;;) {
-        if (bytes.size() == bytes.capacity()) bytes.reserve(bytes.capacity() * 2);
-        const auto chunk =
-            static_cast<DWORD>(std::min(bytes.capacity() - bytes.size(), kMaxChunk));
-        DWORD got = 0;
-        if (!::ReadFile(file.handle_, bytes.data() + bytes.size(), chunk, &got, nullptr)) {
-            const DWORD code = ::GetLastError();
-            if (code == ERROR_BROKEN_PIPE) return bytes;  // how a pipe says it has ended
-            return systemError("read", file.path_, code);
-        }
-        if (got == 0) return bytes;
-        bytes.resize(bytes.size() + got);
-    }
+    return std::size_t{got};
 }
 
 std::string_view finalComponent(std::string_view path) {

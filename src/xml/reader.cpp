@@ -9,36 +9,16 @@ namespace q2g {
 
 namespace {
 
-// Joins the character data of one element. A text that arrives as one piece
-// standing in the input stays a view of it; anything else is built here.
+// Joins the character data of one element. Each piece is copied as it
+// comes, since the scanner's next item may overwrite it.
 class TextJoiner {
 public:
-    void clear() {
-        first_ = {};
-        joining_ = false;
-    }
-
-    void add(std::string_view piece, bool inInput) {
-        if (piece.empty()) return;
-        if (!joining_ && first_.empty() && inInput) {
-            first_ = piece;
-            return;
-        }
-        if (!joining_) {
-            buffer_.assign(first_);
-            joining_ = true;
-        }
-        buffer_.append(piece);
-    }
-
-    std::string_view finish(TextStore& store) const {
-        return joining_ ? store.keep(buffer_) : first_;
-    }
+    void clear() { buffer_.clear(); }
+    void add(std::string_view piece) { buffer_.append(piece); }
+    std::string_view finish(TextStore& store) const { return store.keep(buffer_); }
 
 private:
-    std::string_view first_;
     std::string buffer_;  // reused from element to element
-    bool joining_ = false;
 };
 
 struct Reader {
@@ -57,20 +37,23 @@ struct TextField {
     std::string_view* field;
 };
 
-// Texts the scanner took from the input stay views into it; decoded ones
-// live in the scanner only until its next item and are copied to the store.
-std::string_view keep(Reader& r, std::string_view text) {
-    return r.scanner.inInput(text) ? text : r.store.keep(text);
-}
+// An item's texts last only until the scanner's next item, so the record
+// keeps copies.
+std::string_view keep(Reader& r, std::string_view text) { return r.store.keep(text); }
 
-// Sets each field named by an attribute's local part, in the order written,
-// so that of two attributes with one local part the later wins.
-void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField> fields) {
+// Sets each field named by an attribute's local part to take(value), in the
+// order written, so that of two attributes with one local part the later wins.
+template <class Take>
+void setFromAttributes(const Item& tag, std::initializer_list<TextField> fields, Take take) {
     for (const Attribute& attribute : tag.attributes) {
         for (const TextField& f : fields) {
-            if (f.name == attribute.name.local) *f.field = keep(r, attribute.value);
+            if (f.name == attribute.name.local) *f.field = take(attribute.value);
         }
     }
+}
+
+void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField> fields) {
+    setFromAttributes(tag, fields, [&](std::string_view value) { return keep(r, value); });
 }
 
 // The steps below return false when the scanner fails; its description stays
@@ -95,7 +78,7 @@ bool readTextElement(Reader& r, std::string_view& field) {
         if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
             case ItemKind::CharData:
-                r.text.add(r.item.text, r.scanner.inInput(r.item.text));
+                r.text.add(r.item.text);
                 break;
             case ItemKind::StartTag:
                 if (!skipElement(r)) return false;
@@ -127,7 +110,7 @@ bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
         const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return true;
         if (tag.kind == ItemKind::CharData && chardata != nullptr) {
-            chardata->add(tag.text, r.scanner.inInput(tag.text));
+            chardata->add(tag.text);
         }
         if (tag.kind != ItemKind::StartTag) continue;
         if (!readChild(tag)) return false;
@@ -178,8 +161,10 @@ bool readWpt(Reader& r, const Item& tag, Wpt& wpt) {
 }
 
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
+    // The list keeps copies of its own, so the values go in as the item holds them.
     Trkpt trkpt;
-    readAttributes(r, tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}});
+    setFromAttributes(tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}},
+                      [](std::string_view value) { return value; });
     list.push_back(trkpt);
     return skipElement(r);
 }
@@ -218,11 +203,7 @@ bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     });
 }
 
-}  // namespace
-
-Status readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{Scanner(input), gpx.store, {}, {}, {}};
-    gpx.Trk.Trkseg.Trkpt.keepViewsInto(input);
+Status readDocument(Reader& r, Gpx& gpx) {
     // Whatever stands before the first element is passed over.
     for (;;) {
         if (!r.scanner.next(r.item)) return Error{r.scanner.error()};
@@ -236,6 +217,18 @@ Status readGpx(std::string_view input, Gpx& gpx) {
         if (!readRoot(r, tag, gpx)) return Error{r.scanner.error()};
         return Ok{};
     }
+}
+
+}  // namespace
+
+Status readGpx(std::string_view input, Gpx& gpx) {
+    Reader r{Scanner(input), gpx.store, {}, {}, {}};
+    return readDocument(r, gpx);
+}
+
+Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
+    return readDocument(r, gpx);
 }
 
 }  // namespace q2g

@@ -23,6 +23,13 @@ std::string_view between(const char* first, const char* last) {
     return {first, static_cast<std::size_t>(last - first)};
 }
 
+// The first occurrence of what in [from, end), or nullptr.
+const char* findFrom(const char* from, const char* end, std::string_view what) {
+    const std::string_view rest(from, static_cast<std::size_t>(end - from));
+    const std::size_t at = rest.find(what);
+    return at == std::string_view::npos ? nullptr : from + at;
+}
+
 // The first byte from p on that is not of the class, or end.
 const char* skipClass(const char* p, const char* end, unsigned char mask) {
     while (p != end && (classOf(*p) & mask)) ++p;
@@ -119,14 +126,16 @@ bool isNamespaceDeclaration(const QName& name) {
 }  // namespace
 
 Scanner::Scanner(std::string_view input)
-    : input_(input), p_(input.data()), end_(input.data() + input.size()) {}
+    : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()) {}
 
-bool Scanner::inInput(std::string_view text) const {
+bool Scanner::inWindow(std::string_view text) const {
     // std::less gives a total order even over pointers into different objects.
     std::less<const char*> before;
-    return !before(text.data(), input_.data()) &&
-           !before(input_.data() + input_.size(), text.data() + text.size());
+    return !before(text.data(), begin_) && !before(end_, text.data() + text.size());
 }
+
+Scanner::Scanner(Source source, std::size_t firstWindow)
+    : begin_(nullptr), p_(nullptr), end_(nullptr), source_(source), firstWindow_(std::max<std::size_t>(firstWindow, 1)) {}
 
 namespace {
 
@@ -154,12 +163,87 @@ bool Scanner::next(Item& item) {
         popElement();
         return true;
     }
-    scratch_.clear();
-    return scanItem(item);
+    for (;;) {
+        scratch_.clear();
+        const char* start = p_;
+        if (scanItem(item)) return true;
+        if (!starved_) return false;
+        // The item runs past the window: read on, then scan it again whole.
+        starved_ = false;
+        if (!refill(start)) return false;
+        clearItem(item);
+    }
+}
+
+// ---- The window ----
+
+bool Scanner::refill(const char* keep) {
+    holdNamesOutsideWindow();
+    linesBeforeWindow_ += static_cast<std::size_t>(std::count(begin_, keep, '\n'));
+    const auto kept = static_cast<std::size_t>(end_ - keep);
+    // An item longer than half the window doubles it, so that scanning a
+    // long item again and again costs no more than twice its length.
+    if (windowBytes_ == nullptr || kept > windowCapacity_ / 2) {
+        const std::size_t capacity = std::max(firstWindow_, 2 * windowCapacity_);
+        std::unique_ptr<char[]> larger(new char[capacity]);
+        if (kept != 0) std::memcpy(larger.get(), keep, kept);
+        windowBytes_ = std::move(larger);
+        windowCapacity_ = capacity;
+    } else if (kept != 0) {
+        std::memmove(windowBytes_.get(), keep, kept);
+    }
+    // Filled whole, so that an item is scanned again only when it outgrows
+    // a window, not whenever a read returns little.
+    std::size_t size = kept;
+    while (size != windowCapacity_) {
+        std::size_t got = 0;
+        if (!source_.read(source_.source, windowBytes_.get() + size, windowCapacity_ - size, got)) {
+            return failPlain("");
+        }
+        if (got == 0) {
+            sourceEnded_ = true;
+            break;
+        }
+        size += got;
+    }
+    begin_ = p_ = windowBytes_.get();
+    end_ = begin_ + size;
+    return true;
+}
+
+void Scanner::holdNamesOutsideWindow() {
+    // Names below namesHeld_ were copied at an earlier move already.
+    std::size_t bytes = 0;
+    for (std::size_t i = namesHeld_; i < open_.size(); ++i) {
+        bytes += open_[i].name.prefix.size() + open_[i].name.local.size();
+    }
+    if (bytes != 0) {
+        char* at = heldNames_.emplace_back(new char[bytes]).get();
+        auto hold = [&](std::string_view& text) {
+            if (text.empty()) return;
+            std::memcpy(at, text.data(), text.size());
+            text = {at, text.size()};
+            at += text.size();
+        };
+        for (std::size_t i = namesHeld_; i < open_.size(); ++i) {
+            hold(open_[i].name.prefix);
+            hold(open_[i].name.local);
+        }
+    }
+    namesHeld_ = open_.size();
+}
+
+std::string_view Scanner::holdName(std::string_view name) {
+    char* at = heldNames_.emplace_back(new char[name.size()]).get();
+    std::memcpy(at, name.data(), name.size());
+    return {at, name.size()};
 }
 
 bool Scanner::scanItem(Item& item) {
-    if (atEnd()) return open_.empty() ? failPlain("EOF") : failUnexpectedEnd();
+    if (atEnd()) {
+        if (moreMayCome()) return starve();
+        return open_.empty() ? failPlain("EOF") : failUnexpectedEnd();
+    }
     if (*p_ != '<') {
         item.kind = ItemKind::CharData;
         return readText(0, item.text);
@@ -236,7 +320,7 @@ bool Scanner::readAttribute() {
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(quote, attribute.value)) return false;
-    if (!inInput(attribute.value)) {
+    if (!inWindow(attribute.value)) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
     attributes_.push_back(attribute);
@@ -294,11 +378,13 @@ void Scanner::popElement() {
     // Newest first, so that a prefix declared twice in one tag gets back
     // the binding from before the tag.
     while (bindings_.size() > closed.bindings) {
-        innermostBinding(bindings_.back().prefix) = bindings_.back().shadowed;
+        std::string_view prefix = bindings_.back().prefix;
+        innermostBinding(prefix) = bindings_.back().shadowed;
         bindings_.pop_back();
     }
     if (boundUris_.size() != closed.uriBytes) boundUris_.resize(closed.uriBytes);
     open_.pop_back();
+    namesHeld_ = std::min(namesHeld_, open_.size());
 }
 
 // ---- Namespaces ----
@@ -307,27 +393,27 @@ void Scanner::bindNamespaces() {
     for (const Attribute& attribute : attributes_) {
         if (!isNamespaceDeclaration(attribute.name)) continue;
         // xmlns="..." binds the default, xmlns:p="..." the prefix p.
-        const std::string_view prefix =
+        std::string_view prefix =
             attribute.name.prefix.empty() ? std::string_view() : attribute.name.local;
         std::size_t& innermost = innermostBinding(prefix);
-        Binding binding{prefix, attribute.value, 0, 0, false, innermost};
-        if (!inInput(attribute.value)) {
-            // Decoded values live in scratch_, which the next item reuses.
-            binding = {prefix, {}, boundUris_.size(), attribute.value.size(), true, innermost};
-            boundUris_.append(attribute.value);
-        }
-        innermost = bindings_.size();
-        bindings_.push_back(binding);
+        // The value is copied, as the item's bytes go with the next item.
+        bindings_.push_back({prefix, boundUris_.size(), attribute.value.size(), innermost});
+        boundUris_.append(attribute.value);
+        innermost = bindings_.size() - 1;
     }
 }
 
-std::size_t& Scanner::innermostBinding(std::string_view prefix) {
+std::size_t& Scanner::innermostBinding(std::string_view& prefix) {
     if (prefix.empty()) return defaultBinding_;
-    return prefixBindings_.try_emplace(prefix, kNoBinding).first->second;
+    auto found = prefixBindings_.find(prefix);
+    if (found == prefixBindings_.end()) {
+        found = prefixBindings_.emplace(holdName(prefix), kNoBinding).first;
+    }
+    prefix = found->first;
+    return found->second;
 }
 
 std::string_view Scanner::uriOf(const Binding& binding) const {
-    if (!binding.uriDecoded) return binding.uri;
     return {boundUris_.data() + binding.uriBegin, binding.uriSize};
 }
 
@@ -355,10 +441,10 @@ bool Scanner::readProcessingInstruction(Item& item) {
     if (!readName(item.target, colon)) return false;
     if (item.target.empty()) return fail("expected target name after <?");
     skipSpace();
-    const std::size_t close = input_.find("?>", static_cast<std::size_t>(p_ - input_.data()));
-    if (close == std::string_view::npos) return failUnexpectedEnd();
-    item.text = between(p_, input_.data() + close);
-    p_ = input_.data() + close + 2;
+    const char* close = findFrom(p_, end_, "?>");
+    if (close == nullptr) return failUnexpectedEnd();
+    item.text = between(p_, close);
+    p_ = close + 2;
     return item.target != "xml" || testDeclaration(item.text);
 }
 
@@ -400,23 +486,24 @@ bool Scanner::readBang(Item& item) {
 }
 
 bool Scanner::readComment(Item& item) {
-    const std::size_t dashes = input_.find("--", static_cast<std::size_t>(p_ - input_.data()));
-    if (dashes == std::string_view::npos) return failUnexpectedEnd();
-    item.text = between(p_, input_.data() + dashes);
-    p_ = input_.data() + dashes + 2;
+    const char* dashes = findFrom(p_, end_, "--");
+    if (dashes == nullptr) return failUnexpectedEnd();
+    item.text = between(p_, dashes);
+    p_ = dashes + 2;
     if (atEnd()) return failUnexpectedEnd();
     if (*p_++ != '>') return fail("invalid sequence \"--\" not allowed in comments");
     return true;
 }
 
 bool Scanner::readCData(Item& item) {
-    const std::size_t close = input_.find("]]>", static_cast<std::size_t>(p_ - input_.data()));
-    if (close == std::string_view::npos) {
+    const char* close = findFrom(p_, end_, "]]>");
+    if (close == nullptr) {
+        if (moreMayCome()) return starve();
         p_ = end_;
         return fail("unexpected EOF in CDATA section");
     }
-    const std::string_view raw(p_, static_cast<std::size_t>(input_.data() + close - p_));
-    p_ = input_.data() + close + 3;
+    const std::string_view raw = between(p_, close);
+    p_ = close + 3;
     item.text = raw;
     if (raw.find('\r') != std::string_view::npos) {
         // CR LF and a lone CR each become one LF.
@@ -450,11 +537,11 @@ bool Scanner::readDeclaration(Item& item) {
             if (depth == 0) break;
             --depth;
         } else if (c == '<') {
+            if (end_ - p_ < 3 && moreMayCome()) return starve();
             if (end_ - p_ >= 3 && std::memcmp(p_, "!--", 3) == 0) {
-                const std::size_t close =
-                    input_.find("-->", static_cast<std::size_t>(p_ + 3 - input_.data()));
-                if (close == std::string_view::npos) return failUnexpectedEnd();
-                p_ = input_.data() + close + 3;
+                const char* close = findFrom(p_ + 3, end_, "-->");
+                if (close == nullptr) return failUnexpectedEnd();
+                p_ = close + 3;
             } else {
                 ++depth;
             }
@@ -482,6 +569,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
         needsCheck = needsCheck || (plain.classes & kNeedsCheck);
         if (atEnd()) {
             if (quote != 0) return failUnexpectedEnd();  // the tag is cut off
+            if (moreMayCome()) return starve();
             stop = p_;
             break;
         }
@@ -499,6 +587,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
             break;
         }
         if (c == ']') {
+            if (end_ - p_ < 3 && moreMayCome()) return starve();
             if (end_ - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
                 p_ += 3;
                 return fail("unescaped ]]> not in CDATA section");
@@ -626,7 +715,7 @@ void Scanner::skipSpace() { p_ = skipClass(p_, end_, kSpace); }
 
 std::size_t Scanner::lineAt(const char* at) const {
     // Only bytes consumed count: a byte put back lies at or after `at`.
-    return 1 + static_cast<std::size_t>(std::count(input_.data(), at, '\n'));
+    return 1 + linesBeforeWindow_ + static_cast<std::size_t>(std::count(begin_, at, '\n'));
 }
 
 bool Scanner::fail(std::string message) {
@@ -634,6 +723,7 @@ bool Scanner::fail(std::string message) {
 }
 
 bool Scanner::failUnexpectedEnd() {
+    if (moreMayCome()) return starve();
     p_ = end_;
     return fail("unexpected EOF");
 }

@@ -5,6 +5,7 @@
 // with its line number. It knows nothing of GPX.
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,9 +36,8 @@ struct Attribute {
     std::string_view value;  // decoded
 };
 
-// Texts are views into the input where the input holds them as delivered;
-// texts that decoding changed live in the scanner until its next request.
-// Scanner::inInput tells the two apart.
+// Texts are views into the input, or into the scanner where decoding changed
+// them; either way they are valid only until the scanner's next request.
 struct Item {
     ItemKind kind = ItemKind::CharData;
     QName name;                           // start and end tags
@@ -49,9 +49,26 @@ struct Item {
     std::string_view text;
 };
 
+// Where input that arrives in pieces comes from. read puts up to room bytes
+// into into and sets got to their count, 0 at the end of the input; it
+// returns false once the source has failed, and keeps its own error.
+struct Source {
+    void* source;
+    bool (*read)(void* source, char* into, std::size_t room, std::size_t& got);
+};
+
 class Scanner {
 public:
+    // Scans an input held whole.
     explicit Scanner(std::string_view input);
+    // Scans an input read from source as it goes: only a window of it is
+    // held, large enough for the item being read. When the source fails, the
+    // scan fails with an empty description; the error is the source's.
+    // firstWindow is the window's first size in bytes: large enough that
+    // moving a window's last item to its front costs little, small enough to
+    // stay in cache. Tests make it tiny, so that items cross its end.
+    static constexpr std::size_t kFirstWindow = std::size_t{1} << 20;
+    explicit Scanner(Source source, std::size_t firstWindow = kFirstWindow);
 
     // Fills item with the next item, or returns false and leaves the
     // description of the first error in error(); once an error has occurred,
@@ -61,9 +78,6 @@ public:
     bool next(Item& item);
     const std::string& error() const { return error_; }
 
-    // Whether text is a view into the input, and so lives as long as it.
-    bool inInput(std::string_view text) const;
-
 private:
     struct OpenElement {
         QName name;
@@ -72,12 +86,10 @@ private:
     };
     // A prefix bound to a namespace name; the empty prefix is the default.
     struct Binding {
-        std::string_view prefix;
-        std::string_view uri;   // when the value was decoded: empty, see below
-        std::size_t uriBegin;   // decoded values: offset into boundUris_
+        std::string_view prefix;  // as the scanner holds it, see innermostBinding
+        std::size_t uriBegin;     // the namespace name, in boundUris_
         std::size_t uriSize;
-        bool uriDecoded;
-        std::size_t shadowed;   // the binding of the same prefix that this one hides
+        std::size_t shadowed;     // the binding of the same prefix that this one hides
     };
     // An attribute value that was decoded into scratch_, placed once the tag
     // is complete because scratch_ may move while the tag is read.
@@ -88,7 +100,9 @@ private:
     };
     static constexpr std::size_t kNoBinding = static_cast<std::size_t>(-1);
 
-    // The read* and test* steps return false once they have recorded an error.
+    // The read* and test* steps return false once they have recorded an error,
+    // or when they need bytes beyond the window while more input may come:
+    // then starved_ is set, and next() reads more and scans the item again.
     // p_ marks the bytes consumed: a byte looked at but left for later is simply
     // not passed, so an error's line is one more than the line feeds before p_,
     // counted only when an error occurs.
@@ -109,13 +123,31 @@ private:
     bool testDeclaration(std::string_view content);
     void skipSpace();
     bool atEnd() const { return p_ == end_; }
+    // Whether bytes may follow the window's end.
+    bool moreMayCome() const { return source_.read != nullptr && !sourceEnded_; }
+    bool starve() {
+        starved_ = true;
+        return false;
+    }
+    // Whether text is a view into the window, rather than into scratch_.
+    bool inWindow(std::string_view text) const;
+
+    // Reads more input behind the bytes from keep on, which move to the
+    // window's front; false when the source fails.
+    bool refill(const char* keep);
+    // Copies the names of open elements out of the window, whose bytes are
+    // about to move. Nothing else the scanner keeps points into the window.
+    void holdNamesOutsideWindow();
+    std::string_view holdName(std::string_view name);
 
     void bindNamespaces();
     // Inline, since nearly every name resolves to the default namespace.
     inline std::string_view resolve(std::string_view prefix) const;
     std::string_view resolvePrefixed(std::string_view prefix) const;
     std::string_view uriOf(const Binding& binding) const;
-    std::size_t& innermostBinding(std::string_view prefix);
+    // The innermost binding of prefix; a prefix first met is entered with a
+    // copy of its own, and prefix becomes that copy.
+    std::size_t& innermostBinding(std::string_view& prefix);
     bool closesInnermost();
     bool closeElement(const QName& name);
     void popElement();
@@ -125,9 +157,20 @@ private:
     bool failPlain(std::string message);
     std::size_t lineAt(const char* at) const;
 
-    std::string_view input_;
+    const char* begin_;  // the window's first byte
     const char* p_;
     const char* end_;
+    Source source_{nullptr, nullptr};
+    bool sourceEnded_ = false;
+    bool starved_ = false;
+    std::unique_ptr<char[]> windowBytes_;  // the window, for input read from a source
+    std::size_t windowCapacity_ = 0;
+    std::size_t firstWindow_ = kFirstWindow;
+    std::size_t linesBeforeWindow_ = 0;
+    // Names of open elements copied out of windows gone by, and prefixes;
+    // open_ entries below namesHeld_ point here.
+    std::size_t namesHeld_ = 0;
+    std::vector<std::unique_ptr<char[]>> heldNames_;
     std::vector<Attribute> attributes_;
     std::vector<ScratchValue> scratchValues_;
     std::string scratch_;

@@ -482,6 +482,9 @@ void expectSearchesFollowTheRules(const std::string& text) {
         EXPECT_EQ((found.classes & scan::kNeedsCheck) != 0, unusual)
             << "quote " << int(quote) << " in " << ::testing::PrintToString(text);
     }
+    EXPECT_EQ(scan::countLineFeeds(begin, end),
+              static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
+        << ::testing::PrintToString(text);
     std::size_t nameEnd = 0;
     bool nonAscii = false;
     bool colon = false;
@@ -508,6 +511,22 @@ TEST(ScannerByteSearch, EveryByteValueAtEveryPosition) {
                 expectSearchesFollowTheRules(text);
                 if (::testing::Test::HasFailure()) return;  // one failing text tells enough
             }
+        }
+    }
+}
+
+// Line feeds side by side and among their near neighbours (0x0A with its
+// top bit set, 0x0B, 0x09, 0x00, 0xFF), in every run length a step meets.
+TEST(ScannerByteSearch, CountsEveryLineFeed) {
+    const char near[] = {'\n', '\x8A', '\x0B', '\t', '\0', '\xFF'};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t seed = 0; seed < 64; ++seed) {
+            std::string text;
+            for (std::size_t i = 0; i < length; ++i) text += near[(i * 7 + seed * 13 + i * i * seed) % 6];
+            if (seed % 8 == 0) text = std::string(length, '\n');
+            EXPECT_EQ(scan::countLineFeeds(text.data(), text.data() + text.size()),
+                      static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
+                << ::testing::PrintToString(text);
         }
     }
 }

@@ -4,8 +4,15 @@
 // with SSE2 were measured no faster: the stretches and names of exports are
 // a few bytes long, and the set-up of a step costs what it saves.)
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace q2g::scan {
 
@@ -75,6 +82,44 @@ inline Passed findNameEnd(const char* p, const char* end) {
     unsigned char passed = 0;
     for (unsigned char bits; p != end && ((bits = classOf(*p)) & kNameByte); ++p) passed |= bits;
     return {p, passed};
+}
+
+// The line feeds in [p, end). Every byte of the input passes through here
+// once, so it takes sixteen bytes a step where the processor has SSE2 (every
+// x86-64 does), else eight.
+inline std::size_t countLineFeeds(const char* p, const char* end) {
+    std::size_t count = 0;
+#if defined(__SSE2__)
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        // Up to 255 steps of 0 or -1 a byte, summed before they overflow.
+        const std::size_t steps = std::min<std::size_t>(static_cast<std::size_t>(end - p) / 16, 255);
+        __m128i negated = _mm_setzero_si128();
+        for (std::size_t i = 0; i < steps; ++i, p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            negated = _mm_add_epi8(negated, _mm_cmpeq_epi8(bytes, lineFeeds));
+        }
+        const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(_mm_setzero_si128(), negated), _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+#else
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t x = word ^ (kOnes * '\n');  // a line feed becomes 0
+        // The top bit of each byte that is not 0, set without carries between bytes.
+        const std::uint64_t nonZero = ((x & kLow7) + kLow7) | x;
+        // Each line feed's top bit, moved to its byte's lowest bit and summed
+        // into the top byte by the multiplication.
+        count += static_cast<std::size_t>((((~nonZero & ~kLow7) >> 7) * kOnes) >> 56);
+        p += 8;
+    }
+#endif
+    for (; p != end; ++p) count += *p == '\n';
+    return count;
 }
 
 }  // namespace q2g::scan

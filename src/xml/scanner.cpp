@@ -163,23 +163,31 @@ bool Scanner::next(Item& item) {
         popElement();
         return true;
     }
-    for (;;) {
-        scratch_.clear();
-        const char* start = p_;
-        if (scanItem(item)) return true;
-        if (!starved_) return false;
-        // The item runs past the window: read on, then scan it again whole.
+    scratch_.clear();
+    const char* start = p_;
+    if (scanItem(item)) return true;
+    return starved_ && scanAgain(item, start);
+}
+
+// The item from start on runs past the window: read on, then scan it again
+// whole. Apart from next, so that the common path stays short.
+bool Scanner::scanAgain(Item& item, const char* start) {
+    do {
         starved_ = false;
         if (!refill(start)) return false;
         clearItem(item);
-    }
+        scratch_.clear();
+        start = p_;
+        if (scanItem(item)) return true;
+    } while (starved_);
+    return false;
 }
 
 // ---- The window ----
 
 bool Scanner::refill(const char* keep) {
     holdNamesOutsideWindow();
-    linesBeforeWindow_ += static_cast<std::size_t>(std::count(begin_, keep, '\n'));
+    linesBeforeWindow_ += countLineFeeds(begin_, keep);
     const auto kept = static_cast<std::size_t>(end_ - keep);
     // An item longer than half the window doubles it, so that scanning a
     // long item again and again costs no more than twice its length.
@@ -212,25 +220,25 @@ bool Scanner::refill(const char* keep) {
 }
 
 void Scanner::holdNamesOutsideWindow() {
-    // Names below namesHeld_ were copied at an earlier move already.
+    // The names copied at earlier moves lie below those still in the window,
+    // as the open elements are a stack; a local name is never empty.
+    std::size_t first = open_.size();
+    while (first != 0 && inWindow(open_[first - 1].name.local)) --first;
     std::size_t bytes = 0;
-    for (std::size_t i = namesHeld_; i < open_.size(); ++i) {
+    for (std::size_t i = first; i < open_.size(); ++i) {
         bytes += open_[i].name.prefix.size() + open_[i].name.local.size();
     }
-    if (bytes != 0) {
-        char* at = heldNames_.emplace_back(new char[bytes]).get();
-        auto hold = [&](std::string_view& text) {
-            if (text.empty()) return;
-            std::memcpy(at, text.data(), text.size());
-            text = {at, text.size()};
-            at += text.size();
-        };
-        for (std::size_t i = namesHeld_; i < open_.size(); ++i) {
-            hold(open_[i].name.prefix);
-            hold(open_[i].name.local);
-        }
+    if (bytes == 0) return;
+    char* at = heldNames_.emplace_back(new char[bytes]).get();
+    auto hold = [&](std::string_view& text) {
+        std::memcpy(at, text.data(), text.size());
+        text = {at, text.size()};
+        at += text.size();
+    };
+    for (std::size_t i = first; i < open_.size(); ++i) {
+        hold(open_[i].name.prefix);
+        hold(open_[i].name.local);
     }
-    namesHeld_ = open_.size();
 }
 
 std::string_view Scanner::holdName(std::string_view name) {
@@ -384,7 +392,6 @@ void Scanner::popElement() {
     }
     if (boundUris_.size() != closed.uriBytes) boundUris_.resize(closed.uriBytes);
     open_.pop_back();
-    namesHeld_ = std::min(namesHeld_, open_.size());
 }
 
 // ---- Namespaces ----

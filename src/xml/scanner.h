@@ -107,6 +107,7 @@ private:
     // not passed, so an error's line is one more than the line feeds before p_,
     // counted only when an error occurs.
     bool scanItem(Item& item);
+    [[gnu::noinline]] bool scanAgain(Item& item, const char* start);
     bool readStartTag(Item& item);
     bool readAttribute();
     bool readEndTag(Item& item);
@@ -167,9 +168,7 @@ private:
     std::size_t windowCapacity_ = 0;
     std::size_t firstWindow_ = kFirstWindow;
     std::size_t linesBeforeWindow_ = 0;
-    // Names of open elements copied out of windows gone by, and prefixes;
-    // open_ entries below namesHeld_ point here.
-    std::size_t namesHeld_ = 0;
+    // Names of open elements copied out of windows gone by, and prefixes.
     std::vector<std::unique_ptr<char[]>> heldNames_;
     std::vector<Attribute> attributes_;
     std::vector<ScratchValue> scratchValues_;

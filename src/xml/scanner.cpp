@@ -231,6 +231,7 @@ void Scanner::holdNamesOutsideWindow() {
     if (bytes == 0) return;
     char* at = heldNames_.emplace_back(new char[bytes]).get();
     auto hold = [&](std::string_view& text) {
+        if (text.empty()) return;  // an absent prefix
         std::memcpy(at, text.data(), text.size());
         text = {at, text.size()};
         at += text.size();

@@ -407,6 +407,9 @@ TEST(ScannerErrors, MismatchedEndTags) {
         {"<x:a></y:b>", syntax(1, "element <a> closed by </b>")},
         {"<g:wpt></wpt>", syntax(1, "element <wpt> in space g closed by </wpt> in space ")},
         {"<wpt></g:wpt>", syntax(1, "element <wpt> in space  closed by </wpt> in space g")},
+        // The same bytes without the colon: a name held beyond its window keeps it.
+        {"<wp:t></wpt>", syntax(1, "element <t> closed by </wpt>")},
+        {"<gpx><wp:t>\n<x/></wp:t></wpt>", syntax(2, "element <gpx> closed by </wpt>")},
         {"<a xmlns:p='u' xmlns:q='u'><p:b></q:b></a>",
          syntax(1, "element <b> in space p closed by </b> in space q")},
         // Carriage returns alone end no line.

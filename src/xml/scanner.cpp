@@ -123,6 +123,13 @@ bool isNamespaceDeclaration(const QName& name) {
     return name.prefix.empty() ? name.local == "xmlns" : name.prefix == "xmlns";
 }
 
+// A name as its start tag wrote it: prefix, colon and local part side by
+// side, which closesInnermost compares with an end tag's bytes whole.
+std::string_view writtenName(const QName& name) {
+    const char* first = name.prefix.empty() ? name.local.data() : name.prefix.data();
+    return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
+}
+
 }  // namespace
 
 Scanner::Scanner(std::string_view input)
@@ -225,20 +232,17 @@ void Scanner::holdNamesOutsideWindow() {
     std::size_t first = open_.size();
     while (first != 0 && inWindow(open_[first - 1].name.local)) --first;
     std::size_t bytes = 0;
-    for (std::size_t i = first; i < open_.size(); ++i) {
-        bytes += open_[i].name.prefix.size() + open_[i].name.local.size();
-    }
+    for (std::size_t i = first; i < open_.size(); ++i) bytes += writtenName(open_[i].name).size();
     if (bytes == 0) return;
     char* at = heldNames_.emplace_back(new char[bytes]).get();
-    auto hold = [&](std::string_view& text) {
-        if (text.empty()) return;  // an absent prefix
-        std::memcpy(at, text.data(), text.size());
-        text = {at, text.size()};
-        at += text.size();
-    };
     for (std::size_t i = first; i < open_.size(); ++i) {
-        hold(open_[i].name.prefix);
-        hold(open_[i].name.local);
+        QName& name = open_[i].name;
+        const std::string_view written = writtenName(name);
+        std::memcpy(at, written.data(), written.size());
+        // The parts keep their places within the copy.
+        if (!name.prefix.empty()) name.prefix = {at, name.prefix.size()};
+        name.local = {at + written.size() - name.local.size(), name.local.size()};
+        at += written.size();
     }
 }
 
@@ -355,11 +359,10 @@ bool Scanner::readEndTag(Item& item) {
 // wrote it, then '>'. That name was tested already, so it is taken whole.
 bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
-    const QName& open = open_.back().name;
-    const char* first = open.prefix.empty() ? open.local.data() : open.prefix.data();
-    const auto length = static_cast<std::size_t>(open.local.data() + open.local.size() - first);
+    const std::string_view written = writtenName(open_.back().name);
+    const std::size_t length = written.size();
     if (static_cast<std::size_t>(end_ - p_) <= length || p_[length] != '>' ||
-        std::memcmp(p_, first, length) != 0) {
+        std::memcmp(p_, written.data(), length) != 0) {
         return false;
     }
     p_ += length + 1;

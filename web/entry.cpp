@@ -147,6 +147,8 @@ val convertHeldInput(const std::string& fileName, const std::vector<std::string>
                      std::size_t rows) {
     Gpx gpx;
     if (auto decoded = decode(input.view(), gpx); !decoded) return failed(decoded.error());
+    // The record holds copies of its texts: the input's memory can serve the output.
+    input = Buffer{};
     // The conversion replaces each type; the table shows it as the file had it.
     std::vector<std::string_view> typesAsRead;
     for (std::size_t i = 0; i < std::min(rows, gpx.Wpt.size()); ++i) {

@@ -10,29 +10,11 @@
 
 namespace q2g {
 
-namespace {
-constexpr std::size_t kBlockSize = 64 * 1024;
-}
-
-char* TextStore::allocate(std::size_t size) {
-    if (size > left_) {
-        // Large texts get a block of their own so the current block's
-        // remaining room is not wasted.
-        std::size_t blockSize = std::max(size, kBlockSize);
-        blocks_.emplace_back(new char[blockSize]);  // left uninitialised, as the texts overwrite it
-        if (blockSize > kBlockSize) return blocks_.back().get();
-        free_ = blocks_.back().get();
-        left_ = blockSize;
-    }
-    char* at = free_;
-    free_ += size;
-    left_ -= size;
-    return at;
-}
-
 std::string_view TextStore::keep(std::string_view text) {
     if (text.empty()) return {};
-    char* at = allocate(text.size());
+    char* at = text.size() <= decltype(packed_)::kChunkEntries
+                   ? packed_.extend(text.size())
+                   : large_.emplace_back(new char[text.size()]).get();  // left uninitialised
     std::memcpy(at, text.data(), text.size());
     return {at, text.size()};
 }

@@ -22,22 +22,6 @@
 
 namespace q2g {
 
-// Owns the texts that are not views into the input: bump allocation from
-// a few large blocks, so decoded texts cost no allocation each.
-class TextStore {
-public:
-    // Copies text into the store; the view stays valid while the store lives.
-    std::string_view keep(std::string_view text);
-
-private:
-    // Uninitialised room for size bytes, valid while the store lives.
-    char* allocate(std::size_t size);
-
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* free_ = nullptr;
-    std::size_t left_ = 0;
-};
-
 // The size of one chunk of a list. Fuzz builds make it small, so that small
 // inputs reach chunk boundaries.
 #ifndef Q2G_LIST_CHUNK_BYTES
@@ -166,6 +150,18 @@ private:
 
     std::vector<std::unique_ptr<T[], GiveBack>> chunks_;
     std::size_t size_ = 0;
+};
+
+// Owns the record's texts, packed side by side in the chunks of a list, so
+// that a text costs no allocation of its own.
+class TextStore {
+public:
+    // Copies text into the store; the view stays valid while the store lives.
+    std::string_view keep(std::string_view text);
+
+private:
+    ChunkedList<char> packed_;  // a text never straddles two chunks
+    std::vector<std::unique_ptr<char[]>> large_;  // texts longer than a chunk
 };
 
 struct XMLName {

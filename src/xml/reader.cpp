@@ -9,16 +9,35 @@ namespace q2g {
 
 namespace {
 
-// Joins the character data of one element. Each piece is copied as it
-// comes, since the scanner's next item may overwrite it.
+// Joins the character data of one element. A piece is copied as it comes,
+// since the scanner's next item may overwrite it: the first straight into
+// the store, as most texts arrive in one piece; more are joined here.
 class TextJoiner {
 public:
-    void clear() { buffer_.clear(); }
-    void add(std::string_view piece) { buffer_.append(piece); }
-    std::string_view finish(TextStore& store) const { return store.keep(buffer_); }
+    void clear() {
+        first_ = {};
+        joining_ = false;
+    }
+
+    void add(std::string_view piece, TextStore& store) {
+        if (piece.empty()) return;
+        if (first_.empty() && !joining_) {
+            first_ = store.keep(piece);
+            return;
+        }
+        if (!joining_) {
+            buffer_.assign(first_);
+            joining_ = true;
+        }
+        buffer_.append(piece);
+    }
+
+    std::string_view finish(TextStore& store) const { return joining_ ? store.keep(buffer_) : first_; }
 
 private:
-    std::string buffer_;  // reused from element to element
+    std::string_view first_;  // in the store
+    std::string buffer_;      // reused from element to element
+    bool joining_ = false;
 };
 
 struct Reader {
@@ -78,7 +97,7 @@ bool readTextElement(Reader& r, std::string_view& field) {
         if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
             case ItemKind::CharData:
-                r.text.add(r.item.text);
+                r.text.add(r.item.text, r.store);
                 break;
             case ItemKind::StartTag:
                 if (!skipElement(r)) return false;
@@ -110,7 +129,7 @@ bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
         const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return true;
         if (tag.kind == ItemKind::CharData && chardata != nullptr) {
-            chardata->add(tag.text);
+            chardata->add(tag.text, r.store);
         }
         if (tag.kind != ItemKind::StartTag) continue;
         if (!readChild(tag)) return false;

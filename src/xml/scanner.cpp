@@ -566,7 +566,7 @@ bool Scanner::readDeclaration(Item& item) {
 
 // Reads and decodes character data up to the next '<' (left for the next
 // item) or the end of the input, or, when quote is set, an attribute value up
-// to that closing quote. The text stays a view into the input unless a
+// to that closing quote. The text stays a view into the window unless a
 // reference or a carriage return changes it.
 bool Scanner::readText(char quote, std::string_view& text) {
     const char* start = p_;

@@ -56,7 +56,9 @@ Expected<Gpx, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) 
     FileSource source{input};
     Gpx gpx;
     Status read = readGpx(Source{&source, readFromFile}, gpx);
-    if (!source.status) return ParseFailure{ParseFailure::Kind::Read, std::move(source.status.error().description)};
+    if (!source.status) {
+        return ParseFailure{ParseFailure::Kind::Read, std::move(source.status.error().description)};
+    }
     if (!read) return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
     Expected<Ok, ParseFailure> done = garminifyAll(gpx, verbose, clock);
     if (!done) return std::move(done.error());

@@ -142,7 +142,11 @@ bool Scanner::inWindow(std::string_view text) const {
 }
 
 Scanner::Scanner(Source source, std::size_t firstWindow)
-    : begin_(nullptr), p_(nullptr), end_(nullptr), source_(source), firstWindow_(std::max<std::size_t>(firstWindow, 1)) {}
+    : begin_(nullptr),
+      p_(nullptr),
+      end_(nullptr),
+      source_(source),
+      firstWindow_(std::max<std::size_t>(firstWindow, 1)) {}
 
 namespace {
 

@@ -1,12 +1,8 @@
 #include "types.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <new>
-
-#include "bounds.h"
 
 namespace q2g {
 

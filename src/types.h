@@ -324,7 +324,8 @@ struct Gpx {
     ChunkedList<::q2g::Wpt> Wpt;
     ::q2g::Trk Trk;
 
-    // Not a field of the document: storage for texts the reader decoded.
+    // Not a field of the document: storage for the texts the reader keeps
+    // and the bounds the conversion writes.
     TextStore store;
 };
 

@@ -1,6 +1,5 @@
 // Files on POSIX systems.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>

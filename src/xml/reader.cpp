@@ -56,10 +56,6 @@ struct TextField {
     std::string_view* field;
 };
 
-// An item's texts last only until the scanner's next item, so the record
-// keeps copies.
-std::string_view keep(Reader& r, std::string_view text) { return r.store.keep(text); }
-
 // Sets each field named by an attribute's local part to take(value), in the
 // order written, so that of two attributes with one local part the later wins.
 template <class Take>
@@ -71,8 +67,10 @@ void setFromAttributes(const Item& tag, std::initializer_list<TextField> fields,
     }
 }
 
+// An item's texts last only until the scanner's next item, so the record
+// keeps copies.
 void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField> fields) {
-    setFromAttributes(tag, fields, [&](std::string_view value) { return keep(r, value); });
+    setFromAttributes(tag, fields, [&](std::string_view value) { return r.store.keep(value); });
 }
 
 // The steps below return false when the scanner fails; its description stays
@@ -206,7 +204,7 @@ bool readTrk(Reader& r, Trk& trk) {
 }
 
 bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
-    gpx.XMLName = {keep(r, tag.space), keep(r, tag.name.local)};
+    gpx.XMLName = {r.store.keep(tag.space), r.store.keep(tag.name.local)};
     readAttributes(r, tag,
                    {{"xmlns", &gpx.Xmlns},
                     {"creator", &gpx.Creator},

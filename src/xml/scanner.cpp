@@ -730,7 +730,7 @@ void Scanner::skipSpace() { p_ = skipClass(p_, end_, kSpace); }
 
 std::size_t Scanner::lineAt(const char* at) const {
     // Only bytes consumed count: a byte put back lies at or after `at`.
-    return 1 + linesBeforeWindow_ + static_cast<std::size_t>(std::count(begin_, at, '\n'));
+    return 1 + linesBeforeWindow_ + countLineFeeds(begin_, at);
 }
 
 bool Scanner::fail(std::string message) {

@@ -320,7 +320,8 @@ class EndToEnd(unittest.TestCase):
         runs = [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]
         # A loaded machine may spread three runs over two seconds; then the round is
         # checked all the same and tried again, until one falls within a second.
-        for _ in range(5):
+        # Other tests running beside this one can stall it for seconds at a time.
+        for _ in range(20):
             time.sleep(1 - time.time() % 1)  # at the start of a second, so that the runs share it
             names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
             self.assertEqual(sorted(names), sorted(self.outputs_now()))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pieces.h"
 #include "xml/writer.h"
@@ -26,8 +27,11 @@ std::string outcome(const Status& read, const Gpx& gpx) {
 Status readChecked(const std::string& input, Gpx& gpx) {
     Status read = readGpx(input, gpx);
     const std::string expected = outcome(read, gpx);
-    for (std::size_t window : {1, 3, 16}) {
-        testing::Pieces pieces{input, 2};
+    // A large input crosses a 4 KiB window's end thousands of times already;
+    // windows of a few bytes would only make its test slow.
+    const bool large = input.size() > 64 * 1024;
+    for (std::size_t window : large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
+        testing::Pieces pieces{input, large ? std::size_t{1000} : std::size_t{2}};
         Gpx windowed;
         Status readWindowed = readGpx(testing::sourceOf(pieces), windowed, window);
         EXPECT_EQ(outcome(readWindowed, windowed), expected) << "window " << window << ", input: " << input;

@@ -98,6 +98,7 @@ std::string_view symbolFor(std::string_view type) {
 // a bad latitude is the one reported even when a bad longitude comes earlier
 // in the list.
 Status setWaypointBounds(Gpx& gpx) {
+    Bounds bounds;
     std::vector<std::string_view> texts;
     texts.reserve(gpx.Wpt.size());
     struct Axis {
@@ -111,15 +112,18 @@ Status setWaypointBounds(Gpx& gpx) {
         for (const Wpt& wpt : gpx.Wpt) texts.push_back(wpt.*axis.coordinate);
         Expected<std::vector<double>> values = extractAndParse(texts);
         if (!values) return values.error();
-        gpx.Metadata.Bounds.*axis.largest = gpx.store.keep(findMax(values.value()));
-        gpx.Metadata.Bounds.*axis.smallest = gpx.store.keep(findMin(values.value()));
+        bounds.*axis.largest = gpx.store.keep(findMax(values.value()));
+        bounds.*axis.smallest = gpx.store.keep(findMin(values.value()));
     }
+    gpx.Metadata.Bounds = bounds;
     return Ok{};
 }
 
 // The box of the track points, for a file without waypoints. Nothing checks
 // track points, so a coordinate that is no usable number is left out of the
 // box instead of stopping the run; the point's other coordinate still counts.
+// Without a usable latitude and a usable longitude there is no box, and the
+// file gets no bounds: GPX has no empty bound.
 void setTrackBounds(Gpx& gpx) {
     UsableRange latitudes;
     UsableRange longitudes;
@@ -127,7 +131,11 @@ void setTrackBounds(Gpx& gpx) {
         include(latitudes, trkpt.Lat);
         include(longitudes, trkpt.Lon);
     }
-    Bounds& bounds = gpx.Metadata.Bounds;
+    if (!latitudes.found || !longitudes.found) {
+        gpx.Metadata.Bounds.reset();
+        return;
+    }
+    Bounds& bounds = gpx.Metadata.Bounds.emplace();
     bounds.Maxlat = gpx.store.keep(largestBound(latitudes));
     bounds.Minlat = gpx.store.keep(smallestBound(latitudes));
     bounds.Maxlon = gpx.store.keep(largestBound(longitudes));

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -185,7 +186,8 @@ struct Bounds {
 struct Metadata {
     ::q2g::Link Link;
     std::string_view Time;
-    ::q2g::Bounds Bounds;
+    // Absent when nothing in the file gives a box: GPX allows no empty bound.
+    std::optional<::q2g::Bounds> Bounds;
 };
 
 struct WaypointExtension {

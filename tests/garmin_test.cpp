@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "garmin_schema_location.h"
 
@@ -124,7 +126,7 @@ Gpx quillfenDocument() {
     gpx.SchemaLocation = "urn:quillfen quillfen.xsd";
     gpx.Metadata.Link = {"link character data", "https://quillfen.example", "Quillfen"};
     gpx.Metadata.Time = "2001-01-01T00:00:00Z";
-    gpx.Metadata.Bounds = {"1", "2", "3", "4"};
+    gpx.Metadata.Bounds = Bounds{"1", "2", "3", "4"};
     gpx.Wpt = {waypointAt("10.5", "7"), waypointAt("-3.25", "8.125")};
     gpx.Trk.Name = "Morning hunt";
     gpx.Trk.Extensions.TrackExtension.DisplayColor = "Red";
@@ -183,10 +185,10 @@ TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {
     EXPECT_EQ(gpx.Metadata.Link.Chardata, "link character data");
     EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
     // Track points lie outside the waypoints' box and do not widen it.
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlat, "10.500000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlat, "-3.250000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Maxlon, "8.125000");
-    EXPECT_EQ(gpx.Metadata.Bounds.Minlon, "7.000000");
+    EXPECT_EQ(gpx.Metadata.Bounds->Maxlat, "10.500000");
+    EXPECT_EQ(gpx.Metadata.Bounds->Minlat, "-3.250000");
+    EXPECT_EQ(gpx.Metadata.Bounds->Maxlon, "8.125000");
+    EXPECT_EQ(gpx.Metadata.Bounds->Minlon, "7.000000");
     EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
 
     EXPECT_EQ(gpx.XMLName.Local, "gpx");
@@ -203,31 +205,37 @@ TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {
 
 struct TrackBoundsCase {
     std::vector<Trkpt> points;
-    Bounds bounds;
+    std::optional<Bounds> bounds;
 };
 
 TEST(DocumentConversion, WithoutWaypointsTheTrackGivesTheBounds) {
     const TrackBoundsCase cases[] = {
         {{{"47.5", "11.25"}, {"47.25", "11.5"}},
-         {"47.500000", "11.500000", "47.250000", "11.250000"}},
+         Bounds{"47.500000", "11.500000", "47.250000", "11.250000"}},
         // A bad latitude leaves the point's longitude in the box, and the
         // other way round; NaN and infinities count as bad.
         {{{"north", "11"}, {"47", "east"}, {"nan", "12"}, {"46", "-inf"}},
-         {"47.000000", "12.000000", "46.000000", "11.000000"}},
-        // An axis with no usable text keeps its bounds empty.
-        {{{"", "11"}, {"1e400", "12"}}, {"", "12.000000", "", "11.000000"}},
-        {{}, {"", "", "", ""}},
+         Bounds{"47.000000", "12.000000", "46.000000", "11.000000"}},
+        // An axis with no usable text leaves no box at all, whatever the
+        // other axis holds; bounds read from the input do not survive.
+        {{{"", "11"}, {"1e400", "12"}}, std::nullopt},
+        {{{"47", ""}, {"48", "inf"}}, std::nullopt},
+        {{}, std::nullopt},
     };
     for (const TrackBoundsCase& c : cases) {
         Gpx gpx;
+        gpx.Metadata.Bounds = Bounds{"1", "2", "3", "4"};
         for (const Trkpt& point : c.points) gpx.Trk.Trkseg.Trkpt.push_back(point);
         Timestamps clock(fixedClock);
         ASSERT_TRUE(Garminify(gpx, clock));
-        const Bounds& bounds = gpx.Metadata.Bounds;
-        EXPECT_EQ(bounds.Maxlat, c.bounds.Maxlat);
-        EXPECT_EQ(bounds.Maxlon, c.bounds.Maxlon);
-        EXPECT_EQ(bounds.Minlat, c.bounds.Minlat);
-        EXPECT_EQ(bounds.Minlon, c.bounds.Minlon);
+        ASSERT_EQ(gpx.Metadata.Bounds.has_value(), c.bounds.has_value());
+        if (c.bounds) {
+            const Bounds& bounds = *gpx.Metadata.Bounds;
+            EXPECT_EQ(bounds.Maxlat, c.bounds->Maxlat);
+            EXPECT_EQ(bounds.Maxlon, c.bounds->Maxlon);
+            EXPECT_EQ(bounds.Minlat, c.bounds->Minlat);
+            EXPECT_EQ(bounds.Minlon, c.bounds->Minlon);
+        }
         EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
         EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
     }

@@ -129,7 +129,8 @@ std::string displayColor(const Gpx& g) {
 }
 std::string time(const Gpx& g) { return std::string(g.Metadata.Time); }
 std::string bounds(const Gpx& g) {
-    const Bounds& b = g.Metadata.Bounds;
+    if (!g.Metadata.Bounds) return "none";
+    const Bounds& b = *g.Metadata.Bounds;
     return std::string(b.Maxlat) + std::string(b.Maxlon) + std::string(b.Minlat) +
            std::string(b.Minlon);
 }
@@ -192,7 +193,7 @@ TEST(Reader, FillsFieldsByLocalPart) {
         {"<gpx><metadata><link>one</link><link href='h'/></metadata></gpx>", link, "h||"},
         // Places the record does not list are skipped.
         {"<gpx><time>t</time><bounds minlat='1'/></gpx>", time, ""},
-        {"<gpx><time>t</time><bounds minlat='1'/></gpx>", bounds, ""},
+        {"<gpx><time>t</time><bounds minlat='1'/></gpx>", bounds, "none"},
         {"<gpx><metadata><name>n</name></metadata><name>m</name></gpx>", trkName, ""},
         {"<gpx><metadata><link><link>inner</link></link></metadata></gpx>", link, "||"},
         // The track's name is that of the last trk that has one.

@@ -77,7 +77,7 @@ void fillSample(Gpx& gpx) {
     gpx.SchemaLocation = kGarminSchemaLocation;
     gpx.Metadata.Link = {"", "https://www.garmin.com", "Garmin International"};
     gpx.Metadata.Time = "2023-11-05T07:03:09Z";
-    gpx.Metadata.Bounds = {"47.100000", "8.500000", "47.100000", "8.500000"};
+    gpx.Metadata.Bounds = Bounds{"47.100000", "8.500000", "47.100000", "8.500000"};
     gpx.Wpt = {sampleWpt("47.1", "8.5", "2023-11-05T07:03:09Z", "Hochsitz am Bach",
                          "Tree Stand")};
     gpx.Trk.Name = "Pirsch";
@@ -288,13 +288,13 @@ std::string randomText(std::mt19937& random) {
 
 // Every text field of the record, in field order.
 std::vector<std::string_view*> textFields(Gpx& gpx) {
+    Bounds& bounds = gpx.Metadata.Bounds.emplace();
     std::vector<std::string_view*> fields = {
         &gpx.Xmlns, &gpx.Xsi, &gpx.Wptx1, &gpx.Gpxtrx, &gpx.Gpxtpx, &gpx.Gpxx, &gpx.Trp,
         &gpx.Adv, &gpx.Prs, &gpx.Tmd, &gpx.Vptm, &gpx.Ctx, &gpx.Gpxacc, &gpx.Gpxpx,
         &gpx.Vidx1, &gpx.Creator, &gpx.Version, &gpx.SchemaLocation,
         &gpx.Metadata.Link.Chardata, &gpx.Metadata.Link.Href, &gpx.Metadata.Link.Text,
-        &gpx.Metadata.Time, &gpx.Metadata.Bounds.Maxlat, &gpx.Metadata.Bounds.Maxlon,
-        &gpx.Metadata.Bounds.Minlat, &gpx.Metadata.Bounds.Minlon,
+        &gpx.Metadata.Time, &bounds.Maxlat, &bounds.Maxlon, &bounds.Minlat, &bounds.Minlon,
     };
     for (Wpt& wpt : gpx.Wpt) {
         fields.insert(fields.end(), {

@@ -127,11 +127,15 @@ val waypointRows(const Gpx& gpx, const std::vector<std::string_view>& typesAsRea
 }
 
 val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
-    val bounds = val::object();
-    bounds.set("minlat", text(gpx.Metadata.Bounds.Minlat));
-    bounds.set("minlon", text(gpx.Metadata.Bounds.Minlon));
-    bounds.set("maxlat", text(gpx.Metadata.Bounds.Maxlat));
-    bounds.set("maxlon", text(gpx.Metadata.Bounds.Maxlon));
+    // The bounds the output carries, or null when it has none.
+    val bounds = val::null();
+    if (gpx.Metadata.Bounds) {
+        bounds = val::object();
+        bounds.set("minlat", text(gpx.Metadata.Bounds->Minlat));
+        bounds.set("minlon", text(gpx.Metadata.Bounds->Minlon));
+        bounds.set("maxlat", text(gpx.Metadata.Bounds->Maxlat));
+        bounds.set("maxlon", text(gpx.Metadata.Bounds->Maxlon));
+    }
 
     val result = val::object();
     result.set("waypoints", waypointRows(gpx, typesAsRead));

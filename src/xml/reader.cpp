@@ -157,7 +157,7 @@ bool readBounds(Reader& r, const Item& tag, Bounds& bounds) {
 bool readMetadata(Reader& r, Metadata& metadata) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "link") return readLink(r, child, metadata.Link);
-        if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds);
+        if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds.emplace());
         return readTextChild(r, child, {{"time", &metadata.Time}});
     });
 }

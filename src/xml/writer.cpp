@@ -251,7 +251,7 @@ void writeMetadata(XmlWriter& xml, const Metadata& metadata) {
     xml.startTag("metadata");
     writeLink(xml, metadata.Link);
     xml.element("time", metadata.Time);
-    writeBounds(xml, metadata.Bounds);
+    if (metadata.Bounds) writeBounds(xml, *metadata.Bounds);
     xml.endTag("metadata");
 }
 

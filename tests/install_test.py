@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """What `cmake --install` gives a Linux user: the program in bin/, which runs,
-and its manual page in share/man/man1/, which renders without warnings.
+its compressed manual page in share/man/man1/, which renders without warnings,
+and the licence and change log in share/doc/quill2garmin/.
 
     install_test.py --build BUILD-FOLDER [--cmake CMAKE]
 """
@@ -27,17 +28,22 @@ class Install(unittest.TestCase):
         self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
         self.prefix = self.root + PREFIX
 
-    def test_installs_the_program_and_its_page_and_nothing_else(self):
+    def test_installs_the_program_its_page_and_its_documents_and_nothing_else(self):
         files = sorted(os.path.relpath(os.path.join(folder, name), self.prefix)
                        for folder, _, names in os.walk(self.root) for name in names)
-        self.assertEqual(files, ["bin/quill2garmin", "share/man/man1/quill2garmin.1"])
+        self.assertEqual(files, ["bin/quill2garmin", "share/doc/quill2garmin/changelog.gz",
+                                 "share/doc/quill2garmin/copyright", "share/man/man1/quill2garmin.1.gz"])
+        with open(os.path.join(self.prefix, "share/doc/quill2garmin/copyright")) as f:
+            copyright = f.read()
+        self.assertIn("Copyright: 2026 quill2garmin developers\nLicense: Expat\n", copyright)
+        self.assertIn("\n .\n THE SOFTWARE IS PROVIDED \"AS IS\"", copyright)
         helped = subprocess.run([os.path.join(self.prefix, "bin", "quill2garmin"), "-h"],
                                 capture_output=True, text=True)
         self.assertEqual(helped.returncode, 0)
         self.assertIn("INPUT-FILE", helped.stdout)
 
     def test_page_renders_without_warnings(self):
-        page = os.path.join(self.prefix, "share", "man", "man1", "quill2garmin.1")
+        page = os.path.join(self.prefix, "share", "man", "man1", "quill2garmin.1.gz")
         env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80", MANROFFSEQ="")
         # --warnings=w turns on every groff warning; -Z stops before the device output.
         checked = subprocess.run(["man", "--warnings=w", "-E", "UTF-8", "-Tutf8", "-Z", "-l", page],

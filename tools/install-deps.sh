@@ -9,9 +9,12 @@ set -euo pipefail
 
 program=(g++ cmake make)
 tests=(googletest python3 libxml2-utils time man-db strace)
-others=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev)
+others=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian)
 # emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
 web=(emscripten node-acorn chromium)
+# npm only where there is none: some Node.js packages bring their own npm,
+# which conflicts with Debian's.
+command -v npm >/dev/null || web+=(npm)
 case "${1:-}" in
   --program) packages=("${program[@]}") ;;
   "") packages=("${program[@]}" "${tests[@]}") ;;
@@ -28,8 +31,9 @@ if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+  # apt's own progress shows: installing the web and Windows tools takes minutes.
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
 fi
 
 # The page's tests drive the system's Chromium with playwright-core, pinned in web/test.

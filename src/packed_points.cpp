@@ -1,27 +1,11 @@
-#include "types.h"
+#include "packed_points.h"
 
-#include <cstdint>
 #include <cstring>
 #include <new>
 
 namespace q2g {
 
-std::string_view TextStore::keep(std::string_view text) {
-    if (text.empty()) return {};
-    char* at = text.size() <= decltype(packed_)::kChunkEntries
-                   ? packed_.extend(text.size())
-                   : large_.emplace_back(new char[text.size()]).get();  // left uninitialised
-    std::memcpy(at, text.data(), text.size());
-    return {at, text.size()};
-}
-
-TrkptList& TrkptList::operator=(std::initializer_list<Trkpt> points) {
-    clear();
-    for (const Trkpt& point : points) push_back(point);
-    return *this;
-}
-
-TextRef TrkptList::keep(std::string_view text) {
+TextRef PackedTexts::keep(std::string_view text) {
     if (text.empty()) return {0, 0, 0};
     const std::uint64_t packedEnd = texts_.size();
     // Texts that would not fit a chunk or a length field, or lie past 4 GiB
@@ -41,15 +25,9 @@ TextRef TrkptList::keep(std::string_view text) {
             static_cast<std::uint16_t>(text.size())};
 }
 
-void TrkptList::clear() {
-    points_.clear();
+void PackedTexts::clear() {
     texts_.clear();
     others_.clear();
-}
-
-void TrkptList::resize(std::size_t size) {
-    while (points_.size() < size) push_back({});
-    points_.resize(size);
 }
 
 }  // namespace q2g

@@ -1,3 +1,4 @@
+#include "chunked_list.h"
 #include "types.h"
 
 #include <gtest/gtest.h>

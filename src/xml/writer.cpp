@@ -88,7 +88,7 @@ constexpr std::string_view asciiReplacement(unsigned char byte) {
 // combine with one '&'.
 constexpr std::array<unsigned char, 256> kPlain = [] {
     std::array<unsigned char, 256> plain{};
-    for (int byte = 0; byte < 0x80; ++byte) {
+    for (std::size_t byte = 0; byte < 0x80; ++byte) {
         plain[byte] = asciiReplacement(static_cast<unsigned char>(byte)).empty();
     }
     return plain;

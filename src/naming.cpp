@@ -12,7 +12,7 @@ bool hasDrivePrefix(std::string_view path) {
     return path.size() >= 2 && path[1] == ':' && isAsciiLetter(path[0]);
 }
 
-// A name as Windows and FAT store it: they drop its trailing dots and spaces.
+// A name as Windows stores it: without its trailing dots and spaces.
 std::string_view storedName(std::string_view name) {
     const std::size_t kept = name.find_last_not_of(". ");
     return name.substr(0, kept == std::string_view::npos ? 0 : kept + 1);

@@ -361,8 +361,8 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(self.content(earlier), content)
 
     def test_trailing_dots_and_spaces_leave_the_name(self):
-        """Windows and FAT drop a name's trailing dots and spaces, so the output's name has none:
-        the name printed is the name on disk."""
+        """Windows drops a name's trailing dots and spaces, so the output's name has none: the name
+        printed is the name on disk."""
         # Windows itself opens "ex.gpx." as ex.gpx; a name of dots alone only by the "\\?\" form.
         for final in ("ex.gpx", "ex.gpx.", "ex.gpx ", "ex.gpx. .", "..."):
             self.write(final, document(waypoint("1", "2")))

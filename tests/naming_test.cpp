@@ -50,7 +50,7 @@ TEST(OutputName, IsStampMarkerAndFinalComponent) {
         {kLocal, "-", kStamp + "-"},
         {kLocal, ".hidden", kStamp + ".hidden"},
         {kLocal, "j\xC3\xA4gerstand.gpx", kStamp + "j\xC3\xA4gerstand.gpx"},
-        // Trailing dots and spaces go, as Windows and FAT drop them; others stay.
+        // Trailing dots and spaces go, as Windows drops them; others stay.
         {kLocal, "ex.gpx.", kStamp + "ex.gpx"},
         {kLocal, "ex.gpx ", kStamp + "ex.gpx"},
         {kLocal, "ex.gpx. .", kStamp + "ex.gpx"},

@@ -1,6 +1,6 @@
 #pragma once
 // ASCII letters and digits, for the texts whose syntax is ASCII: numbers,
-// character references and the parameters of XML declarations.
+// character references, the parameters of XML declarations and drive letters.
 
 #include <algorithm>
 #include <string_view>
@@ -11,6 +11,8 @@ inline bool isDigit(char c, bool hex) {
     if (c >= '0' && c <= '9') return true;
     return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
 }
+
+inline bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 inline char toLowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

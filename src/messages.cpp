@@ -4,8 +4,6 @@ namespace q2g {
 
 namespace {
 
-constexpr std::string_view kGarminified = "-garminified-";
-
 std::string joined(std::string_view head, std::string_view tail) {
     return std::string(head).append(" ").append(tail);
 }
@@ -28,18 +26,6 @@ Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("W
 
 Message outOfMemoryMessage(std::string_view inputPath) {
     return {Stream::Out, joined("Failed to parse input file:", std::string(inputPath) + ": out of memory"), 1};
-}
-
-std::string outputName(const CivilTime& local, std::string_view final, unsigned number) {
-    std::string name = formatCivilTime(local, '_', '-').append(kGarminified);
-    if (number < 2) return name.append(final);
-    std::size_t dot = final.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) dot = final.size();
-    return name.append(final.substr(0, dot))
-        .append(" (")
-        .append(std::to_string(number))
-        .append(")")
-        .append(final.substr(dot));
 }
 
 }  // namespace q2g

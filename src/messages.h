@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "pipeline.h"
-#include "platform/clock.h"
 #include "platform/console.h"
 
 namespace q2g {
@@ -22,12 +21,5 @@ Message parseFailureMessage(const ParseFailure& failure);
 Message wroteFileMessage(std::string_view name);
 // The run could not get the memory it needed.
 Message outOfMemoryMessage(std::string_view inputPath);
-
-// The output file's name: the local time stamp, "-garminified-" and the
-// input path's final component, so the file lands in the current folder.
-// A number from 2 on tells apart outputs that would share a name: " (2)"
-// goes before the final component's extension, or at the end when it has
-// none (a leading dot starts no extension).
-std::string outputName(const CivilTime& local, std::string_view finalComponent, unsigned number = 1);
 
 }  // namespace q2g

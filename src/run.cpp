@@ -3,6 +3,7 @@
 #include <new>
 
 #include "messages.h"
+#include "naming.h"
 #include "options.h"
 #include "pipeline.h"
 #include "platform/console.h"
@@ -42,10 +43,11 @@ bool putIntoFile(void* target, std::string_view bytes) {
 }
 
 // Streams the document into a new output file and gives it the first free
-// name of the run's; returns the exit status.
-int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view input) {
-    const std::string plainName = outputName(local, input);
-    Expected<OutputFile> file = OutputFile::create(plainName);
+// one of its names; returns the exit status.
+int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view inputPath) {
+    OutputNames names = outputNamesFor(local, inputPath);
+    std::string name = nextOutputName(names);
+    Expected<OutputFile> file = OutputFile::create(name);
     if (!file) {
         printLine(Stream::Out, {"Could not create output file", file.error().description});
         return 1;
@@ -57,8 +59,7 @@ int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view input) 
         printLine(Stream::Out, {"Could not write output file", written.error().description});
         return 1;
     }
-    for (unsigned number = 1;; ++number) {
-        const std::string name = number == 1 ? plainName : outputName(local, input, number);
+    for (;; name = nextOutputName(names)) {
         InterruptsHeld held;  // until the name is out
         Expected<OutputFile::Claim> claimed = file.value().claim(name);
         if (!claimed) {
@@ -74,7 +75,7 @@ int convertAndWrite(File& input, bool verbose) {
     Timestamps clock(utcNow);
     Expected<Gpx, ParseFailure> converted = Parse(input, verbose, clock);
     if (!converted) return report(parseFailureMessage(converted.error()));
-    return writeOutput(converted.value(), localNow(), finalComponent(input.path()));
+    return writeOutput(converted.value(), localNow(), input.path());
 }
 
 }  // namespace

@@ -360,6 +360,43 @@ class EndToEnd(unittest.TestCase):
         for earlier, content in occupied.items():
             self.assertEqual(self.content(earlier), content)
 
+    def test_trailing_dots_and_spaces_leave_the_name(self):
+        """Windows drops a name's trailing dots and spaces, so the output's name has none: the name
+        printed is the name on disk."""
+        # Windows itself opens "ex.gpx." as ex.gpx; a name of dots alone only by the "\\?\" form.
+        for final in ("ex.gpx", "ex.gpx.", "ex.gpx ", "ex.gpx. .", "..."):
+            self.write(final, document(waypoint("1", "2")))
+        dots = "..."
+        if WINDOWS:
+            full = os.path.join(self.folder, dots)
+            dots = "\\\\?\\" + (full if os.path.splitdrive(full)[0] else "Z:" + full.replace("/", "\\"))
+        for path, final in [("ex.gpx.", "ex.gpx"), ("ex.gpx ", "ex.gpx"), ("ex.gpx. .", "ex.gpx"), (dots, "")]:
+            with self.subTest(path=path):
+                name, content = self.assert_single_output(self.run_program(path))
+                self.assertRegex(name, "^" + STAMP + "-garminified-" + re.escape(final) + "$")
+                self.assertTrue(content.startswith(DECLARATION))
+                os.remove(os.path.join(self.folder, name))
+
+    def test_names_alike_but_for_trailing_dots_and_spaces_are_numbered(self):
+        """A run on "ex.gpx ", then one on "ex.gpx." in the same second: ex.gpx, then ex (2).gpx,
+        each printed and on disk."""
+        for final in ("ex.gpx", "ex.gpx ", "ex.gpx."):
+            self.write(final, document(waypoint("1", "2")))
+        # Tried again, like the three runs above, until both runs fall within one second.
+        for _ in range(20):
+            time.sleep(1 - time.time() % 1)
+            names = [self.written_name(self.run_program(path)) for path in ("ex.gpx ", "ex.gpx.")]
+            self.assertEqual(sorted(names), sorted(self.outputs_now()))
+            stamps = [re.match(STAMP, name).group(0) for name in names]
+            self.assertEqual(names[0], stamps[0] + "-garminified-ex.gpx")
+            if stamps[0] == stamps[1]:
+                self.assertEqual(names[1], stamps[1] + "-garminified-ex (2).gpx")
+                return
+            self.assertEqual(names[1], stamps[1] + "-garminified-ex.gpx")
+            for name in names:
+                os.remove(os.path.join(self.folder, name))
+        self.fail("no round of two runs fell within one second")
+
     def test_long_input_names(self):
         """A 220-byte name converts; when its numbered name passes the limit, nothing is left."""
         final = "j" * 216 + ".gpx"

@@ -1,64 +1,9 @@
 #include "messages.h"
-#include "platform/file.h"
 
 #include <gtest/gtest.h>
 
 namespace q2g {
 namespace {
-
-TEST(OutputName, IsStampMarkerAndFinalComponent) {
-    struct Case {
-        CivilTime local;
-        std::string input;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {{2023, 11, 5, 7, 3, 9}, "export.gpx", "2023-11-05_07-03-09-garminified-export.gpx"},
-        {{1999, 12, 31, 23, 59, 59}, "a", "1999-12-31_23-59-59-garminified-a"},
-        {{987, 1, 1, 0, 0, 0}, "x.gpx", "0987-01-01_00-00-00-garminified-x.gpx"},
-        // Folders are dropped: the output lands in the current folder.
-        {{2023, 11, 5, 7, 3, 9}, "maps/export.gpx", "2023-11-05_07-03-09-garminified-export.gpx"},
-        {{2023, 11, 5, 7, 3, 9}, "/tmp/a/b.gpx", "2023-11-05_07-03-09-garminified-b.gpx"},
-        {{2023, 11, 5, 7, 3, 9}, "-", "2023-11-05_07-03-09-garminified--"},
-        {{2023, 11, 5, 7, 3, 9}, "j\xC3\xA4gerstand.gpx",
-         "2023-11-05_07-03-09-garminified-j\xC3\xA4gerstand.gpx"},
-#ifdef _WIN32
-        {{2023, 11, 5, 7, 3, 9}, "C:\\Users\\me\\export.gpx", "2023-11-05_07-03-09-garminified-export.gpx"},
-        {{2023, 11, 5, 7, 3, 9}, "C:export.gpx", "2023-11-05_07-03-09-garminified-export.gpx"},
-        {{2023, 11, 5, 7, 3, 9}, "maps\\sub/export.gpx", "2023-11-05_07-03-09-garminified-export.gpx"},
-#else
-        // A backslash is an ordinary file-name byte here.
-        {{2023, 11, 5, 7, 3, 9}, "a\\b.gpx", "2023-11-05_07-03-09-garminified-a\\b.gpx"},
-#endif
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(outputName(c.local, finalComponent(c.input)), c.expected) << c.input;
-    }
-}
-
-TEST(OutputName, NumberGoesBeforeTheExtension) {
-    const CivilTime local{2023, 11, 5, 7, 3, 9};
-    const std::string stamp = "2023-11-05_07-03-09-garminified-";
-    struct Case {
-        std::string input;
-        unsigned number;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"export.gpx", 1, "export.gpx"},
-        {"export.gpx", 2, "export (2).gpx"},
-        {"maps/export.gpx", 12, "export (12).gpx"},
-        {"a.b.gpx", 3, "a.b (3).gpx"},
-        {"noextension", 2, "noextension (2)"},
-        {".gpx", 2, ".gpx (2)"},      // a leading dot starts no extension
-        {"..gpx", 2, ". (2).gpx"},    // the last dot does, when it is not the first byte
-        {"export.", 2, "export (2)."},
-        {"", 2, " (2)"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(outputName(local, finalComponent(c.input), c.number), stamp + c.expected) << c.input << " " << c.number;
-    }
-}
 
 TEST(Messages, LinesStreamsAndStatuses) {
     struct Case {

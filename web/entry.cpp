@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "messages.h"
+#include "naming.h"
 #include "number.h"
 #include "pipeline.h"
 #include "platform/buffer.h"
 #include "platform/clock.h"
-#include "platform/file.h"
 #include "types.h"
 #include "xml/writer.h"
 
@@ -42,12 +42,12 @@ bool putIntoMemory(void* target, std::string_view bytes) {
 
 val text(std::string_view bytes) { return val(std::string(bytes)); }
 
-// The first name of the form the program uses that the page has not given
-// to an earlier file yet: the plain name, then " (2)", " (3)" and so on.
+// The first of the program's names for the file that the page has not
+// given to an earlier file yet.
 std::string freshName(std::string_view fileName, const std::vector<std::string>& taken) {
-    const CivilTime local = localNow();
-    for (unsigned number = 1;; ++number) {
-        std::string name = outputName(local, finalComponent(fileName), number);
+    OutputNames names = outputNamesFor(localNow(), fileName);
+    for (;;) {
+        std::string name = nextOutputName(names);
         if (std::find(taken.begin(), taken.end(), name) == taken.end()) return name;
     }
 }

@@ -45,9 +45,6 @@ Expected<File> openForReading(const std::string& path);
 // 0 only at the end ("read PATH: REASON").
 Expected<std::size_t> readSome(File& file, char* into, std::size_t room);
 
-// The last component of a path by this platform's separators.
-std::string_view finalComponent(std::string_view path);
-
 // An output file that takes its name only once complete, and never the name
 // of a file that is there already. Until then it has no name where the
 // system allows, or else a short temporary one of its own in the current

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "naming.h"
 #include "platform/file.h"
 #include "platform/interrupts.h"
 
@@ -24,12 +25,6 @@ Error systemError(std::string_view operation, std::string_view path, int code) {
 // than that this use of it failed.
 bool lacksFeature(int code) {
     return code == EOPNOTSUPP || code == ENOSYS || code == EINVAL || code == EISDIR || code == EPERM;
-}
-
-// Short, and independent of the output's name, so any legal output name
-// works; the process number keeps runs in one folder apart.
-std::string temporaryName(unsigned attempt) {
-    return "quill2garmin-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
 }
 
 // Each returns 0 when the file has the name, otherwise the system's error
@@ -114,11 +109,6 @@ Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
     }
 }
 
-std::string_view finalComponent(std::string_view path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 Expected<OutputFile> OutputFile::create(const std::string& name, Route best) {
     OutputFile output;
     output.name_ = name;
@@ -134,7 +124,7 @@ Expected<OutputFile> OutputFile::create(const std::string& name, Route best) {
     output.route_ = best == Route::Unnamed ? Route::NoReplaceRename : best;
     InterruptsHeld held;  // so that the file and its record for removal come together
     for (unsigned attempt = 1;; ++attempt) {
-        std::string temporary = temporaryName(attempt);
+        std::string temporary = temporaryName(::getpid(), attempt);
         output.file_.handle_ = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (output.file_.handle_ >= 0) {
             removeOnInterrupt(Leftover::Temporary, temporary);

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "naming.h"
 #include "platform/file.h"
 #include "platform/utf16.h"
 
@@ -38,16 +39,7 @@ Error systemError(std::string_view operation, std::string_view path, DWORD code)
     return Error{std::move(description)};
 }
 
-bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 HANDLE validOrNull(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
-
-// Short, and independent of the output's name, so any legal output name
-// works; the process number keeps runs in one folder apart.
-std::string temporaryName(unsigned attempt) {
-    return "quill2garmin-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt) +
-           ".tmp";
-}
 
 // A file marked for deletion goes when its last handle closes, however the
 // process ends; unlike FILE_FLAG_DELETE_ON_CLOSE, the mark can be cleared.
@@ -107,19 +99,11 @@ Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
     return std::size_t{got};
 }
 
-std::string_view finalComponent(std::string_view path) {
-    std::size_t separator = path.find_last_of("\\/");
-    if (separator != std::string_view::npos) return path.substr(separator + 1);
-    // A drive prefix such as C: names a drive's current folder, not the file.
-    const bool drivePrefix = path.size() >= 2 && path[1] == ':' && isAsciiLetter(path[0]);
-    return drivePrefix ? path.substr(2) : path;
-}
-
 Expected<OutputFile> OutputFile::create(const std::string& name) {
     OutputFile output;
     output.name_ = name;
     for (unsigned attempt = 1;; ++attempt) {
-        output.temporaryPath_ = longPath(toUtf16(temporaryName(attempt)));
+        output.temporaryPath_ = longPath(toUtf16(temporaryName(::GetCurrentProcessId(), attempt)));
         // Shared for deletion only, which lets the move rename it while open.
         output.file_.handle_ = validOrNull(::CreateFileW(
             output.temporaryPath_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,

@@ -168,17 +168,21 @@ describe('the page', () => {
     assert.match((await saved(page, downloads, 1))[0].suggestedFilename(), /-garminified-large\.gpx$/);
   });
 
-  it('gives two files chosen at once two downloads with distinct names, even under one name', async (t) => {
+  it('gives files chosen at once distinct downloads, even under one name, as each one\'s line says', async (t) => {
     const { page, downloads } = await freshPage(t);
     const example = readFileSync(EXAMPLE);
-    await page.setInputFiles('#files', [file('export.gpx', example), file('export.gpx', example)]);
-    await outcomes(page, 2);
-    await saved(page, downloads, 2);
+    // The trailing dot goes from the name, as Windows drops it: a third export.gpx.
+    await page.setInputFiles('#files',
+      [file('export.gpx', example), file('export.gpx', example), file('export.gpx.', example)]);
+    const views = await (await outcomes(page, 3)).all();
+    await saved(page, downloads, 3);
     const names = downloads.map((d) => d.suggestedFilename());
-    assert.equal(names.length, 2);
-    assert.notEqual(names[0], names[1]);
-    for (const name of names) assert.match(name, /-garminified-export( \(2\))?\.gpx$/);
-    const [first, second] = await Promise.all(downloads.map(async (d) => readFileSync(await d.path(), 'latin1')));
-    assert.equal(first.replace(TIMESTAMP, ''), second.replace(TIMESTAMP, ''));
+    assert.equal(names.length, 3);
+    assert.equal(new Set(names).size, 3);
+    for (const name of names) assert.match(name, /-garminified-export( \([23]\))?\.gpx$/);
+    const lines = await Promise.all(views.map(async (view) => (await pageLines(view))[0].line));
+    assert.deepEqual(lines.sort(), names.map((name) => `Wrote file ${name}`).sort());
+    const contents = await Promise.all(downloads.map(async (d) => readFileSync(await d.path(), 'latin1')));
+    for (const content of contents) assert.equal(content.replace(TIMESTAMP, ''), contents[0].replace(TIMESTAMP, ''));
   });
 });

@@ -4,6 +4,7 @@
     python3 bench/compare.py                       # every shape below, 5 runs each
     python3 bench/compare.py --shapes track-1mb,waypoints --runs 3
     python3 bench/compare.py --baseline /path/to/older/quill2garmin
+    python3 bench/compare.py --peer "libxml2 SAX=/path/to/q2g_libxml2 {input} {output}"
 
 Builds the release program (build/quill2garmin) and two floor programs,
 generates the inputs with bench/generate.py (deterministic), then runs the
@@ -16,7 +17,9 @@ The floors: streaming, reading the input through one reused 1 MiB buffer and
 counting '<'; writing, putting the output's size into a new file through one
 reused 1 MiB buffer. Tools that are not installed (xmllint from
 libxml2-utils, gpsbabel) are left out; gpsbabel runs at most 3 times on large
-inputs, as it takes seconds each.
+inputs, as it takes seconds each. --peer adds any other converter, its
+{input} and {output} replaced by the input's path and a scratch output file.
+The limit is the two floors together: reading the input and writing ours.
 """
 
 import argparse
@@ -66,10 +69,20 @@ def output_size(work):
     return max(sizes) if sizes else 0
 
 
-def commands(program, baseline, floors, path, out_size, work):
+PEER_OUTPUT = "peer-out.gpx"
+
+
+def peer_command(template, path, work):
+    output = os.path.join(work, PEER_OUTPUT)
+    return [word.replace("{input}", path).replace("{output}", output) for word in template.split()]
+
+
+def commands(program, baseline, peers, floors, path, out_size, work):
     listed = [("quill2garmin", [program, path])]
     if baseline:
         listed.append(("quill2garmin before", [baseline, path]))
+    for name, template in peers:
+        listed.append((name, peer_command(template, path, work)))
     listed.append(("streaming floor", [floors["stream_floor"], path]))
     listed.append(("write floor", [floors["write_floor"], str(out_size), os.path.join(work, "floor.out")]))
     if shutil.which("xmllint"):
@@ -88,7 +101,7 @@ def run_shape(args, program, floors, shape):
         sys.exit(f"failed: {program} {path}")
     out_size = output_size(args.work)
     remove_outputs(args.work)
-    listed = commands(program, args.baseline, floors, path, out_size, args.work)
+    listed = commands(program, args.baseline, args.peer, floors, path, out_size, args.work)
     results = {name: [] for name, _ in listed}
     for run in range(args.runs):
         for name, command in listed:
@@ -99,7 +112,7 @@ def run_shape(args, program, floors, shape):
                 sys.exit(f"failed: {' '.join(command)}")
             results[name].append(m)
             remove_outputs(args.work)
-            for scratch in ("floor.out", "gpsbabel-out.gpx"):
+            for scratch in ("floor.out", "gpsbabel-out.gpx", PEER_OUTPUT):
                 if os.path.exists(os.path.join(args.work, scratch)):
                     os.remove(os.path.join(args.work, scratch))
     medians = {name: (statistics.median(m.wall for m in ms), statistics.median(m.cpu for m in ms),
@@ -127,8 +140,17 @@ def main():
     parser.add_argument("--shapes", default=",".join(SHAPES), help="comma-separated: " + ", ".join(SHAPES))
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--baseline", help="another quill2garmin to time beside this one")
+    parser.add_argument("--peer", action="append", default=[], metavar="NAME=COMMAND",
+                        help="another converter to time; {input} and {output} in COMMAND are replaced")
     parser.add_argument("--work", default="/tmp/quill2garmin-bench")
     args = parser.parse_args()
+    try:
+        args.peer = [tuple(peer.split("=", 1)) for peer in args.peer]
+        for name, template in args.peer:
+            if not name or "{input}" not in template:
+                raise ValueError
+    except ValueError:
+        parser.error("--peer takes NAME=COMMAND, with {input} in COMMAND")
     os.makedirs(args.work, exist_ok=True)
     program, floors = build(args.work)
 
@@ -138,14 +160,19 @@ def main():
         summary[shape] = run_shape(args, program, floors, shape)
 
     # Medians are (wall, cpu, peak MiB, runs); ratios of wall times, then of processor times.
-    print("Targets: others' time over ours (gpsbabel, xmllint), ours over a floor or over 'before'; wall / cpu.")
-    print(f"{'input':<14}{'out/in':>7}{'peak/in':>9}{'gpsbabel':>13}{'xmllint':>13}{'/stream':>13}"
-          f"{'/write':>13}{'/before':>13}")
+    print("Targets: others' time over ours (gpsbabel, xmllint, peers), ours over a floor, the limit or 'before';")
+    print("wall / cpu.")
+    others = [("gpsbabel garmin gpx", "gpsbabel"), ("xmllint --stream --noout", "xmllint")]
+    others += [(name, name[:12]) for name, _ in args.peer]
+    print(f"{'input':<14}{'out/in':>7}{'peak/in':>9}" + "".join(f"{head:>13}" for _, head in others) +
+          f"{'/stream':>13}{'/write':>13}{'/limit':>13}{'/before':>13}")
     for shape, (in_bytes, out_size, m) in summary.items():
         peak_ratio = m["quill2garmin"][2] * 2**20 / in_bytes
+        # The limit: reading the input and writing our output, the least a converter does.
+        m["limit"] = tuple(m["streaming floor"][i] + m["write floor"][i] for i in (0, 1))
         cells = [f"{ratio(m, n, 0, over)}/{ratio(m, n, 1, over)}" for n, over in
-                 (("gpsbabel garmin gpx", False), ("xmllint --stream --noout", False), ("streaming floor", True),
-                  ("write floor", True), ("quill2garmin before", True))]
+                 [(name, False) for name, _ in others] +
+                 [("streaming floor", True), ("write floor", True), ("limit", True), ("quill2garmin before", True)]]
         print(f"{shape:<14}{out_size / in_bytes:>7.2f}{peak_ratio:>9.2f}" + "".join(f"{c:>13}" for c in cells))
     if "track" in summary and "track-only" in summary:
         track, alone = summary["track"][2]["quill2garmin"], summary["track-only"][2]["quill2garmin"]

@@ -83,7 +83,7 @@ val failed(const ParseFailure& failure) {
 
 // The value of a coordinate text by the number layer; NaN when it is none.
 double coordinate(std::string_view text) {
-    Expected<double> value = parseNumber(text);
+    Expected<double, NumberFault> value = parseNumber(text);
     return value ? value.value() : std::nan("");
 }
 
@@ -202,7 +202,7 @@ val convertInput(const std::string& fileName, const val& taken, std::size_t rows
 
 // The outcome for a file the browser could not read, with its reason.
 val readFailure(const std::string& fileName, const std::string& reason) {
-    return failed({ParseFailure::Kind::Read, "read " + fileName + ": " + reason});
+    return outcome(unreadableInputMessage(fileName, reason), "read");
 }
 
 // The outcome for a file too large for the memory the page can have.

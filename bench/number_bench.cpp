@@ -47,7 +47,7 @@ void BM_FindMaxOfWaypoints(benchmark::State& state) {
     const std::vector<std::string_view> views(texts.begin(), texts.end());
     // Parsing each text once and reducing the values is the bounds' whole cost.
     for (auto _ : state) {
-        const Expected<std::vector<double>> values = extractAndParse(views);
+        const Expected<std::vector<double>, BadNumber> values = extractAndParse(views);
         benchmark::DoNotOptimize(findMax(values.value()));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * views.size()));

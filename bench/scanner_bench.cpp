@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "documents.h"
+#include "messages.h"
 #include "types.h"
 #include "xml/reader.h"
 #include "xml/scanner.h"
@@ -24,8 +25,8 @@ void scanAll(benchmark::State& state, const std::string& input) {
 void readAll(benchmark::State& state, const std::string& input) {
     for (auto _ : state) {
         Gpx gpx;
-        Status read = readGpx(input, gpx);
-        if (!read) state.SkipWithError(read.error().description.c_str());
+        Expected<Ok, XmlFailure> read = readGpx(input, gpx);
+        if (!read) state.SkipWithError(describe(read.error()).c_str());
         benchmark::DoNotOptimize(gpx.Trk.Trkseg.Trkpt.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));

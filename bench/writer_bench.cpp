@@ -3,6 +3,7 @@
 
 #include "documents.h"
 #include "garmin.h"
+#include "messages.h"
 #include "xml/reader.h"
 #include "xml/writer.h"
 
@@ -15,12 +16,12 @@ CivilTime fixedClock() { return {2024, 10, 12, 16, 41, 7}; }
 void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;
     Timestamps clock(fixedClock);
-    if (Status read = readGpx(input, gpx); !read) {
-        state.SkipWithError(read.error().description.c_str());
+    if (Expected<Ok, XmlFailure> read = readGpx(input, gpx); !read) {
+        state.SkipWithError(describe(read.error()).c_str());
         return;
     }
-    if (Status converted = Garminify(gpx, clock); !converted) {
-        state.SkipWithError(converted.error().description.c_str());
+    if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock); !converted) {
+        state.SkipWithError(describe(converted.error()).c_str());
         return;
     }
     for (Wpt& wpt : gpx.Wpt) Garminify(wpt, clock);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "checks.h"
+#include "messages.h"
 #include "number.h"
 #include "quote.h"
 
@@ -34,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(q2g::fuzz::isWellFormedUtf8(quoted), "quoted form is UTF-8");
     for (char c : quoted) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "quoted form has no controls");
 
-    q2g::Expected<double> value = q2g::parseNumber(text);
+    q2g::Expected<double, q2g::NumberFault> value = q2g::parseNumber(text);
     if (!value) {
-        const std::string& description = value.error().description;
+        const std::string description = q2g::describe(value.error(), text);
         require(description == "parseNumber: parsing " + quoted + ": invalid syntax" ||
                     description == "parseNumber: parsing " + quoted + ": value out of range",
                 "failure description is documented");
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(isFixedSixDecimals(bound), "a finite bound has six decimals");
         require(std::signbit(value.value()) == bound.starts_with('-'), "the sign survives");
-        q2g::Expected<double> again = q2g::parseNumber(bound);
+        q2g::Expected<double, q2g::NumberFault> again = q2g::parseNumber(bound);
         require(bool(again), "a bound text parses");
         // Six decimals are within half a millionth; the slack covers the
         // double arithmetic of this check itself.

@@ -1,7 +1,8 @@
 // Fuzzes the whole conversion in memory: bytes, reader, conversions with a
 // fixed clock, writer. A success must give a well-formed document that reads
 // back to the same waypoints and track points; a failure must be one of the
-// documented descriptions. Reading the input through a small window, as the
+// documented descriptions, and a bad coordinate must name its waypoint.
+// Reading the input through a small window, as the
 // program reads files, must give what reading it whole gives.
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string_view>
 
 #include "checks.h"
+#include "messages.h"
+#include "number.h"
 #include "pieces.h"
 #include "pipeline.h"
 #include "xml/reader.h"
@@ -55,8 +58,8 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
 }
 
 // The outcome of a reading: the error's description, or the record as written.
-std::string outcome(const q2g::Status& read, const q2g::Gpx& gpx) {
-    if (!read) return "failed: " + read.error().description;
+std::string outcome(const q2g::Expected<q2g::Ok, q2g::XmlFailure>& read, const q2g::Gpx& gpx) {
+    if (!read) return "failed: " + q2g::describe(read.error());
     std::string written;
     q2g::writeDocument(gpx, q2g::stringSink(written));
     return written;
@@ -64,16 +67,35 @@ std::string outcome(const q2g::Status& read, const q2g::Gpx& gpx) {
 
 void requireSameThroughAWindow(std::string_view input) {
     q2g::Gpx whole;
-    const q2g::Status readWhole = q2g::readGpx(input, whole);
+    const auto readWhole = q2g::readGpx(input, whole);
     // The window's first size and the reads' size come from the input, so
     // that the fuzzer varies where items cross the window's end.
     const std::size_t window = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
     const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
     q2g::testing::Pieces pieces{input, step};
     q2g::Gpx windowed;
-    const q2g::Status readWindowed = q2g::readGpx(q2g::testing::sourceOf(pieces), windowed, window);
+    const auto readWindowed = q2g::readGpx(q2g::testing::sourceOf(pieces), windowed, window);
     require(outcome(readWhole, whole) == outcome(readWindowed, windowed),
             "a window gives what the whole input gives");
+}
+
+// The waypoint a coordinate failure names holds its text on its axis, and no
+// waypoint before it in the bounds' order (every latitude, then every
+// longitude) holds a text that is no number.
+void requireNamesItsWaypoint(const q2g::CoordinateFailure& failure, const q2g::Gpx& gpx) {
+    require(failure.waypoint >= 1 && failure.waypoint <= gpx.Wpt.size(), "the waypoint is listed");
+    const bool latitude = failure.axis == q2g::CoordinateFailure::Axis::Latitude;
+    const q2g::Wpt& named = gpx.Wpt[failure.waypoint - 1];
+    require((latitude ? named.Lat : named.Lon) == failure.text, "the text is the waypoint's");
+    for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
+        const bool earlierInList = i + 1 < failure.waypoint;
+        if (!latitude || earlierInList) {
+            require(bool(q2g::parseNumber(gpx.Wpt[i].Lat)), "every latitude before it is a number");
+        }
+        if (!latitude && earlierInList) {
+            require(bool(q2g::parseNumber(gpx.Wpt[i].Lon)), "every longitude before it is a number");
+        }
+    }
 }
 
 }  // namespace
@@ -86,9 +108,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto result = q2g::convert(input, converted, false, clock);
     if (!result) {
         const q2g::ParseFailure& failure = result.error();
-        require(failure.kind == q2g::ParseFailure::Kind::Decode ? isDecodeFailure(failure.description)
-                                                                : isCoordinateFailure(failure.description),
-                "failure is a documented one");
+        if (failure.kind == q2g::ParseFailure::Kind::Decode) {
+            require(isDecodeFailure(q2g::describe(failure.xml)), "failure is a documented one");
+            return 0;
+        }
+        require(failure.kind == q2g::ParseFailure::Kind::Coordinate, "an input in memory is read");
+        require(isCoordinateFailure(q2g::describe(failure.coordinate)), "failure is documented");
+        requireNamesItsWaypoint(failure.coordinate, converted);
         return 0;
     }
     std::string written;

@@ -31,12 +31,12 @@ std::string reduceToBound(const std::vector<double>& values, double (*pick)(doub
 
 }  // namespace
 
-Expected<std::vector<double>> extractAndParse(const std::vector<std::string_view>& texts) {
+Expected<std::vector<double>, BadNumber> extractAndParse(const std::vector<std::string_view>& texts) {
     std::vector<double> values;
     values.reserve(texts.size());
-    for (std::string_view text : texts) {
-        Expected<double> value = parseNumber(text);
-        if (!value) return value.error();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Expected<double, NumberFault> value = parseNumber(texts[i]);
+        if (!value) return BadNumber{i, value.error()};
         values.push_back(value.value());
     }
     return values;
@@ -47,7 +47,7 @@ std::string findMax(const std::vector<double>& values) { return reduceToBound(va
 std::string findMin(const std::vector<double>& values) { return reduceToBound(values, smaller); }
 
 void include(UsableRange& range, std::string_view text) {
-    Expected<double> value = parseNumber(text);
+    Expected<double, NumberFault> value = parseNumber(text);
     if (!value || !std::isfinite(value.value())) return;
     if (!range.found) {
         range = {value.value(), value.value(), true};

@@ -9,9 +9,15 @@
 
 namespace q2g {
 
+// A text that is not a number: its place in the list, from 0, and why.
+struct BadNumber {
+    std::size_t index;
+    NumberFault fault;
+};
+
 // The value of each text, in order; fails at the first text that is not a
-// number, with the number layer's description.
-Expected<std::vector<double>> extractAndParse(const std::vector<std::string_view>& texts);
+// number.
+Expected<std::vector<double>, BadNumber> extractAndParse(const std::vector<std::string_view>& texts);
 
 // The bound text of the largest / smallest value. A NaN anywhere makes the
 // result NaN; between zeros the largest is +0 and the smallest -0 when

@@ -1,12 +1,17 @@
 #pragma once
-// Failures travel up as values; only the driver prints them and picks the exit status.
+// Failures travel up as values; only the driver prints them and picks the
+// exit status. Each failure is a record of what went wrong and where: the
+// texts that tell a user are made from it in one place, messages.cpp.
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <variant>
 
 namespace q2g {
 
+// A failure the operating system describes: the operation word, the path
+// and the system's reason.
 struct Error {
     std::string description;
 };
@@ -32,5 +37,92 @@ private:
 };
 
 using Status = Expected<Ok>;
+
+// A command-line option the run cannot take.
+struct OptionError {
+    enum class Kind : unsigned char {
+        BadSyntax,   // argument: the option as given
+        NotDefined,  // flag: the name given
+        BadValue,    // flag and value: a value that is no boolean
+    };
+    Kind kind = Kind::BadSyntax;
+    std::string argument{};
+    std::string flag{};
+    std::string value{};
+};
+
+// Why a text is not a number.
+enum class NumberFault : unsigned char { InvalidSyntax, OutOfRange };
+
+// What makes an input no XML document, or none we read, as the scanner and
+// the reader find it. The comments name the detail each fault carries.
+enum class XmlFault : unsigned char {
+    SourceFailed,                 // the input could not be read; the source keeps the error
+    EndOfInput,                   // the input ends with no element open: it is empty, or no XML
+    UnexpectedEnd,                // the input ends inside markup or with an element open
+    UnexpectedEndInCData,         // the input ends inside a CDATA section
+    ExpectedElementName,          // no name after <
+    ExpectedEndElementName,       // no name after </
+    ExpectedAttributeName,        // no name where an attribute starts
+    ExpectedEmptyTagEnd,          // a / in a start tag not followed by >
+    AttributeWithoutEquals,       // no = after an attribute's name
+    UnquotedAttributeValue,       // no quote where an attribute's value starts
+    InvalidEndTagEnd,             // text: the end tag's name, followed by more than space and >
+    UnexpectedEndElement,         // text: the name of an end tag with no element open
+    ElementClosedByAnother,       // element, endTag: different local names
+    ElementClosedInAnotherSpace,  // element, endTag: one local name, different prefixes
+    ExpectedTargetName,           // no name after <?
+    UnsupportedVersion,           // text: the version an XML declaration names
+    UnsupportedEncoding,          // text: the encoding an XML declaration names
+    InvalidCommentStart,          // <!- not followed by -
+    InvalidCDataStart,            // <![ not followed by CDATA[
+    DoubleHyphenInComment,        // -- inside a comment
+    LessThanInQuotedString,       // < in an attribute value
+    CDataEndInText,               // ]]> outside a CDATA section
+    InvalidCharacterEntity,       // text: the reference as read
+    InvalidUtf8,                  // bytes that are not UTF-8
+    IllegalCharacter,             // character: a code point XML does not allow
+    InvalidName,                  // text: a name that breaks XML's rules for names
+    NotGpx,                       // text: the local name of a root that is not <gpx>
+};
+
+// A name as written, split at its one colon; copied, since a failure
+// outlives the bytes it was found in.
+struct WrittenName {
+    std::string prefix{};
+    std::string local{};
+};
+
+// The first fault an input has, with the detail its fault names.
+struct XmlFailure {
+    XmlFault fault = XmlFault::SourceFailed;
+    std::size_t line = 0;  // the line it was found on, from 1; 0 when not found by the scanner
+    std::string text{};
+    WrittenName element{};  // a mismatched end tag: the open element
+    WrittenName endTag{};   // and the end tag that does not close it
+    char32_t character = 0;
+};
+
+// A waypoint coordinate that is not a number.
+struct CoordinateFailure {
+    enum class Axis : unsigned char { Latitude, Longitude };
+    std::size_t waypoint = 0;  // its place in the list, from 1
+    Axis axis = Axis::Latitude;
+    std::string text{};  // as written
+    NumberFault fault = NumberFault::InvalidSyntax;
+};
+
+// Why the input could not be converted.
+struct ParseFailure {
+    enum class Kind : unsigned char {
+        Read,        // the input could not be read: read
+        Decode,      // the input is not a GPX document we accept: xml
+        Coordinate,  // a waypoint coordinate is not a number: coordinate
+    };
+    Kind kind = Kind::Read;
+    Error read{};
+    XmlFailure xml{};
+    CoordinateFailure coordinate{};
+};
 
 }  // namespace q2g

@@ -97,21 +97,27 @@ std::string_view symbolFor(std::string_view type) {
 // The box of the waypoints. Every latitude is read before any longitude, so
 // a bad latitude is the one reported even when a bad longitude comes earlier
 // in the list.
-Status setWaypointBounds(Gpx& gpx) {
+Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
     Bounds bounds;
     std::vector<std::string_view> texts;
     texts.reserve(gpx.Wpt.size());
+    using Name = CoordinateFailure::Axis;
     struct Axis {
+        Name name;
         std::string_view Wpt::*coordinate;
         std::string_view Bounds::*largest;
         std::string_view Bounds::*smallest;
     };
-    for (Axis axis : {Axis{&Wpt::Lat, &Bounds::Maxlat, &Bounds::Minlat},
-                      Axis{&Wpt::Lon, &Bounds::Maxlon, &Bounds::Minlon}}) {
+    for (Axis axis : {Axis{Name::Latitude, &Wpt::Lat, &Bounds::Maxlat, &Bounds::Minlat},
+                      Axis{Name::Longitude, &Wpt::Lon, &Bounds::Maxlon, &Bounds::Minlon}}) {
         texts.clear();
         for (const Wpt& wpt : gpx.Wpt) texts.push_back(wpt.*axis.coordinate);
-        Expected<std::vector<double>> values = extractAndParse(texts);
-        if (!values) return values.error();
+        Expected<std::vector<double>, BadNumber> values = extractAndParse(texts);
+        if (!values) {
+            const BadNumber bad = values.error();
+            const std::string text(texts[bad.index]);
+            return CoordinateFailure{bad.index + 1, axis.name, text, bad.fault};
+        }
         bounds.*axis.largest = gpx.store.keep(findMax(values.value()));
         bounds.*axis.smallest = gpx.store.keep(findMin(values.value()));
     }
@@ -142,7 +148,7 @@ void setTrackBounds(Gpx& gpx) {
     bounds.Minlon = gpx.store.keep(smallestBound(longitudes));
 }
 
-Status setBounds(Gpx& gpx) {
+Expected<Ok, CoordinateFailure> setBounds(Gpx& gpx) {
     if (gpx.Wpt.empty()) {
         setTrackBounds(gpx);
         return Ok{};
@@ -152,14 +158,14 @@ Status setBounds(Gpx& gpx) {
 
 }  // namespace
 
-Status Garminify(Gpx& gpx, Timestamps& clock) {
+Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock) {
     for (const NamespaceDeclaration& declaration : kNamespaces) {
         gpx.*declaration.field = declaration.uri;
     }
     gpx.Creator = "Garmin Desktop App";
     gpx.Version = "1.1";
     gpx.SchemaLocation = kSchemaLocation;
-    if (Status bounded = setBounds(gpx); !bounded) return bounded;
+    if (Expected<Ok, CoordinateFailure> bounded = setBounds(gpx); !bounded) return bounded;
 
     gpx.Metadata.Link.Href = "https://www.garmin.com";
     gpx.Metadata.Link.Text = "Garmin International";

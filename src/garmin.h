@@ -85,8 +85,9 @@ private:
 };
 
 // Rewrites the document-level fields for Garmin software. Fails only when a
-// waypoint coordinate is not a number (the description of that failure).
-Status Garminify(Gpx& gpx, Timestamps& clock);
+// waypoint coordinate is not a number: the first latitude in list order, or
+// else the first longitude, as the bounds read every latitude first.
+Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock);
 
 // Rewrites one waypoint: symbol from its type, type "user", display modes,
 // empty comment and description, fresh times.

@@ -1,13 +1,19 @@
 #pragma once
-// The run's outcome lines, made in one place for the program and the web page.
+// Every line a user sees, with its stream and the run's exit status, made in
+// one place for the program and the web page. Callers print what is made
+// here and compose no text of their own.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "pipeline.h"
-#include "platform/console.h"
+#include "error.h"
 
 namespace q2g {
+
+enum class Stream { Out, Err };
 
 // A message line without its line feed, the stream it belongs on, and the
 // exit status of a run that ends with it.
@@ -17,9 +23,45 @@ struct Message {
     int status;
 };
 
+// ---- The command line ----
+
+// A flag as the usage text lists it.
+struct FlagHelp {
+    std::string_view name;
+    std::string_view usage;
+};
+
+// The usage text: "Usage of" the invocation on standard error, the command
+// form on standard output and one line per flag on standard error. Asked
+// for, it ends the run with status 0; after anything but one file name, 1.
+std::vector<Message> helpMessages(std::string_view invocation, std::span<const FlagHelp> flags);
+std::vector<Message> notOneFileMessages(std::string_view invocation, std::span<const FlagHelp> flags);
+// An option the run cannot take: the problem, then the usage text, status 2.
+std::vector<Message> optionErrorMessages(const OptionError& error, std::string_view invocation,
+                                         std::span<const FlagHelp> flags);
+
+// ---- The conversion ----
+
+Message openFailureMessage(const Error& error);
 Message parseFailureMessage(const ParseFailure& failure);
-Message wroteFileMessage(std::string_view name);
+// The web page's input, which the browser could not read.
+Message unreadableInputMessage(std::string_view fileName, std::string_view reason);
 // The run could not get the memory it needed.
 Message outOfMemoryMessage(std::string_view inputPath);
+// The progress line after each waypoint under -v; the run goes on.
+Message progressMessage(std::size_t waypoint);
+Message createFailureMessage(const Error& error);
+Message writeFailureMessage(const Error& error);
+Message wroteFileMessage(std::string_view name);
+
+// ---- The failures' own texts, which the lines above quote ----
+
+// The scanner's and reader's description of a fault ("XML syntax error on
+// line 3: unexpected EOF"); empty for a failed source, whose error is its own.
+std::string describe(const XmlFailure& failure);
+// `parseNumber: parsing "TEXT": invalid syntax` or `...: value out of range`.
+std::string describe(NumberFault fault, std::string_view text);
+std::string describe(const CoordinateFailure& failure);
+std::string describe(const OptionError& error);
 
 }  // namespace q2g

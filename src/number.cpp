@@ -9,7 +9,6 @@
 
 #include "ascii.h"
 #include "platform/float_text.h"
-#include "quote.h"
 
 namespace q2g {
 
@@ -113,10 +112,6 @@ NumberText scanNumber(std::string_view text) {
     return number;
 }
 
-Error failure(std::string_view text, std::string_view reason) {
-    return Error{"parseNumber: parsing " + quote(text) + ": " + std::string(reason)};
-}
-
 // The exponent of an already checked number; large magnitudes saturate,
 // which is all the range decision below needs.
 std::int64_t exponentOf(std::string_view exponentText) {
@@ -148,7 +143,7 @@ bool isBelowOne(std::string_view digits, bool hex) {
     return (hex ? 4 * place : place) + exponent < 0;
 }
 
-Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
+Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
     std::string_view digits = number.digits;
     // Underscores only separate digits; the converter must not see them.
     std::array<char, 128> room;
@@ -171,10 +166,10 @@ Expected<double> magnitudeOf(const NumberText& number, std::string_view text) {
     const ParsedFloat parsed = parseFloat(digits.data(), last, hex);
     // The syntax check above admits only what the converter reads whole; a
     // text it stops short in is refused rather than half read.
-    if (parsed.stop != last) return failure(text, "invalid syntax");
+    if (parsed.stop != last) return NumberFault::InvalidSyntax;
     // The converter reports underflow to zero like overflow, without a value.
     if (parsed.outOfRange) {
-        if (!isBelowOne(digits, hex)) return failure(text, "value out of range");
+        if (!isBelowOne(digits, hex)) return NumberFault::OutOfRange;
         return 0.0;
     }
     return parsed.value;
@@ -214,17 +209,17 @@ std::optional<double> plainDecimal(std::string_view text) {
 
 }  // namespace
 
-Expected<double> parseNumber(std::string_view text) {
+Expected<double, NumberFault> parseNumber(std::string_view text) {
     if (std::optional<double> value = plainDecimal(text)) return *value;
     NumberText number = scanNumber(text);
     double magnitude = 0;
     switch (number.form) {
-    case Form::Malformed: return failure(text, "invalid syntax");
+    case Form::Malformed: return NumberFault::InvalidSyntax;
     case Form::NaN: return std::numeric_limits<double>::quiet_NaN();
     case Form::Infinity: magnitude = std::numeric_limits<double>::infinity(); break;
     case Form::Decimal:
     case Form::Hexadecimal: {
-        Expected<double> converted = magnitudeOf(number, text);
+        Expected<double, NumberFault> converted = magnitudeOf(number);
         if (!converted) return converted;
         magnitude = converted.value();
         break;

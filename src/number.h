@@ -14,9 +14,9 @@ namespace q2g {
 // after 0x; or an optional sign and inf/infinity, or nan without sign (any
 // letter case). Rounds to the nearest double, ties to even; a value too
 // small for a double becomes a subnormal or zero of the same sign.
-// Fails with `parseNumber: parsing "TEXT": invalid syntax` when the text is
-// anything else, or `...: value out of range` when the value is too large.
-Expected<double> parseNumber(std::string_view text);
+// Fails with InvalidSyntax when the text is anything else, or OutOfRange
+// when the value is too large.
+Expected<double, NumberFault> parseNumber(std::string_view text);
 
 // "NaN", "+Inf", "-Inf", or fixed notation with exactly six decimals taken
 // from the exact binary value (ties to even); negative zero keeps its sign.

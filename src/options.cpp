@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include "quote.h"
-
 namespace q2g {
 
 namespace {
@@ -24,10 +22,10 @@ const BoolFlag* findFlag(const std::vector<BoolFlag>& flags, std::string_view na
     return nullptr;
 }
 
-ParsedCommandLine failure(std::string message) {
+ParsedCommandLine failure(OptionError error) {
     ParsedCommandLine parsed;
     parsed.outcome = ParsedCommandLine::Outcome::Error;
-    parsed.message = std::move(message);
+    parsed.error = std::move(error);
     return parsed;
 }
 
@@ -45,7 +43,7 @@ ParsedCommandLine parseCommandLine(const std::vector<BoolFlag>& flags,
         }
         std::string_view text = arg.substr(arg[1] == '-' ? 2 : 1);
         if (text.empty() || text[0] == '-' || text[0] == '=') {
-            return failure("bad flag syntax: " + std::string(arg));
+            return failure({.kind = OptionError::Kind::BadSyntax, .argument = std::string(arg)});
         }
         std::string_view name = text;
         std::string_view value;
@@ -62,12 +60,13 @@ ParsedCommandLine parseCommandLine(const std::vector<BoolFlag>& flags,
                 help.outcome = ParsedCommandLine::Outcome::Help;
                 return help;
             }
-            return failure("flag provided but not defined: -" + std::string(name));
+            return failure({.kind = OptionError::Kind::NotDefined, .flag = std::string(name)});
         }
         bool setting = true;
         if (hasValue && !parseBool(value, setting)) {
-            return failure("invalid boolean value " + quote(value) + " for -" + std::string(name) +
-                           ": parse error");
+            return failure({.kind = OptionError::Kind::BadValue,
+                            .flag = std::string(name),
+                            .value = std::string(value)});
         }
         *flag->target = setting;
     }
@@ -76,12 +75,10 @@ ParsedCommandLine parseCommandLine(const std::vector<BoolFlag>& flags,
     return parsed;
 }
 
-std::string flagListing(const std::vector<BoolFlag>& flags) {
-    std::string listing;
-    for (const BoolFlag& flag : flags) {
-        listing.append("  -").append(flag.name).append("\t").append(flag.usage).append("\n");
-    }
-    return listing;
+std::vector<FlagHelp> helpOf(const std::vector<BoolFlag>& flags) {
+    std::vector<FlagHelp> help;
+    for (const BoolFlag& flag : flags) help.push_back({flag.name, flag.usage});
+    return help;
 }
 
 }  // namespace q2g

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "error.h"
+#include "messages.h"
+
 namespace q2g {
 
 struct BoolFlag {
@@ -17,7 +20,7 @@ struct BoolFlag {
 struct ParsedCommandLine {
     enum class Outcome { Run, Help, Error };
     Outcome outcome = Outcome::Run;
-    std::string message;             // the parse-error line, without line feed
+    OptionError error;                   // what an Error outcome could not take
     std::vector<std::string> arguments;  // what follows the options
 };
 
@@ -25,7 +28,7 @@ struct ParsedCommandLine {
 ParsedCommandLine parseCommandLine(const std::vector<BoolFlag>& flags,
                                    const std::vector<std::string>& args);
 
-// One line per flag: two spaces, -name, a tab, its usage and a line feed.
-std::string flagListing(const std::vector<BoolFlag>& flags);
+// The flags as the usage text lists them.
+std::vector<FlagHelp> helpOf(const std::vector<BoolFlag>& flags);
 
 }  // namespace q2g

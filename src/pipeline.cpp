@@ -6,21 +6,22 @@
 namespace q2g {
 
 Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx) {
-    if (Status read = readGpx(input, gpx); !read) {
-        return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
+    if (Expected<Ok, XmlFailure> read = readGpx(input, gpx); !read) {
+        return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
     }
     return Ok{};
 }
 
 Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock) {
-    if (Status converted = Garminify(gpx, clock); !converted) {
-        return ParseFailure{ParseFailure::Kind::Coordinate, std::move(converted.error().description)};
+    if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock); !converted) {
+        return ParseFailure{.kind = ParseFailure::Kind::Coordinate,
+                            .coordinate = std::move(converted.error())};
     }
     std::size_t number = 0;
     for (Wpt& wpt : gpx.Wpt) {
         Garminify(wpt, clock);
         ++number;
-        if (verbose) printLine(Stream::Out, {"Garminified waypoint", std::to_string(number)});
+        if (verbose) print(progressMessage(number));
     }
     return Ok{};
 }
@@ -55,11 +56,11 @@ bool readFromFile(void* source, char* into, std::size_t room, std::size_t& got) 
 Expected<Gpx, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {
     FileSource source{input};
     Gpx gpx;
-    Status read = readGpx(Source{&source, readFromFile}, gpx);
+    Expected<Ok, XmlFailure> read = readGpx(Source{&source, readFromFile}, gpx);
     if (!source.status) {
-        return ParseFailure{ParseFailure::Kind::Read, std::move(source.status.error().description)};
+        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = std::move(source.status.error())};
     }
-    if (!read) return ParseFailure{ParseFailure::Kind::Decode, std::move(read.error().description)};
+    if (!read) return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
     Expected<Ok, ParseFailure> done = garminifyAll(gpx, verbose, clock);
     if (!done) return std::move(done.error());
     return gpx;

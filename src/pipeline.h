@@ -11,16 +11,6 @@
 
 namespace q2g {
 
-struct ParseFailure {
-    enum class Kind {
-        Read,        // the input could not be read
-        Decode,      // the input is not a GPX document we accept
-        Coordinate,  // a waypoint coordinate is not a number
-    };
-    Kind kind;
-    std::string description;
-};
-
 // Decodes a whole input held in memory into the empty record gpx, which
 // keeps copies of its texts.
 Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx);

@@ -16,17 +16,16 @@ namespace q2g {
 
 namespace {
 
-void usage(std::string_view invocation, const std::vector<BoolFlag>& flags) {
-    writeTo(Stream::Err, "Usage of " + std::string(invocation) + ":\n");
-    writeTo(Stream::Out, std::string(invocation) +
-                             " INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quillfen]\n");
-    writeTo(Stream::Err, flagListing(flags));
-}
-
 // Prints a message line and gives its exit status.
 int report(const Message& message) {
-    printLine(message.stream, {message.line});
+    print(message);
     return message.status;
+}
+
+// Prints the lines in order and gives the exit status they end with.
+int report(const std::vector<Message>& messages) {
+    for (const Message& message : messages) print(message);
+    return messages.back().status;
 }
 
 // The writer's sink into the output file: the first failure is kept, and
@@ -48,24 +47,15 @@ int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view inputPa
     OutputNames names = outputNamesFor(local, inputPath);
     std::string name = nextOutputName(names);
     Expected<OutputFile> file = OutputFile::create(name);
-    if (!file) {
-        printLine(Stream::Out, {"Could not create output file", file.error().description});
-        return 1;
-    }
+    if (!file) return report(createFailureMessage(file.error()));
     FileTarget target{file.value()};
     writeDocument(gpx, Sink{&target, putIntoFile});
     Status written = target.status ? file.value().finish() : std::move(target.status);
-    if (!written) {
-        printLine(Stream::Out, {"Could not write output file", written.error().description});
-        return 1;
-    }
+    if (!written) return report(writeFailureMessage(written.error()));
     for (;; name = nextOutputName(names)) {
         InterruptsHeld held;  // until the name is out
         Expected<OutputFile::Claim> claimed = file.value().claim(name);
-        if (!claimed) {
-            printLine(Stream::Out, {"Could not create output file", claimed.error().description});
-            return 1;
-        }
+        if (!claimed) return report(createFailureMessage(claimed.error()));
         if (claimed.value() == OutputFile::Claim::Made) return report(wroteFileMessage(name));
     }
 }
@@ -83,32 +73,24 @@ int convertAndWrite(File& input, bool verbose) {
 int run(const std::vector<std::string>& argv) {
     bool verbose = false;
     const std::vector<BoolFlag> flags = {{"v", "use verbose logging", &verbose}};
+    const std::vector<FlagHelp> help = helpOf(flags);
     const std::string invocation = argv.empty() ? std::string() : argv[0];
 
     std::vector<std::string> args(argv.empty() ? argv.end() : argv.begin() + 1, argv.end());
     ParsedCommandLine parsed = parseCommandLine(flags, args);
     switch (parsed.outcome) {
         case ParsedCommandLine::Outcome::Help:
-            usage(invocation, flags);
-            return 0;
+            return report(helpMessages(invocation, help));
         case ParsedCommandLine::Outcome::Error:
-            writeTo(Stream::Err, parsed.message + "\n");
-            usage(invocation, flags);
-            return 2;
+            return report(optionErrorMessages(parsed.error, invocation, help));
         case ParsedCommandLine::Outcome::Run:
             break;
     }
-    if (parsed.arguments.size() != 1) {
-        usage(invocation, flags);
-        return 1;
-    }
+    if (parsed.arguments.size() != 1) return report(notOneFileMessages(invocation, help));
     const std::string& inputPath = parsed.arguments.front();
 
     Expected<File> input = openForReading(inputPath);
-    if (!input) {
-        printLine(Stream::Out, {"could not open file:", input.error().description});
-        return 1;
-    }
+    if (!input) return report(openFailureMessage(input.error()));
     // Running out of memory ends the run with a message, not an abort; an
     // output begun is removed as the stack unwinds.
     try {

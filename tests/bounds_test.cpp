@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "messages.h"
+
 namespace q2g {
 namespace {
 
@@ -19,8 +21,8 @@ struct BoundCase {
 
 // The bounds of the parsed texts.
 BoundCase boundsOf(const Texts& texts) {
-    Expected<std::vector<double>> values = extractAndParse(texts);
-    EXPECT_TRUE(values) << values.error().description;
+    Expected<std::vector<double>, BadNumber> values = extractAndParse(texts);
+    EXPECT_TRUE(values) << describe(values.error().fault, texts[values.error().index]);
     if (!values) return {};
     return {texts, findMax(values.value()), findMin(values.value())};
 }
@@ -55,7 +57,7 @@ TEST(Bounds, LargestAndSmallestOfTheList) {
 }
 
 TEST(Bounds, ExtractsEveryValueInOrder) {
-    Expected<std::vector<double>> values = extractAndParse({"2", "-1.5", "0x1p-2", "1_0"});
+    Expected<std::vector<double>, BadNumber> values = extractAndParse({"2", "-1.5", "0x1p-2", "1_0"});
     ASSERT_TRUE(values);
     EXPECT_EQ(values.value(), (std::vector<double>{2, -1.5, 0.25, 10}));
 }
@@ -74,9 +76,10 @@ TEST(Bounds, TheFirstBadTextInListOrderIsReported) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.texts));
-        Expected<std::vector<double>> values = extractAndParse(c.texts);
+        Expected<std::vector<double>, BadNumber> values = extractAndParse(c.texts);
         ASSERT_FALSE(values);
-        EXPECT_EQ(values.error().description, c.description);
+        ASSERT_LT(values.error().index, c.texts.size());
+        EXPECT_EQ(describe(values.error().fault, c.texts[values.error().index]), c.description);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "garmin_schema_location.h"
+#include "messages.h"
 
 namespace q2g {
 namespace {
@@ -241,30 +242,35 @@ TEST(DocumentConversion, WithoutWaypointsTheTrackGivesTheBounds) {
     }
 }
 
-struct CoordinateFailure {
+struct CoordinateCase {
     std::vector<Wpt> waypoints;
+    std::size_t waypoint;  // the one reported, from 1
+    CoordinateFailure::Axis axis;
     std::string description;
 };
 
 TEST(DocumentConversion, ABadLatitudeIsReportedBeforeABadLongitude) {
-    const CoordinateFailure cases[] = {
-        {{waypointAt("1", "east"), waypointAt("north", "2")},
+    using Axis = CoordinateFailure::Axis;
+    const CoordinateCase cases[] = {
+        {{waypointAt("1", "east"), waypointAt("north", "2")}, 2, Axis::Latitude,
          R"(parseNumber: parsing "north": invalid syntax)"},
-        {{waypointAt("1", "2"), waypointAt("3", "4 ")},
+        {{waypointAt("1", "2"), waypointAt("3", "4 ")}, 2, Axis::Longitude,
          R"(parseNumber: parsing "4 ": invalid syntax)"},
-        {{waypointAt("1e400", "x"), waypointAt("y", "2")},
+        {{waypointAt("1e400", "x"), waypointAt("y", "2")}, 1, Axis::Latitude,
          R"(parseNumber: parsing "1e400": value out of range)"},
-        {{waypointAt("", "")}, R"(parseNumber: parsing "": invalid syntax)"},
+        {{waypointAt("", "")}, 1, Axis::Latitude, R"(parseNumber: parsing "": invalid syntax)"},
     };
-    for (const CoordinateFailure& c : cases) {
+    for (const CoordinateCase& c : cases) {
         SCOPED_TRACE(c.description);
         Gpx gpx = quillfenDocument();
         gpx.Wpt.clear();
         for (const Wpt& wpt : c.waypoints) gpx.Wpt.push_back(wpt);
         Timestamps clock(fixedClock);
-        Status converted = Garminify(gpx, clock);
+        Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock);
         ASSERT_FALSE(converted);
-        EXPECT_EQ(converted.error().description, c.description);
+        EXPECT_EQ(describe(converted.error()), c.description);
+        EXPECT_EQ(converted.error().waypoint, c.waypoint);
+        EXPECT_EQ(converted.error().axis, c.axis);
         // The conversion stops there: nothing after the bounds happens.
         EXPECT_EQ(gpx.Metadata.Time, "2001-01-01T00:00:00Z");
         EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "Red");

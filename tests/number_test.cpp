@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "messages.h"
 #include "quote.h"
 
 namespace q2g {
@@ -79,8 +80,8 @@ TEST(NumberParse, AcceptsEveryFormAndFormatsSixDecimals) {
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.text);
-        Expected<double> value = parseNumber(c.text);
-        ASSERT_TRUE(value) << value.error().description;
+        Expected<double, NumberFault> value = parseNumber(c.text);
+        ASSERT_TRUE(value) << describe(value.error(), c.text);
         EXPECT_EQ(formatBound(value.value()), c.bound);
     }
 }
@@ -116,8 +117,8 @@ TEST(NumberParse, RoundsCorrectlyToTheNearestDouble) {
     };
     for (const Rounded& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
-        Expected<double> value = parseNumber(c.text);
-        ASSERT_TRUE(value) << value.error().description;
+        Expected<double, NumberFault> value = parseNumber(c.text);
+        ASSERT_TRUE(value) << describe(value.error(), c.text);
         EXPECT_EQ(bitsOf(value.value()), bitsOf(c.value)) << std::hexfloat << value.value();
     }
 }
@@ -137,8 +138,8 @@ TEST(NumberParse, ShortPlainDecimalsRoundAsTheFullConversion) {
         }
         if (withPoint && point == digits) text += '.';
         SCOPED_TRACE(text);
-        Expected<double> value = parseNumber(text);
-        ASSERT_TRUE(value) << value.error().description;
+        Expected<double, NumberFault> value = parseNumber(text);
+        ASSERT_TRUE(value) << describe(value.error(), text);
         // The C library's conversion rounds correctly on every target we build for.
         const double expected = std::strtod(text.c_str(), nullptr);
         ASSERT_EQ(bitsOf(value.value()), bitsOf(expected));
@@ -220,20 +221,23 @@ TEST(NumberParse, RejectsWithTheReason) {
     };
     for (const Rejected& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 60));
-        Expected<double> value = parseNumber(c.text);
+        Expected<double, NumberFault> value = parseNumber(c.text);
         ASSERT_FALSE(value) << value.value();
-        EXPECT_EQ(value.error().description,
-                  "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
+        EXPECT_EQ(describe(value.error(), c.text), "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
     }
 }
 
+// The description of the failure to parse text.
+std::string failureOf(std::string_view text) {
+    Expected<double, NumberFault> value = parseNumber(text);
+    return value ? "parsed" : describe(value.error(), text);
+}
+
 TEST(NumberParse, DescriptionQuotesTheWholeText) {
-    EXPECT_EQ(parseNumber(" 1").error().description, "parseNumber: parsing \" 1\": invalid syntax");
-    EXPECT_EQ(parseNumber("-1e400").error().description,
-              "parseNumber: parsing \"-1e400\": value out of range");
-    EXPECT_EQ(parseNumber("\t\"4\"\xff").error().description,
-              "parseNumber: parsing \"\\t\\\"4\\\"\\xff\": invalid syntax");
-    EXPECT_EQ(parseNumber("").error().description, "parseNumber: parsing \"\": invalid syntax");
+    EXPECT_EQ(failureOf(" 1"), "parseNumber: parsing \" 1\": invalid syntax");
+    EXPECT_EQ(failureOf("-1e400"), "parseNumber: parsing \"-1e400\": value out of range");
+    EXPECT_EQ(failureOf("\t\"4\"\xff"), "parseNumber: parsing \"\\t\\\"4\\\"\\xff\": invalid syntax");
+    EXPECT_EQ(failureOf(""), "parseNumber: parsing \"\": invalid syntax");
 }
 
 TEST(NumberFormat, NamesTheSpecialValues) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
+
 namespace q2g {
 namespace {
 
@@ -12,7 +14,7 @@ struct OptionCase {
     Outcome outcome;
     bool verbose;  // meaningful when the outcome is Run
     std::vector<std::string> arguments;
-    std::string message;
+    std::string message;  // an error's description
 };
 
 void PrintTo(const OptionCase& c, std::ostream* os) {
@@ -28,7 +30,7 @@ TEST_P(OptionRules, ParsesAsAUserExpects) {
     std::vector<BoolFlag> flags = {{"v", "use verbose logging", &verbose}};
     ParsedCommandLine parsed = parseCommandLine(flags, c.args);
     EXPECT_EQ(parsed.outcome, c.outcome);
-    EXPECT_EQ(parsed.message, c.message);
+    EXPECT_EQ(parsed.outcome == Outcome::Error ? describe(parsed.error) : "", c.message);
     if (c.outcome == Outcome::Run) {
         EXPECT_EQ(verbose, c.verbose);
         EXPECT_EQ(parsed.arguments, c.arguments);
@@ -85,12 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "invalid boolean value \"\\t\\n\" for -v: parse error"},
         // The first "=" at the name's second character or later splits it.
         OptionCase{{"-v==1"}, Outcome::Error, false, {}, "invalid boolean value \"=1\" for -v: parse error"}));
-
-TEST(FlagListing, ShowsEachFlagOnOneLine) {
-    bool verbose = false;
-    std::vector<BoolFlag> flags = {{"v", "use verbose logging", &verbose}};
-    EXPECT_EQ(flagListing(flags), "  -v\tuse verbose logging\n");
-}
 
 }  // namespace
 }  // namespace q2g

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "pieces.h"
 #include "xml/writer.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 // The outcome of reading input: "ok" and the record as written out, or the
 // error's description.
-std::string outcome(const Status& read, const Gpx& gpx) {
-    if (!read) return read.error().description;
+std::string outcome(const Expected<Ok, XmlFailure>& read, const Gpx& gpx) {
+    if (!read) return describe(read.error());
     std::string written = "ok\n";
     writeDocument(gpx, stringSink(written));
     return written;
@@ -24,8 +25,8 @@ std::string outcome(const Status& read, const Gpx& gpx) {
 
 // Reads the input held whole into gpx, after checking that reading it
 // through small windows gives the same outcome.
-Status readChecked(const std::string& input, Gpx& gpx) {
-    Status read = readGpx(input, gpx);
+Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
+    Expected<Ok, XmlFailure> read = readGpx(input, gpx);
     const std::string expected = outcome(read, gpx);
     // A large input crosses a 4 KiB window's end thousands of times already;
     // windows of a few bytes would only make its test slow.
@@ -33,7 +34,7 @@ Status readChecked(const std::string& input, Gpx& gpx) {
     for (std::size_t window : large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
         testing::Pieces pieces{input, large ? std::size_t{1000} : std::size_t{2}};
         Gpx windowed;
-        Status readWindowed = readGpx(testing::sourceOf(pieces), windowed, window);
+        Expected<Ok, XmlFailure> readWindowed = readGpx(testing::sourceOf(pieces), windowed, window);
         EXPECT_EQ(outcome(readWindowed, windowed), expected) << "window " << window << ", input: " << input;
     }
     return read;
@@ -41,8 +42,8 @@ Status readChecked(const std::string& input, Gpx& gpx) {
 
 std::string readError(const std::string& input) {
     Gpx gpx;
-    Status read = readChecked(input, gpx);
-    return read ? "ok" : read.error().description;
+    Expected<Ok, XmlFailure> read = readChecked(input, gpx);
+    return read ? "ok" : describe(read.error());
 }
 
 std::string syntax(int line, const std::string& message) {
@@ -82,8 +83,8 @@ TEST(Reader, FindsTheRootOrFails) {
 
 Gpx read(const std::string& input) {
     Gpx gpx;
-    Status status = readChecked(input, gpx);
-    EXPECT_TRUE(status) << (status ? "" : status.error().description) << "\n" << input;
+    Expected<Ok, XmlFailure> status = readChecked(input, gpx);
+    EXPECT_TRUE(status) << (status ? "" : describe(status.error())) << "\n" << input;
     return gpx;
 }
 
@@ -305,9 +306,10 @@ TEST(Reader, ASourceFailureEndsTheReading) {
         return true;
     };
     Gpx gpx;
-    Status read = readGpx(Source{&failing, readThenFail}, gpx, 16);
+    Expected<Ok, XmlFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().description, "");
+    EXPECT_EQ(read.error().fault, XmlFault::SourceFailed);
+    EXPECT_EQ(describe(read.error()), "");
     EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "messages.h"
 #include "pieces.h"
 #include "xml/byte_scan.h"
 
@@ -28,7 +29,7 @@ std::string scanItems(Scanner& scanner) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
-        if (!scanner.next(item)) return out.append("|").append(scanner.error());
+        if (!scanner.next(item)) return out.append("|").append(describe(scanner.failure()));
         switch (item.kind) {
             case ItemKind::StartTag:
                 out.append("<");
@@ -425,14 +426,14 @@ TEST(ScannerErrors, RepeatTheFirstErrorForEveryLaterRequest) {
     ASSERT_TRUE(scanner.next(item));
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(scanner.next(item));
-        EXPECT_EQ(scanner.error(), syntax(1, "invalid XML name: 1"));
+        EXPECT_EQ(describe(scanner.failure()), syntax(1, "invalid XML name: 1"));
     }
     Scanner atEnd("<a/>");
     ASSERT_TRUE(atEnd.next(item));
     ASSERT_TRUE(atEnd.next(item));
     for (int i = 0; i < 2; ++i) {
         ASSERT_FALSE(atEnd.next(item));
-        EXPECT_EQ(atEnd.error(), "EOF");
+        EXPECT_EQ(describe(atEnd.failure()), "EOF");
     }
 }
 
@@ -446,7 +447,7 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     int items = 0;
     while (scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
-    EXPECT_EQ(scanner.error(), "EOF");
+    EXPECT_EQ(describe(scanner.failure()), "EOF");
 }
 
 

@@ -61,6 +61,40 @@ const char* failureKind(ParseFailure::Kind kind) {
     return "";
 }
 
+// A stable name for each fault, for the page to choose its hint by.
+const char* faultName(XmlFault fault) {
+    switch (fault) {
+        case XmlFault::SourceFailed: return "source-failed";
+        case XmlFault::EndOfInput: return "end-of-input";
+        case XmlFault::UnexpectedEnd: return "unexpected-end";
+        case XmlFault::UnexpectedEndInCData: return "unexpected-end-in-cdata";
+        case XmlFault::ExpectedElementName: return "expected-element-name";
+        case XmlFault::ExpectedEndElementName: return "expected-end-element-name";
+        case XmlFault::ExpectedAttributeName: return "expected-attribute-name";
+        case XmlFault::ExpectedEmptyTagEnd: return "expected-empty-tag-end";
+        case XmlFault::AttributeWithoutEquals: return "attribute-without-equals";
+        case XmlFault::UnquotedAttributeValue: return "unquoted-attribute-value";
+        case XmlFault::InvalidEndTagEnd: return "invalid-end-tag-end";
+        case XmlFault::UnexpectedEndElement: return "unexpected-end-element";
+        case XmlFault::ElementClosedByAnother: return "element-closed-by-another";
+        case XmlFault::ElementClosedInAnotherSpace: return "element-closed-in-another-space";
+        case XmlFault::ExpectedTargetName: return "expected-target-name";
+        case XmlFault::UnsupportedVersion: return "unsupported-version";
+        case XmlFault::UnsupportedEncoding: return "unsupported-encoding";
+        case XmlFault::InvalidCommentStart: return "invalid-comment-start";
+        case XmlFault::InvalidCDataStart: return "invalid-cdata-start";
+        case XmlFault::DoubleHyphenInComment: return "double-hyphen-in-comment";
+        case XmlFault::LessThanInQuotedString: return "less-than-in-quoted-string";
+        case XmlFault::CDataEndInText: return "cdata-end-in-text";
+        case XmlFault::InvalidCharacterEntity: return "invalid-character-entity";
+        case XmlFault::InvalidUtf8: return "invalid-utf8";
+        case XmlFault::IllegalCharacter: return "illegal-character";
+        case XmlFault::InvalidName: return "invalid-name";
+        case XmlFault::NotGpx: return "not-gpx";
+    }
+    return "";
+}
+
 val outcome(const Message& message, const char* failure) {
     val line = val::object();
     line.set("stream", message.stream == Stream::Out ? "stdout" : "stderr");
@@ -74,16 +108,45 @@ val outcome(const Message& message, const char* failure) {
     record.set("messages", lines);
     record.set("status", message.status);
     record.set("failure", failure == nullptr ? val::null() : val(failure));
+    // What the failure is about, for the page's hints: set below for a
+    // document the core cannot read and for a bad coordinate.
+    record.set("fault", val::null());
+    record.set("line", val::null());
+    record.set("encoding", val::null());
+    record.set("waypoint", val::null());
     return record;
 }
 
-val failed(const ParseFailure& failure) {
-    return outcome(parseFailureMessage(failure), failureKind(failure.kind));
+// A document fault's kind; its line when the scanner found it, and the
+// encoding an XML declaration names.
+void setFault(val& record, const XmlFailure& failure) {
+    record.set("fault", faultName(failure.fault));
+    if (failure.line != 0) record.set("line", failure.line);
+    if (failure.fault == XmlFault::UnsupportedEncoding) record.set("encoding", failure.text);
+}
+
+// A bad coordinate: which waypoint (from 1, in list order), its name, the
+// axis and the text.
+void setWaypoint(val& record, const CoordinateFailure& failure, const Gpx& gpx) {
+    val waypoint = val::object();
+    waypoint.set("number", failure.waypoint);
+    waypoint.set("name", text(gpx.Wpt[failure.waypoint - 1].Name));
+    waypoint.set("axis", failure.axis == CoordinateFailure::Axis::Latitude ? "lat" : "lon");
+    waypoint.set("text", failure.text);
+    record.set("fault", failure.fault == NumberFault::OutOfRange ? "out-of-range" : "invalid-syntax");
+    record.set("waypoint", waypoint);
+}
+
+val failed(const ParseFailure& failure, const Gpx& gpx) {
+    val record = outcome(parseFailureMessage(failure), failureKind(failure.kind));
+    if (failure.kind == ParseFailure::Kind::Decode) setFault(record, failure.xml);
+    if (failure.kind == ParseFailure::Kind::Coordinate) setWaypoint(record, failure.coordinate, gpx);
+    return record;
 }
 
 // The value of a coordinate text by the number layer; NaN when it is none.
 double coordinate(std::string_view text) {
-    Expected<double> value = parseNumber(text);
+    Expected<double, NumberFault> value = parseNumber(text);
     return value ? value.value() : std::nan("");
 }
 
@@ -150,7 +213,7 @@ val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
 val convertHeldInput(const std::string& fileName, const std::vector<std::string>& taken,
                      std::size_t rows) {
     Gpx gpx;
-    if (auto decoded = decode(input.view(), gpx); !decoded) return failed(decoded.error());
+    if (auto decoded = decode(input.view(), gpx); !decoded) return failed(decoded.error(), gpx);
     // The record holds copies of its texts: the input's memory can serve the output.
     input = Buffer{};
     // The conversion replaces each type; the table shows it as the file had it.
@@ -159,7 +222,7 @@ val convertHeldInput(const std::string& fileName, const std::vector<std::string>
         typesAsRead.push_back(gpx.Wpt[i].Type);
     }
     Timestamps clock(utcNow);  // the record's timestamps live in it until the bytes are written
-    if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error());
+    if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error(), gpx);
     writeDocument(gpx, Sink{&output, putIntoMemory});
 
     const std::string name = freshName(fileName, taken);
@@ -206,7 +269,7 @@ val convertInput(const std::string& fileName, const val& taken, std::size_t rows
 
 // The outcome for a file the browser could not read, with its reason.
 val readFailure(const std::string& fileName, const std::string& reason) {
-    return failed({ParseFailure::Kind::Read, "read " + fileName + ": " + reason});
+    return outcome(unreadableInputMessage(fileName, reason), "read");
 }
 
 // The outcome for a file too large for the memory the page can have.

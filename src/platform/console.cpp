@@ -4,16 +4,6 @@
 
 namespace q2g {
 
-void printLine(Stream stream, std::initializer_list<std::string_view> operands) {
-    std::string line;
-    bool first = true;
-    for (std::string_view operand : operands) {
-        if (!first) line += ' ';
-        line.append(operand);
-        first = false;
-    }
-    line += '\n';
-    writeTo(stream, line);
-}
+void print(const Message& message) { writeTo(message.stream, message.line + '\n'); }
 
 }  // namespace q2g

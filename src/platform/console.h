@@ -2,17 +2,16 @@
 // The standard streams, written unbuffered so that lines on both keep
 // their order on one console.
 
-#include <initializer_list>
 #include <string_view>
 
-namespace q2g {
+#include "messages.h"
 
-enum class Stream { Out, Err };
+namespace q2g {
 
 // Writes bytes to the stream at once.
 void writeTo(Stream stream, std::string_view bytes);
 
-// A message line: the operands separated by one space, then a line feed.
-void printLine(Stream stream, std::initializer_list<std::string_view> operands);
+// Writes a message's line and a line feed to its stream.
+void print(const Message& message);
 
 }  // namespace q2g

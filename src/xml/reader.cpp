@@ -73,8 +73,8 @@ void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField>
     setFromAttributes(tag, fields, [&](std::string_view value) { return r.store.keep(value); });
 }
 
-// The steps below return false when the scanner fails; its description stays
-// in the scanner, so that the per-item path passes on no more than a bool.
+// The steps below return false when the scanner fails; its failure stays in
+// the scanner, so that the per-item path passes on no more than a bool.
 
 // Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
@@ -220,30 +220,29 @@ bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     });
 }
 
-Status readDocument(Reader& r, Gpx& gpx) {
+Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
     // Whatever stands before the first element is passed over.
     for (;;) {
-        if (!r.scanner.next(r.item)) return Error{r.scanner.error()};
+        if (!r.scanner.next(r.item)) return r.scanner.failure();
         const Item& tag = r.item;
         if (tag.kind != ItemKind::StartTag) continue;
         if (tag.name.local != "gpx") {
-            return Error{"expected element type <gpx> but have <" + std::string(tag.name.local) +
-                         ">"};
+            return XmlFailure{.fault = XmlFault::NotGpx, .text = std::string(tag.name.local)};
         }
         // Nothing after the root's end tag is requested, so nothing there is tested.
-        if (!readRoot(r, tag, gpx)) return Error{r.scanner.error()};
+        if (!readRoot(r, tag, gpx)) return r.scanner.failure();
         return Ok{};
     }
 }
 
 }  // namespace
 
-Status readGpx(std::string_view input, Gpx& gpx) {
+Expected<Ok, XmlFailure> readGpx(std::string_view input, Gpx& gpx) {
     Reader r{Scanner(input), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);
 }
 
-Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
+Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
     Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);
 }

@@ -9,14 +9,15 @@
 
 namespace q2g {
 
-// Fills the empty record gpx from the whole input, or fails with the
-// description of the first problem. The record keeps copies of the texts it
-// takes, so the input may go once this returns.
-Status readGpx(std::string_view input, Gpx& gpx);
+// Fills the empty record gpx from the whole input, or fails with the first
+// fault: the scanner's, or NotGpx for a root other than <gpx>. The record
+// keeps copies of the texts it takes, so the input may go once this returns.
+Expected<Ok, XmlFailure> readGpx(std::string_view input, Gpx& gpx);
 
 // The same, for input read from source as it goes, holding only a window of
-// it (see Scanner). When the source fails, the description is empty and the
+// it (see Scanner). When the source fails, the fault is SourceFailed and the
 // error is the source's.
-Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow = Scanner::kFirstWindow);
+Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx,
+                                 std::size_t firstWindow = Scanner::kFirstWindow);
 
 }  // namespace q2g

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 
 #include "ascii.h"
-#include "quote.h"
 #include "utf8.h"
 #include "xml/byte_scan.h"
 
@@ -55,12 +53,6 @@ constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace
 bool isXmlCharacter(char32_t c) {
     return c == 0x09 || c == 0x0A || c == 0x0D || (c >= 0x20 && c <= 0xD7FF) ||
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-std::string illegalCharacter(char32_t c) {
-    char text[32];
-    std::snprintf(text, sizeof text, "illegal character code U+%04X", static_cast<unsigned>(c));
-    return text;
 }
 
 // Whether a run of name bytes is a name: a Letter, '_' or ':' first, then
@@ -217,7 +209,7 @@ bool Scanner::refill(const char* keep) {
     while (size != windowCapacity_) {
         std::size_t got = 0;
         if (!source_.read(source_.source, windowBytes_.get() + size, windowCapacity_ - size, got)) {
-            return failPlain("");
+            return failSource();
         }
         if (got == 0) {
             sourceEnded_ = true;
@@ -259,7 +251,7 @@ std::string_view Scanner::holdName(std::string_view name) {
 bool Scanner::scanItem(Item& item) {
     if (atEnd()) {
         if (moreMayCome()) return starve();
-        return open_.empty() ? failPlain("EOF") : failUnexpectedEnd();
+        return open_.empty() ? fail(XmlFault::EndOfInput) : failUnexpectedEnd();
     }
     if (*p_ != '<') {
         item.kind = ItemKind::CharData;
@@ -288,7 +280,7 @@ bool Scanner::scanItem(Item& item) {
 // ---- Tags ----
 
 bool Scanner::readStartTag(Item& item) {
-    if (!readSplitName(item.name, "expected element name after <")) return false;
+    if (!readSplitName(item.name, XmlFault::ExpectedElementName)) return false;
     attributes_.clear();
     scratchValues_.clear();
     bool declaresNamespaces = false;
@@ -302,7 +294,7 @@ bool Scanner::readStartTag(Item& item) {
         if (*p_ == '/') {
             ++p_;
             if (atEnd()) return failUnexpectedEnd();
-            if (*p_++ != '>') return fail("expected /> in element");
+            if (*p_++ != '>') return fail(XmlFault::ExpectedEmptyTagEnd);
             closePending_ = true;
             break;
         }
@@ -324,16 +316,14 @@ bool Scanner::readStartTag(Item& item) {
 
 bool Scanner::readAttribute() {
     Attribute attribute;
-    if (!readSplitName(attribute.name, "expected attribute name in element")) return false;
+    if (!readSplitName(attribute.name, XmlFault::ExpectedAttributeName)) return false;
     skipSpace();
     if (atEnd()) return failUnexpectedEnd();
-    if (*p_++ != '=') return fail("attribute name without = in element");
+    if (*p_++ != '=') return fail(XmlFault::AttributeWithoutEquals);
     skipSpace();
     if (atEnd()) return failUnexpectedEnd();
     const char quote = *p_++;
-    if (quote != '"' && quote != '\'') {
-        return fail("unquoted or missing attribute value in element");
-    }
+    if (quote != '"' && quote != '\'') return fail(XmlFault::UnquotedAttributeValue);
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(quote, attribute.value)) return false;
@@ -350,11 +340,11 @@ bool Scanner::readEndTag(Item& item) {
         popElement();
         return true;
     }
-    if (!readSplitName(item.name, "expected element name after </")) return false;
+    if (!readSplitName(item.name, XmlFault::ExpectedEndElementName)) return false;
     skipSpace();
     if (atEnd()) return failUnexpectedEnd();
     if (*p_++ != '>') {
-        return fail("invalid characters between </" + std::string(item.name.local) + " and >");
+        return fail({.fault = XmlFault::InvalidEndTagEnd, .text = std::string(item.name.local)});
     }
     return closeElement(item.name);
 }
@@ -374,16 +364,13 @@ bool Scanner::closesInnermost() {
 }
 
 bool Scanner::closeElement(const QName& name) {
-    if (open_.empty()) return fail("unexpected end element </" + std::string(name.local) + ">");
-    const QName& open = open_.back().name;
-    if (open.local != name.local) {
-        return fail("element <" + std::string(open.local) + "> closed by </" +
-                    std::string(name.local) + ">");
+    if (open_.empty()) {
+        return fail({.fault = XmlFault::UnexpectedEndElement, .text = std::string(name.local)});
     }
+    const QName& open = open_.back().name;
+    if (open.local != name.local) return failMismatch(XmlFault::ElementClosedByAnother, open, name);
     if (open.prefix != name.prefix) {
-        return fail("element <" + std::string(name.local) + "> in space " +
-                    std::string(open.prefix) + " closed by </" + std::string(name.local) +
-                    "> in space " + std::string(name.prefix));
+        return failMismatch(XmlFault::ElementClosedInAnotherSpace, open, name);
     }
     popElement();
     return true;
@@ -454,7 +441,7 @@ std::string_view Scanner::resolvePrefixed(std::string_view prefix) const {
 bool Scanner::readProcessingInstruction(Item& item) {
     bool colon;
     if (!readName(item.target, colon)) return false;
-    if (item.target.empty()) return fail("expected target name after <?");
+    if (item.target.empty()) return fail(XmlFault::ExpectedTargetName);
     skipSpace();
     const char* close = findFrom(p_, end_, "?>");
     if (close == nullptr) return failUnexpectedEnd();
@@ -466,14 +453,12 @@ bool Scanner::readProcessingInstruction(Item& item) {
 bool Scanner::testDeclaration(std::string_view content) {
     std::string_view version;
     if (declarationParameter(content, "version=", version) && version != "1.0") {
-        return failPlain("xml: unsupported version " + quote(version) +
-                         "; only version 1.0 is supported");
+        return fail({.fault = XmlFault::UnsupportedVersion, .text = std::string(version)});
     }
     std::string_view encoding;
     if (declarationParameter(content, "encoding=", encoding) &&
         !equalsIgnoringAsciiCase(encoding, "utf-8")) {
-        return failPlain("xml: encoding " + quote(encoding) +
-                         " declared but Decoder.CharsetReader is nil");
+        return fail({.fault = XmlFault::UnsupportedEncoding, .text = std::string(encoding)});
     }
     return true;
 }
@@ -483,7 +468,7 @@ bool Scanner::readBang(Item& item) {
     if (*p_ == '-') {
         ++p_;
         if (atEnd()) return failUnexpectedEnd();
-        if (*p_++ != '-') return fail("invalid sequence <!- not part of <!--");
+        if (*p_++ != '-') return fail(XmlFault::InvalidCommentStart);
         item.kind = ItemKind::Comment;
         return readComment(item);
     }
@@ -491,7 +476,7 @@ bool Scanner::readBang(Item& item) {
         ++p_;
         for (char expected : std::string_view("CDATA[")) {
             if (atEnd()) return failUnexpectedEnd();
-            if (*p_++ != expected) return fail("invalid <![ sequence");
+            if (*p_++ != expected) return fail(XmlFault::InvalidCDataStart);
         }
         item.kind = ItemKind::CharData;
         return readCData(item);
@@ -506,7 +491,7 @@ bool Scanner::readComment(Item& item) {
     item.text = between(p_, dashes);
     p_ = dashes + 2;
     if (atEnd()) return failUnexpectedEnd();
-    if (*p_++ != '>') return fail("invalid sequence \"--\" not allowed in comments");
+    if (*p_++ != '>') return fail(XmlFault::DoubleHyphenInComment);
     return true;
 }
 
@@ -515,7 +500,7 @@ bool Scanner::readCData(Item& item) {
     if (close == nullptr) {
         if (moreMayCome()) return starve();
         p_ = end_;
-        return fail("unexpected EOF in CDATA section");
+        return fail(XmlFault::UnexpectedEndInCData);
     }
     const std::string_view raw = between(p_, close);
     p_ = close + 3;
@@ -595,7 +580,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
                 break;
             }
             ++p_;
-            return fail("unescaped < inside quoted string");
+            return fail(XmlFault::LessThanInQuotedString);
         }
         if (quote != 0 && c == quote) {
             stop = p_++;
@@ -605,7 +590,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
             if (end_ - p_ < 3 && moreMayCome()) return starve();
             if (end_ - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
                 p_ += 3;
-                return fail("unescaped ]]> not in CDATA section");
+                return fail(XmlFault::CDataEndInText);
             }
             ++p_;
             continue;
@@ -636,9 +621,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
 bool Scanner::readReference(bool& unusual) {
     const char* ampersand = p_++;
     auto invalid = [&] {
-        std::string reference(ampersand, p_);
-        if (reference.back() != ';') reference += " (no semicolon)";
-        return fail("invalid character entity " + reference);
+        return fail({.fault = XmlFault::InvalidCharacterEntity, .text = std::string(ampersand, p_)});
     };
     if (atEnd()) return failUnexpectedEnd();
     if (*p_ == '#') {
@@ -686,8 +669,10 @@ bool Scanner::testCharacters(std::string_view text) {
             continue;
         }
         const Utf8Char c = decodeUtf8(s, end);
-        if (c.length == 0) return fail("invalid UTF-8");
-        if (!isXmlCharacter(c.codePoint)) return fail(illegalCharacter(c.codePoint));
+        if (c.length == 0) return fail(XmlFault::InvalidUtf8);
+        if (!isXmlCharacter(c.codePoint)) {
+            return fail({.fault = XmlFault::IllegalCharacter, .character = c.codePoint});
+        }
         s += c.length;
     }
     return true;
@@ -703,12 +688,12 @@ bool Scanner::readName(std::string_view& run, bool& colon) {
     if (atEnd()) return failUnexpectedEnd();
     run = between(start, p_);
     if (!run.empty() && !isXmlName(run, !(name.classes & kNeedsCheck))) {
-        return fail("invalid XML name: " + std::string(run));
+        return fail({.fault = XmlFault::InvalidName, .text = std::string(run)});
     }
     return true;
 }
 
-bool Scanner::readSplitName(QName& name, const char* refusal) {
+bool Scanner::readSplitName(QName& name, XmlFault refusal) {
     std::string_view run;
     bool hasColon;
     if (!readName(run, hasColon)) return false;
@@ -733,19 +718,32 @@ std::size_t Scanner::lineAt(const char* at) const {
     return 1 + linesBeforeWindow_ + countLineFeeds(begin_, at);
 }
 
-bool Scanner::fail(std::string message) {
-    return failPlain("XML syntax error on line " + std::to_string(lineAt(p_)) + ": " + message);
+bool Scanner::fail(XmlFault fault) { return fail(XmlFailure{.fault = fault}); }
+
+bool Scanner::fail(XmlFailure failure) {
+    failure.line = lineAt(p_);
+    failed_ = true;
+    failure_ = std::move(failure);
+    return false;
+}
+
+bool Scanner::failMismatch(XmlFault fault, const QName& open, const QName& endTag) {
+    // Copies: a failure outlives the bytes the names were read from.
+    return fail({.fault = fault,
+                 .element = {std::string(open.prefix), std::string(open.local)},
+                 .endTag = {std::string(endTag.prefix), std::string(endTag.local)}});
 }
 
 bool Scanner::failUnexpectedEnd() {
     if (moreMayCome()) return starve();
     p_ = end_;
-    return fail("unexpected EOF");
+    return fail(XmlFault::UnexpectedEnd);
 }
 
-bool Scanner::failPlain(std::string message) {
+// No line: the window is being replaced, and the fault is not in the input.
+bool Scanner::failSource() {
     failed_ = true;
-    error_ = std::move(message);
+    failure_ = {.fault = XmlFault::SourceFailed};
     return false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Cuts XML text into items: tags, character data, comments, processing
 // instructions and declarations. It decodes references and line ends, tests
-// names, characters and the nesting of elements, and describes malformed text
-// with its line number. It knows nothing of GPX.
+// names, characters and the nesting of elements, and records the first fault
+// of malformed text with its line number. It knows nothing of GPX.
 
 #include <cstddef>
 #include <memory>
@@ -63,20 +63,20 @@ public:
     explicit Scanner(std::string_view input);
     // Scans an input read from source as it goes: only a window of it is
     // held, large enough for the item being read. When the source fails, the
-    // scan fails with an empty description; the error is the source's.
+    // scan fails with XmlFault::SourceFailed; the error is the source's.
     // firstWindow is the window's first size in bytes: large enough that
     // moving a window's last item to its front costs little, small enough to
     // stay in cache. Tests make it tiny, so that items cross its end.
     static constexpr std::size_t kFirstWindow = std::size_t{1} << 20;
     explicit Scanner(Source source, std::size_t firstWindow = kFirstWindow);
 
-    // Fills item with the next item, or returns false and leaves the
-    // description of the first error in error(); once an error has occurred,
-    // every request fails with that same description. The end of the input is
-    // an error too ("EOF"). One Item can serve every request: all its fields
-    // are set. A plain bool, since an item is cheap and a Status per item is not.
+    // Fills item with the next item, or returns false and leaves the first
+    // fault in failure(); once a fault has occurred, every request fails with
+    // that same fault. The end of the input is a fault too (EndOfInput). One
+    // Item can serve every request: all its fields are set. A plain bool,
+    // since an item is cheap and a failure record per item is not.
     bool next(Item& item);
-    const std::string& error() const { return error_; }
+    const XmlFailure& failure() const { return failure_; }
 
 private:
     struct OpenElement {
@@ -119,7 +119,7 @@ private:
     bool readText(char quote, std::string_view& text);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, bool& colon);
-    bool readSplitName(QName& name, const char* refusal);
+    bool readSplitName(QName& name, XmlFault refusal);
     bool testCharacters(std::string_view text);
     bool testDeclaration(std::string_view content);
     void skipSpace();
@@ -153,9 +153,14 @@ private:
     bool closeElement(const QName& name);
     void popElement();
 
-    bool fail(std::string message);
+    // Record the first fault, found at p_, with its line; the texts that tell
+    // of it are made only when it is shown.
+    [[gnu::cold]] bool fail(XmlFault fault);
+    [[gnu::cold]] bool fail(XmlFailure failure);
+    // An end tag that does not close the open element.
+    [[gnu::cold]] bool failMismatch(XmlFault fault, const QName& open, const QName& endTag);
     bool failUnexpectedEnd();
-    bool failPlain(std::string message);
+    [[gnu::cold]] bool failSource();
     std::size_t lineAt(const char* at) const;
 
     const char* begin_;  // the window's first byte
@@ -183,7 +188,7 @@ private:
     std::string boundUris_;
     bool closePending_ = false;
     bool failed_ = false;
-    std::string error_;
+    XmlFailure failure_;
 };
 
 }  // namespace q2g

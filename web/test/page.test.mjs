@@ -58,6 +58,20 @@ async function saved(page, downloads, count) {
   return downloads;
 }
 
+// The record the core gives the page for a file of these bytes, taken in
+// the page's own worker: what a failure is about, apart from its text.
+async function coreRecord(page, name, bytes) {
+  const worker = page.workers()[0] ?? await page.waitForEvent('worker');
+  return worker.evaluate(async ({ name, bytes }) => {
+    const module = await core;
+    const at = module.inputArea(bytes.length) >>> 0;
+    module.HEAPU8.set(bytes, at);
+    const { failure, fault, line, encoding, waypoint, messages } = module.convertInput(name, [], 0);
+    module.releaseOutput();
+    return { failure, fault, line, encoding, waypoint, text: messages[0].line };
+  }, { name, bytes: [...Buffer.from(bytes, 'latin1')] });
+}
+
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
@@ -144,6 +158,34 @@ describe('the page', () => {
     await page.waitForFunction(() => document.querySelectorAll('.download a[href]').length === 1);
     assert.equal((await saved(page, downloads, 1)).length, 1);
     assert.match(downloads[0].suggestedFilename(), /-garminified-good\.gpx$/);
+  });
+
+  it('tells the page what each failure is about, apart from its text', async (t) => {
+    const { page } = await freshPage(t);
+    const none = { failure: null, fault: null, line: null, encoding: null, waypoint: null };
+    const cases = [
+      ['another encoding declared', '<?xml version="1.0" encoding="ISO-8859-1"?>\n<gpx/>',
+        { ...none, failure: 'xml', fault: 'unsupported-encoding', line: 1, encoding: 'ISO-8859-1' }],
+      ['bytes that are not UTF-8', HEAD + '  <wpt lat="1" lon="2"><name>J\xe4ger</name></wpt>\n</gpx>\n',
+        { ...none, failure: 'xml', fault: 'invalid-utf8', line: 3 }],
+      ['empty', '', { ...none, failure: 'xml', fault: 'end-of-input', line: 1 }],
+      ['no XML at all', '{"waypoints": []}\n', { ...none, failure: 'xml', fault: 'end-of-input', line: 2 }],
+      ['cut short', BROKEN, { ...none, failure: 'xml', fault: 'unexpected-end', line: 4 }],
+      ['an XML error at a line', '<gpx>\n<wpt></trk>', { ...none, failure: 'xml', fault: 'element-closed-by-another', line: 2 }],
+      ['another root', '<GPX/>', { ...none, failure: 'xml', fault: 'not-gpx' }],
+      ['a bad coordinate', BAD_COORDINATE, {
+        ...none, failure: 'coordinate', fault: 'invalid-syntax',
+        waypoint: { number: 2, name: 'B', axis: 'lat', text: '47,5' },
+      }],
+      ['converted', readFileSync(EXAMPLE, 'latin1'), none],
+    ];
+    for (const [what, content, expected] of cases) {
+      const { text, ...record } = await coreRecord(page, `${what}.gpx`, content);
+      assert.deepEqual(record, expected, `${what}: ${text}`);
+      // A syntax error's text shows the record's line.
+      const shown = text.match(/ on line (\d+): /);
+      if (shown) assert.equal(record.line, Number(shown[1]), what);
+    }
   });
 
   it('shows a read failure with the browser\'s reason for a file gone before it was read', async (t) => {

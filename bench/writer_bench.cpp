@@ -4,6 +4,7 @@
 #include "documents.h"
 #include "garmin.h"
 #include "xml/reader.h"
+#include "xml/source.h"
 #include "xml/writer.h"
 
 namespace q2g::bench {
@@ -15,7 +16,8 @@ CivilTime fixedClock() { return {2024, 10, 12, 16, 41, 7}; }
 void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;
     Timestamps clock(fixedClock);
-    if (Status read = readGpx(input, gpx); !read) {
+    MemorySource memory{input};
+    if (Status read = readGpx(sourceOf(memory), gpx); !read) {
         state.SkipWithError(read.error().description.c_str());
         return;
     }

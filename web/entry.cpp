@@ -145,8 +145,10 @@ val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
 
 val convertHeldInput(const std::string& fileName, const std::vector<std::string>& taken,
                      std::size_t rows) {
-    Gpx gpx;
-    if (auto decoded = decode(input.view(), gpx); !decoded) return failed(decoded.error());
+    MemorySource held{input.view()};
+    Expected<Gpx, ParseFailure> read = Parse(sourceOf(held));
+    if (!read) return failed(read.error());
+    Gpx& gpx = read.value();
     // The record holds copies of its texts: the input's memory can serve the output.
     input = Buffer{};
     // The conversion replaces each type; the table shows it as the file had it.

@@ -238,11 +238,6 @@ Status readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Status readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{Scanner(input), gpx.store, {}, {}, {}};
-    return readDocument(r, gpx);
-}
-
 Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
     Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);

@@ -1,22 +1,17 @@
 #pragma once
 // Reads a GPX document into the record, by the XML names of its fields.
 
-#include <string_view>
-
 #include "error.h"
 #include "types.h"
 #include "xml/scanner.h"
 
 namespace q2g {
 
-// Fills the empty record gpx from the whole input, or fails with the
-// description of the first problem. The record keeps copies of the texts it
-// takes, so the input may go once this returns.
-Status readGpx(std::string_view input, Gpx& gpx);
-
-// The same, for input read from source as it goes, holding only a window of
-// it (see Scanner). When the source fails, the description is empty and the
-// error is the source's.
+// Fills the empty record gpx from the input read from source as it goes,
+// holding only a window of it (see Scanner), or fails with the description
+// of the first problem. When the source fails, the description is empty and
+// the error is the source's. The record keeps copies of the texts it takes,
+// so nothing of the input need outlive the reading.
 Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow = Scanner::kFirstWindow);
 
 }  // namespace q2g

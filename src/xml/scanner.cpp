@@ -132,9 +132,6 @@ std::string_view writtenName(const QName& name) {
 
 }  // namespace
 
-Scanner::Scanner(std::string_view input)
-    : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()) {}
-
 bool Scanner::inWindow(std::string_view text) const {
     // std::less gives a total order even over pointers into different objects.
     std::less<const char*> before;
@@ -215,10 +212,10 @@ bool Scanner::refill(const char* keep) {
     // a window, not whenever a read returns little.
     std::size_t size = kept;
     while (size != windowCapacity_) {
-        std::size_t got = 0;
-        if (!source_.read(source_.source, windowBytes_.get() + size, windowCapacity_ - size, got)) {
-            return failPlain("");
-        }
+        const Expected<std::size_t> read =
+            source_.read(source_.source, windowBytes_.get() + size, windowCapacity_ - size);
+        if (!read) return failPlain("");
+        const std::size_t got = read.value();
         if (got == 0) {
             sourceEnded_ = true;
             break;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "error.h"
+#include "xml/source.h"
 
 namespace q2g {
 
@@ -36,7 +37,7 @@ struct Attribute {
     std::string_view value;  // decoded
 };
 
-// Texts are views into the input, or into the scanner where decoding changed
+// Texts are views into the input's window, or into the scanner where decoding changed
 // them; either way they are valid only until the scanner's next request.
 struct Item {
     ItemKind kind = ItemKind::CharData;
@@ -49,19 +50,9 @@ struct Item {
     std::string_view text;
 };
 
-// Where input that arrives in pieces comes from. read puts up to room bytes
-// into into and sets got to their count, 0 at the end of the input; it
-// returns false once the source has failed, and keeps its own error.
-struct Source {
-    void* source;
-    bool (*read)(void* source, char* into, std::size_t room, std::size_t& got);
-};
-
 class Scanner {
 public:
-    // Scans an input held whole.
-    explicit Scanner(std::string_view input);
-    // Scans an input read from source as it goes: only a window of it is
+    // Scans the input read from source as it goes: only a window of it is
     // held, large enough for the item being read. When the source fails, the
     // scan fails with an empty description; the error is the source's.
     // firstWindow is the window's first size in bytes: large enough that
@@ -125,7 +116,7 @@ private:
     void skipSpace();
     bool atEnd() const { return p_ == end_; }
     // Whether bytes may follow the window's end.
-    bool moreMayCome() const { return source_.read != nullptr && !sourceEnded_; }
+    bool moreMayCome() const { return !sourceEnded_; }
     bool starve() {
         starved_ = true;
         return false;

@@ -8,10 +8,10 @@
 namespace q2g {
 
 // Fills the empty record gpx from the input read from source as it goes,
-// holding only a window of it (see Scanner), or fails with the description
+// holding only a window of it (see Window), or fails with the description
 // of the first problem. When the source fails, the description is empty and
 // the error is the source's. The record keeps copies of the texts it takes,
 // so nothing of the input need outlive the reading.
-Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow = Scanner::kFirstWindow);
+Status readGpx(Source source, Gpx& gpx, std::size_t firstWindow = Window::kFirstSize);
 
 }  // namespace q2g

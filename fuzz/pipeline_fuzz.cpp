@@ -95,7 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireSameThroughAWindow(input);
     q2g::Timestamps clock(fixedClock);
     q2g::MemorySource memory{input};
-    q2g::Expected<q2g::Gpx, q2g::ParseFailure> read = q2g::Parse(q2g::sourceOf(memory));
+    // One window of the input's size: under the sanitizers, taking a window
+    // of the usual 1 MiB for each run made the fuzzer three times slower.
+    q2g::Expected<q2g::Gpx, q2g::ParseFailure> read = q2g::Parse(q2g::sourceOf(memory), input.size());
     if (!read) {
         requireDocumented(read.error());
         return 0;

@@ -29,10 +29,10 @@ Expected<std::size_t> readWatched(void* watched, char* into, std::size_t room) {
 
 Source fileSource(File& input) { return {&input, readFromFile}; }
 
-Expected<Gpx, ParseFailure> Parse(Source source) {
+Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow) {
     WatchedSource watched{source};
     Gpx gpx;
-    Status read = readGpx(Source{&watched, readWatched}, gpx);
+    Status read = readGpx(Source{&watched, readWatched}, gpx, firstWindow);
     if (!watched.status) {
         return ParseFailure{ParseFailure::Kind::Read, std::move(watched.status.error().description)};
     }

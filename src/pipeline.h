@@ -8,6 +8,7 @@
 #include "garmin.h"
 #include "types.h"
 #include "xml/source.h"
+#include "xml/window.h"
 
 namespace q2g {
 
@@ -25,9 +26,10 @@ struct ParseFailure {
 Source fileSource(File& input);
 
 // Reads and decodes the input from source as it goes, holding only a window
-// of it at a time, into a record that keeps copies of its texts. A failure
-// to read comes first: it ends the reading, whatever the bytes before it held.
-Expected<Gpx, ParseFailure> Parse(Source source);
+// of it at a time (firstWindow: see Window), into a record that keeps copies
+// of its texts. A failure to read comes first: it ends the reading, whatever
+// the bytes before it held.
+Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow = Window::kFirstSize);
 
 // Converts a record read: the document first, then each waypoint in order.
 // Under verbose, prints a progress line after each waypoint.

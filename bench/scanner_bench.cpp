@@ -6,14 +6,17 @@
 #include "types.h"
 #include "xml/reader.h"
 #include "xml/scanner.h"
+#include "xml/source.h"
 
 namespace q2g::bench {
 
 namespace {
 
+// Both read the document from memory through the program's window.
 void scanAll(benchmark::State& state, const std::string& input) {
     for (auto _ : state) {
-        Scanner scanner(input);
+        MemorySource memory{input};
+        Scanner scanner(sourceOf(memory));
         Item item;
         std::size_t items = 0;
         while (scanner.next(item)) ++items;
@@ -25,7 +28,8 @@ void scanAll(benchmark::State& state, const std::string& input) {
 void readAll(benchmark::State& state, const std::string& input) {
     for (auto _ : state) {
         Gpx gpx;
-        Expected<Ok, XmlFailure> read = readGpx(input, gpx);
+        MemorySource memory{input};
+        Expected<Ok, XmlFailure> read = readGpx(sourceOf(memory), gpx);
         if (!read) state.SkipWithError(describe(read.error()).c_str());
         benchmark::DoNotOptimize(gpx.Trk.Trkseg.Trkpt.size());
     }

@@ -1,8 +1,11 @@
 // Converts a large export in the web page (headless Chromium, file opened
 // from disk) and with the native program, and prints the times side by side:
-//   - the core's time in the worker (decode, conversion, writing into memory);
+//   - the core's time in the worker (reading, conversion, handing out the output);
 //   - the time from the file being chosen to the download starting;
-//   - the native program's whole run, for comparison.
+//   - the native program's whole run, for comparison;
+// then the page's peak memory: the core's memory at the end (WebAssembly
+// memory never shrinks, so that is its peak) and the output held in Blobs,
+// against the input's and the output's size.
 //
 //   python3 bench/generate.py --shape track --megabytes 150 --out build-web/track-150.gpx
 //   node bench/web_bench.mjs [--input build-web/track-150.gpx] [--program build/quill2garmin] [--runs 5]
@@ -45,18 +48,22 @@ function nativeRun() {
 }
 
 // One conversion in a fresh page: the core's time as the worker measured
-// it, and the time from choosing the file to the download's start.
+// it, the time from choosing the file to the download's start, the core's
+// memory and the output's size.
 async function pageRun(browser) {
   const { page, context } = await openPage(browser);
   try {
     const download = page.waitForEvent('download', { timeout: 600e3 });
     const started = performance.now();
     await page.setInputFiles('#files', input);
-    await download;
+    const saved = await download;
     const toDownload = performance.now() - started;
-    const core = Number(await page.locator('.result').first().getAttribute('data-core-milliseconds'));
+    const result = page.locator('.result').first();
+    const core = Number(await result.getAttribute('data-core-milliseconds'));
     if (!(core > 0)) throw new Error('the page converted nothing');
-    return { core, toDownload };
+    const coreMemory = Number(await result.getAttribute('data-core-memory-bytes'));
+    const output = statSync(await saved.path()).size;
+    return { core, toDownload, coreMemory, output };
   } finally {
     await context.close();
   }
@@ -66,6 +73,7 @@ const browser = await launch();
 const native = [];
 const core = [];
 const toDownload = [];
+let memory;  // the same in every run: each has a fresh page
 try {
   // Interleaved, so that a slow spell of the machine touches both alike.
   for (let i = 0; i < runs; ++i) {
@@ -73,6 +81,7 @@ try {
     const page = await pageRun(browser);
     core.push(page.core);
     toDownload.push(page.toDownload);
+    memory = { coreMemory: page.coreMemory, output: page.output };
   }
 } finally {
   await browser.close();
@@ -87,3 +96,9 @@ console.log('|---|---|---|---|');
 console.log(row('native program, whole run', native));
 console.log(row('page: the core in the worker', core));
 console.log(row('page: file chosen to download', toDownload));
+
+const inputBytes = statSync(input).size;
+const mb = (bytes) => `${(bytes / 1e6).toFixed(1)} MB`;
+const peak = memory.coreMemory + memory.output;
+console.log(`\npage's peak memory: core ${mb(memory.coreMemory)} + output Blobs ${mb(memory.output)} = ${mb(peak)}, ` +
+  `${(peak / (inputBytes + memory.output)).toFixed(3)} × (input ${mb(inputBytes)} + output ${mb(memory.output)})`);

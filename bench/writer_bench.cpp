@@ -5,6 +5,7 @@
 #include "garmin.h"
 #include "messages.h"
 #include "xml/reader.h"
+#include "xml/source.h"
 #include "xml/writer.h"
 
 namespace q2g::bench {
@@ -16,7 +17,8 @@ CivilTime fixedClock() { return {2024, 10, 12, 16, 41, 7}; }
 void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;
     Timestamps clock(fixedClock);
-    if (Expected<Ok, XmlFailure> read = readGpx(input, gpx); !read) {
+    MemorySource memory{input};
+    if (Expected<Ok, XmlFailure> read = readGpx(sourceOf(memory), gpx); !read) {
         state.SkipWithError(describe(read.error()).c_str());
         return;
     }

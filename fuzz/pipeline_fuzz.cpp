@@ -2,8 +2,8 @@
 // fixed clock, writer. A success must give a well-formed document that reads
 // back to the same waypoints and track points; a failure must be one of the
 // documented descriptions, and a bad coordinate must name its waypoint.
-// Reading the input through a small window, as the
-// program reads files, must give what reading it whole gives.
+// Reading the input through small windows and reads must give what reading
+// it through one window of its size gives.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,9 +12,9 @@
 #include "checks.h"
 #include "messages.h"
 #include "number.h"
-#include "pieces.h"
 #include "pipeline.h"
 #include "xml/reader.h"
+#include "xml/source.h"
 #include "xml/writer.h"
 
 namespace {
@@ -33,6 +33,13 @@ bool isDecodeFailure(std::string_view description) {
 bool isCoordinateFailure(std::string_view description) {
     return description.starts_with("parseNumber: parsing \"") &&
            (description.ends_with("\": invalid syntax") || description.ends_with("\": value out of range"));
+}
+
+void requireDocumented(const q2g::ParseFailure& failure) {
+    require(failure.kind != q2g::ParseFailure::Kind::Read, "an input in memory is read");
+    require(failure.kind == q2g::ParseFailure::Kind::Decode ? isDecodeFailure(q2g::describe(failure.xml))
+                                                            : isCoordinateFailure(q2g::describe(failure.coordinate)),
+            "failure is a documented one");
 }
 
 void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
@@ -65,17 +72,23 @@ std::string outcome(const q2g::Expected<q2g::Ok, q2g::XmlFailure>& read, const q
     return written;
 }
 
+// Reads input through one window of its own size.
+q2g::Expected<q2g::Ok, q2g::XmlFailure> readWhole(std::string_view input, q2g::Gpx& gpx) {
+    q2g::MemorySource memory{input};
+    return q2g::readGpx(q2g::sourceOf(memory), gpx, input.size());
+}
+
 void requireSameThroughAWindow(std::string_view input) {
     q2g::Gpx whole;
-    const auto readWhole = q2g::readGpx(input, whole);
+    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readAtOnce = readWhole(input, whole);
     // The window's first size and the reads' size come from the input, so
     // that the fuzzer varies where items cross the window's end.
     const std::size_t window = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
     const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
-    q2g::testing::Pieces pieces{input, step};
+    q2g::MemorySource pieces{input, step};
     q2g::Gpx windowed;
-    const auto readWindowed = q2g::readGpx(q2g::testing::sourceOf(pieces), windowed, window);
-    require(outcome(readWhole, whole) == outcome(readWindowed, windowed),
+    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readWindowed = q2g::readGpx(q2g::sourceOf(pieces), windowed, window);
+    require(outcome(readAtOnce, whole) == outcome(readWindowed, windowed),
             "a window gives what the whole input gives");
 }
 
@@ -104,30 +117,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data), size);
     requireSameThroughAWindow(input);
     q2g::Timestamps clock(fixedClock);
-    q2g::Gpx converted;
-    auto result = q2g::convert(input, converted, false, clock);
-    if (!result) {
-        const q2g::ParseFailure& failure = result.error();
-        if (failure.kind == q2g::ParseFailure::Kind::Decode) {
-            require(isDecodeFailure(q2g::describe(failure.xml)), "failure is a documented one");
-            return 0;
-        }
-        require(failure.kind == q2g::ParseFailure::Kind::Coordinate, "an input in memory is read");
-        require(isCoordinateFailure(q2g::describe(failure.coordinate)), "failure is documented");
-        requireNamesItsWaypoint(failure.coordinate, converted);
+    q2g::MemorySource memory{input};
+    // One window of the input's size: under the sanitizers, taking a window
+    // of the usual 1 MiB for each run made the fuzzer three times slower.
+    q2g::Expected<q2g::Gpx, q2g::ParseFailure> read = q2g::Parse(q2g::sourceOf(memory), input.size());
+    if (!read) {
+        requireDocumented(read.error());
+        return 0;
+    }
+    if (auto converted = q2g::garminifyAll(read.value(), false, clock); !converted) {
+        requireDocumented(converted.error());
+        requireNamesItsWaypoint(converted.error().coordinate, read.value());
         return 0;
     }
     std::string written;
-    q2g::writeDocument(converted, q2g::stringSink(written));
+    q2g::writeDocument(read.value(), q2g::stringSink(written));
     std::string_view output = written;
     require(output.starts_with(q2g::kDeclarationLine), "output starts with the declaration line");
     require(output.ends_with("</gpx>"), "output ends with the root's end tag");
     require(q2g::fuzz::isWellFormedUtf8(output), "output is well-formed UTF-8");
 
     q2g::Gpx original;
-    require(bool(q2g::readGpx(input, original)), "input reads again");
+    require(bool(readWhole(input, original)), "input reads again");
     q2g::Gpx again;
-    require(bool(q2g::readGpx(output, again)), "output reads back");
+    require(bool(readWhole(output, again)), "output reads back");
     requireSameContent(original, again);
     return 0;
 }

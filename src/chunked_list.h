@@ -15,7 +15,7 @@
 namespace q2g {
 
 // The size of one chunk of a list. Fuzz builds make it small, so that small
-// inputs reach chunk boundaries.
+// inputs reach chunk boundaries; the page's build makes it 256 KiB.
 #ifndef Q2G_LIST_CHUNK_BYTES
 #define Q2G_LIST_CHUNK_BYTES (std::size_t{2} << 20)
 #endif

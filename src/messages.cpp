@@ -71,11 +71,6 @@ Message parseFailureMessage(const ParseFailure& failure) {
     return {Stream::Out, {}, 1};
 }
 
-Message unreadableInputMessage(std::string_view fileName, std::string_view reason) {
-    const std::string description = "read " + std::string(fileName) + ": " + std::string(reason);
-    return parseFailureMessage({.kind = ParseFailure::Kind::Read, .read = {description}});
-}
-
 Message outOfMemoryMessage(std::string_view inputPath) {
     const std::string description = std::string(inputPath) + ": out of memory";
     return {Stream::Out, joined("Failed to parse input file:", description), 1};

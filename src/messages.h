@@ -44,8 +44,6 @@ std::vector<Message> optionErrorMessages(const OptionError& error, std::string_v
 
 Message openFailureMessage(const Error& error);
 Message parseFailureMessage(const ParseFailure& failure);
-// The web page's input, which the browser could not read.
-Message unreadableInputMessage(std::string_view fileName, std::string_view reason);
 // The run could not get the memory it needed.
 Message outOfMemoryMessage(std::string_view inputPath);
 // The progress line after each waypoint under -v; the run goes on.

@@ -1,15 +1,44 @@
 #include "pipeline.h"
 
+#include "messages.h"
 #include "platform/console.h"
 #include "xml/reader.h"
 
 namespace q2g {
 
-Expected<Ok, ParseFailure> decode(std::string_view input, Gpx& gpx) {
-    if (Expected<Ok, XmlFailure> read = readGpx(input, gpx); !read) {
-        return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
+namespace {
+
+Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
+    return readSome(*static_cast<File*>(file), into, room);
+}
+
+// The source as the reader sees it, with its first failure kept, so that a
+// failure to read is told apart from bytes that make no document.
+struct WatchedSource {
+    Source source;
+    Status status = Ok{};
+};
+
+Expected<std::size_t> readWatched(void* watched, char* into, std::size_t room) {
+    auto& from = *static_cast<WatchedSource*>(watched);
+    Expected<std::size_t> read = from.source.read(from.source.source, into, room);
+    if (!read) from.status = read.error();
+    return read;
+}
+
+}  // namespace
+
+Source fileSource(File& input) { return {&input, readFromFile}; }
+
+Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow) {
+    WatchedSource watched{source};
+    Gpx gpx;
+    Expected<Ok, XmlFailure> read = readGpx(Source{&watched, readWatched}, gpx, firstWindow);
+    if (!watched.status) {
+        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = std::move(watched.status.error())};
     }
-    return Ok{};
+    if (!read) return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
+    return gpx;
 }
 
 Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock) {
@@ -24,46 +53,6 @@ Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& cloc
         if (verbose) print(progressMessage(number));
     }
     return Ok{};
-}
-
-Expected<Ok, ParseFailure> convert(std::string_view input, Gpx& gpx, bool verbose, Timestamps& clock) {
-    Expected<Ok, ParseFailure> decoded = decode(input, gpx);
-    if (!decoded) return decoded;
-    return garminifyAll(gpx, verbose, clock);
-}
-
-namespace {
-
-// The reader's source: the open input, with the first failure kept.
-struct FileSource {
-    File& file;
-    Status status = Ok{};
-};
-
-bool readFromFile(void* source, char* into, std::size_t room, std::size_t& got) {
-    auto& from = *static_cast<FileSource*>(source);
-    Expected<std::size_t> read = readSome(from.file, into, room);
-    if (!read) {
-        from.status = std::move(read.error());
-        return false;
-    }
-    got = read.value();
-    return true;
-}
-
-}  // namespace
-
-Expected<Gpx, ParseFailure> Parse(File& input, bool verbose, Timestamps& clock) {
-    FileSource source{input};
-    Gpx gpx;
-    Expected<Ok, XmlFailure> read = readGpx(Source{&source, readFromFile}, gpx);
-    if (!source.status) {
-        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = std::move(source.status.error())};
-    }
-    if (!read) return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
-    Expected<Ok, ParseFailure> done = garminifyAll(gpx, verbose, clock);
-    if (!done) return std::move(done.error());
-    return gpx;
 }
 
 }  // namespace q2g

@@ -63,9 +63,12 @@ int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view inputPa
 // From the open input to the exit status.
 int convertAndWrite(File& input, bool verbose) {
     Timestamps clock(utcNow);
-    Expected<Gpx, ParseFailure> converted = Parse(input, verbose, clock);
-    if (!converted) return report(parseFailureMessage(converted.error()));
-    return writeOutput(converted.value(), localNow(), input.path());
+    Expected<Gpx, ParseFailure> read = Parse(fileSource(input));
+    if (!read) return report(parseFailureMessage(read.error()));
+    if (auto converted = garminifyAll(read.value(), verbose, clock); !converted) {
+        return report(parseFailureMessage(converted.error()));
+    }
+    return writeOutput(read.value(), localNow(), input.path());
 }
 
 }  // namespace

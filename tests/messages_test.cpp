@@ -19,8 +19,6 @@ TEST(Messages, LinesStreamsAndStatuses) {
          "could not open file: open a.gpx: No such file or directory", 1},
         {parseFailureMessage({.kind = ParseFailure::Kind::Read, .read = {"read a.gpx: Is a directory"}}),
          Stream::Out, "Failed to parse input file: read a.gpx: Is a directory", 1},
-        {unreadableInputMessage("a.gpx", "NotReadableError"), Stream::Out,
-         "Failed to parse input file: read a.gpx: NotReadableError", 1},
         {parseFailureMessage({.kind = ParseFailure::Kind::Decode, .xml = cutShort}), Stream::Out,
          "could not unmarshal xml: XML syntax error on line 3: unexpected EOF", 1},
         {parseFailureMessage({.kind = ParseFailure::Kind::Coordinate, .coordinate = notANumber}), Stream::Err,

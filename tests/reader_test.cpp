@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "messages.h"
-#include "pieces.h"
 #include "xml/writer.h"
 
 namespace q2g {
@@ -23,18 +22,19 @@ std::string outcome(const Expected<Ok, XmlFailure>& read, const Gpx& gpx) {
     return written;
 }
 
-// Reads the input held whole into gpx, after checking that reading it
-// through small windows gives the same outcome.
+// Reads the input into gpx through one window of the input's size, after
+// checking that reading it through small windows gives the same outcome.
 Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
-    Expected<Ok, XmlFailure> read = readGpx(input, gpx);
+    MemorySource whole{input};
+    Expected<Ok, XmlFailure> read = readGpx(sourceOf(whole), gpx, input.size());
     const std::string expected = outcome(read, gpx);
     // A large input crosses a 4 KiB window's end thousands of times already;
     // windows of a few bytes would only make its test slow.
     const bool large = input.size() > 64 * 1024;
     for (std::size_t window : large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
-        testing::Pieces pieces{input, large ? std::size_t{1000} : std::size_t{2}};
+        MemorySource pieces{input, large ? std::size_t{1000} : std::size_t{2}};
         Gpx windowed;
-        Expected<Ok, XmlFailure> readWindowed = readGpx(testing::sourceOf(pieces), windowed, window);
+        Expected<Ok, XmlFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
         EXPECT_EQ(outcome(readWindowed, windowed), expected) << "window " << window << ", input: " << input;
     }
     return read;
@@ -273,13 +273,15 @@ TEST(Reader, LeavesEverythingEmptyWithoutContent) {
     EXPECT_EQ(gpx.Creator, "");
 }
 
-// The record keeps copies of its texts: the input may go once it is read.
+// The record keeps copies of its texts: the input and the window may go once
+// it is read.
 TEST(Reader, TheRecordOutlivesItsInput) {
     std::string input =
         "<gpx><wpt lat='1.5' lon='&#50;'><name>Camp</name><desc>a&amp;b</desc>"
         "<cmt>x<!-- -->y</cmt></wpt><trk><trkseg><trkpt lat='3' lon='4'/></trkseg></trk></gpx>";
     Gpx gpx;
-    ASSERT_TRUE(readGpx(input, gpx));
+    MemorySource memory{input};
+    ASSERT_TRUE(readGpx(sourceOf(memory), gpx));
     std::fill(input.begin(), input.end(), '#');
     ASSERT_EQ(gpx.Wpt.size(), 1u);
     const Wpt& wpt = gpx.Wpt[0];
@@ -299,11 +301,10 @@ TEST(Reader, ASourceFailureEndsTheReading) {
     struct Failing {
         std::size_t reads = 0;
     } failing;
-    auto readThenFail = [](void* source, char* into, std::size_t, std::size_t& got) {
-        if (static_cast<Failing*>(source)->reads++ > 0) return false;
+    auto readThenFail = [](void* source, char* into, std::size_t) -> Expected<std::size_t> {
+        if (static_cast<Failing*>(source)->reads++ > 0) return Error{"read export.gpx: gone"};
         std::memcpy(into, "<gpx><wpt", 9);
-        got = 9;
-        return true;
+        return std::size_t{9};
     };
     Gpx gpx;
     Expected<Ok, XmlFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "messages.h"
-#include "pieces.h"
 #include "xml/byte_scan.h"
 
 namespace q2g {
@@ -64,6 +63,14 @@ std::string scanItems(Scanner& scanner) {
     return out.append("|no end");
 }
 
+// An input held in memory, read through one window of its own size, so
+// that no item crosses a window's end: what every other windowing must give.
+struct WholeInput {
+    explicit WholeInput(std::string_view input) : memory{input}, scanner(sourceOf(memory), input.size()) {}
+    MemorySource memory;
+    Scanner scanner;
+};
+
 // The windows and reads that input is also scanned through: windows from one
 // byte, so that every item crosses a window's end at every offset, and reads
 // shorter than the window.
@@ -73,14 +80,14 @@ struct Windowing {
 };
 constexpr Windowing kWindowings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {8, 3}, {64, 7}, {4096, 4096}};
 
-// scanItems of the input held whole, after checking that each windowing
+// scanItems of the input read whole, after checking that each windowing
 // gives the same.
 std::string scanAll(std::string_view input) {
-    Scanner whole(input);
-    const std::string expected = scanItems(whole);
+    WholeInput whole(input);
+    const std::string expected = scanItems(whole.scanner);
     for (Windowing w : kWindowings) {
-        testing::Pieces pieces{input, w.step};
-        Scanner windowed(testing::sourceOf(pieces), w.firstWindow);
+        MemorySource pieces{input, w.step};
+        Scanner windowed(sourceOf(pieces), w.firstWindow);
         EXPECT_EQ(scanItems(windowed), expected)
             << "window " << w.firstWindow << ", reads of " << w.step << ", input: " << input;
     }
@@ -173,17 +180,20 @@ TEST(ScannerTextDecoding, DecodedAttributeValuesSurviveLaterValuesInOneTag) {
     EXPECT_EQ(scanAll(input), "<a p=[&" + long1 + "] q=[" + long2 + "<] r=[plain]></a>|EOF");
 }
 
-// Texts as written are not copied: an input held whole is viewed in place.
-TEST(ScannerTextDecoding, PlainTextsAreViewsIntoTheInput) {
+// Texts as written are not copied: they are viewed in the window, where they
+// stand as far apart as in the input.
+TEST(ScannerTextDecoding, PlainTextsAreViewsIntoTheWindow) {
     const std::string input = "<a p='plain' q='a&amp;b'>text</a>";
-    Scanner scanner(input);
+    WholeInput whole(input);
     Item item;
-    ASSERT_TRUE(scanner.next(item));
+    ASSERT_TRUE(whole.scanner.next(item));
     ASSERT_EQ(item.attributes.size(), 2u);
-    EXPECT_EQ(item.attributes[0].value.data(), input.data() + input.find("plain"));
+    const char* plain = item.attributes[0].value.data();
+    EXPECT_EQ(item.attributes[0].value, "plain");
     EXPECT_EQ(item.attributes[1].value, "a&b");
-    ASSERT_TRUE(scanner.next(item));
-    EXPECT_EQ(item.text.data(), input.data() + input.find("text"));
+    ASSERT_TRUE(whole.scanner.next(item));
+    EXPECT_EQ(item.text, "text");
+    EXPECT_EQ(item.text.data() - plain, static_cast<std::ptrdiff_t>(input.find("text") - input.find("plain")));
 }
 
 TEST(ScannerNames, FollowXmlCharacterClasses) {
@@ -422,18 +432,18 @@ TEST(ScannerErrors, MismatchedEndTags) {
 
 TEST(ScannerErrors, RepeatTheFirstErrorForEveryLaterRequest) {
     Item item;
-    Scanner scanner("<a><1/><b/></a>");
-    ASSERT_TRUE(scanner.next(item));
+    WholeInput bad("<a><1/><b/></a>");
+    ASSERT_TRUE(bad.scanner.next(item));
     for (int i = 0; i < 3; ++i) {
-        ASSERT_FALSE(scanner.next(item));
-        EXPECT_EQ(describe(scanner.failure()), syntax(1, "invalid XML name: 1"));
+        ASSERT_FALSE(bad.scanner.next(item));
+        EXPECT_EQ(describe(bad.scanner.failure()), syntax(1, "invalid XML name: 1"));
     }
-    Scanner atEnd("<a/>");
-    ASSERT_TRUE(atEnd.next(item));
-    ASSERT_TRUE(atEnd.next(item));
+    WholeInput atEnd("<a/>");
+    ASSERT_TRUE(atEnd.scanner.next(item));
+    ASSERT_TRUE(atEnd.scanner.next(item));
     for (int i = 0; i < 2; ++i) {
-        ASSERT_FALSE(atEnd.next(item));
-        EXPECT_EQ(describe(atEnd.failure()), "EOF");
+        ASSERT_FALSE(atEnd.scanner.next(item));
+        EXPECT_EQ(describe(atEnd.scanner.failure()), "EOF");
     }
 }
 
@@ -442,12 +452,12 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     std::string input;
     for (int i = 0; i < depth; ++i) input += "<p:e xmlns:p='u'>";
     for (int i = 0; i < depth; ++i) input += "</p:e>";
-    Scanner scanner(input);
+    WholeInput whole(input);
     Item item;
     int items = 0;
-    while (scanner.next(item)) ++items;
+    while (whole.scanner.next(item)) ++items;
     EXPECT_EQ(items, 2 * depth);
-    EXPECT_EQ(describe(scanner.failure()), "EOF");
+    EXPECT_EQ(describe(whole.scanner.failure()), "EOF");
 }
 
 

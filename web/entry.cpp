@@ -1,12 +1,13 @@
 // The core as the web page calls it: one conversion per file, and its
 // outcome as one record of plain values. Every name, line and number in the
 // record comes from the same code as the program's; the page only shows it.
+// The file is read and the output handed over in pieces through the
+// worker's JavaScript, so neither is ever held whole in this module's memory.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@
 #include "naming.h"
 #include "number.h"
 #include "pipeline.h"
-#include "platform/buffer.h"
 #include "platform/clock.h"
 #include "types.h"
+#include "xml/source.h"
 #include "xml/writer.h"
 
 namespace q2g {
@@ -30,13 +31,31 @@ using emscripten::val;
 // Track points drawn: enough for the track's shape, few enough for the page.
 constexpr std::size_t kPlotPoints = 4000;
 
-// The chosen file's bytes, which the page writes straight into place, and
-// the converted file's bytes, kept until the page has taken them.
-Buffer input;
-Buffer output;
+// A view of bytes in this module's memory, valid until the module next
+// allocates: JavaScript copies from it, or into it, at once.
+val bytesView(const char* bytes, std::size_t size) {
+    return val(emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(bytes)));
+}
 
-bool putIntoMemory(void* target, std::string_view bytes) {
-    static_cast<Buffer*>(target)->append(bytes);
+// The chosen file, read by the worker's reader: read(into) fills the view
+// from the file's next bytes and gives their count, or -1 and the browser's
+// reason in failure.
+struct ChosenFile {
+    const std::string& name;
+    val reader;
+};
+
+Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
+    auto& file = *static_cast<ChosenFile*>(source);
+    const double got = file.reader.call<double>("read", bytesView(into, room));
+    if (got < 0) return Error{"read " + file.name + ": " + file.reader["failure"].as<std::string>()};
+    return static_cast<std::size_t>(got);
+}
+
+// The writer's sink: each piece goes to the worker's output, which keeps a
+// copy of its own, so that the output never stays in this module's memory.
+bool putIntoOutput(void* output, std::string_view bytes) {
+    static_cast<val*>(output)->call<void>("put", bytesView(bytes.data(), bytes.size()));
     return true;
 }
 
@@ -137,10 +156,14 @@ void setWaypoint(val& record, const CoordinateFailure& failure, const Gpx& gpx) 
     record.set("waypoint", waypoint);
 }
 
-val failed(const ParseFailure& failure, const Gpx& gpx) {
+// The record of a failure; converted is the record whose conversion
+// failed, if the reading got that far.
+val failed(const ParseFailure& failure, const Gpx* converted) {
     val record = outcome(parseFailureMessage(failure), failureKind(failure.kind));
     if (failure.kind == ParseFailure::Kind::Decode) setFault(record, failure.xml);
-    if (failure.kind == ParseFailure::Kind::Coordinate) setWaypoint(record, failure.coordinate, gpx);
+    if (failure.kind == ParseFailure::Kind::Coordinate && converted != nullptr) {
+        setWaypoint(record, failure.coordinate, *converted);
+    }
     return record;
 }
 
@@ -210,80 +233,46 @@ val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
     return result;
 }
 
-val convertHeldInput(const std::string& fileName, const std::vector<std::string>& taken,
-                     std::size_t rows) {
-    Gpx gpx;
-    if (auto decoded = decode(input.view(), gpx); !decoded) return failed(decoded.error(), gpx);
-    // The record holds copies of its texts: the input's memory can serve the output.
-    input = Buffer{};
+val convertChosenFile(const std::string& fileName, const val& reader, val& output,
+                      const std::vector<std::string>& taken, std::size_t rows) {
+    ChosenFile file{fileName, reader};
+    Expected<Gpx, ParseFailure> read = Parse(Source{&file, readChosenFile});
+    if (!read) return failed(read.error(), nullptr);
+    Gpx& gpx = read.value();
     // The conversion replaces each type; the table shows it as the file had it.
     std::vector<std::string_view> typesAsRead;
     for (std::size_t i = 0; i < std::min(rows, gpx.Wpt.size()); ++i) {
         typesAsRead.push_back(gpx.Wpt[i].Type);
     }
     Timestamps clock(utcNow);  // the record's timestamps live in it until the bytes are written
-    if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error(), gpx);
-    writeDocument(gpx, Sink{&output, putIntoMemory});
+    if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error(), &gpx);
+    writeDocument(gpx, Sink{&output, putIntoOutput});
 
     const std::string name = freshName(fileName, taken);
     val record = outcome(wroteFileMessage(name), nullptr);
     record.set("name", name);
-    // A view of this module's memory: valid until the next call, so the page
-    // copies it before anything else, then calls releaseOutput.
-    record.set("output", val(emscripten::typed_memory_view(output.size(), output.data())));
     record.set("summary", summary(gpx, typesAsRead));
     return record;
 }
 
 }  // namespace
 
-// Room for the next file's size bytes, which the page then writes in place;
-// 0 when there is not enough memory. Drops the previous file's bytes.
-std::uintptr_t inputArea(std::size_t size) {
-    output = Buffer{};
-    input = Buffer{};
-    try {
-        input.reserve(std::max<std::size_t>(size, 1));
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    input.resize(size);
-    return reinterpret_cast<std::uintptr_t>(input.data());
-}
-
-// Converts the bytes in the input area, read from the file fileName. The
-// output is named apart from every name in taken; the summary lists the
-// first rows waypoints.
-val convertInput(const std::string& fileName, const val& taken, std::size_t rows) {
+// Converts the file fileName, read through reader (see ChosenFile), handing
+// the converted bytes to output.put piece by piece, in order; a record that
+// names no output has handed over nothing whole. The output is named apart
+// from every name in taken; the summary lists the first rows waypoints.
+val convertFile(const std::string& fileName, const val& reader, val output, const val& taken,
+                std::size_t rows) {
     const auto takenNames = emscripten::vecFromJSArray<std::string>(taken);
     try {
-        val record = convertHeldInput(fileName, takenNames, rows);
-        input = Buffer{};
-        return record;
+        return convertChosenFile(fileName, reader, output, takenNames, rows);
     } catch (const std::bad_alloc&) {
-        input = Buffer{};
-        output = Buffer{};
         return outcome(outOfMemoryMessage(fileName), "memory");
     }
 }
 
-// The outcome for a file the browser could not read, with its reason.
-val readFailure(const std::string& fileName, const std::string& reason) {
-    return outcome(unreadableInputMessage(fileName, reason), "read");
-}
-
-// The outcome for a file too large for the memory the page can have.
-val outOfMemory(const std::string& fileName) { return outcome(outOfMemoryMessage(fileName), "memory"); }
-
-// Frees the converted file's bytes once the page has copied them.
-void releaseOutput() { output = Buffer{}; }
-
 EMSCRIPTEN_BINDINGS(quill2garmin) {
-    emscripten::function("inputArea", &inputArea);
-    emscripten::function("convertInput", &convertInput);
-    emscripten::function("readFailure", &readFailure);
-    emscripten::function("outOfMemory", &outOfMemory);
-    emscripten::function("releaseOutput", &releaseOutput);
+    emscripten::function("convertFile", &convertFile);
 }
 
 }  // namespace q2g

@@ -32,7 +32,7 @@ function startWorker() {
     if (data.error) {
       showBroken(current.view, data.error);
     } else {
-      showRecord(current.view, data.record, data.coreMilliseconds);
+      showRecord(current.view, data);
       // Running out of memory may leave some of it taken: start afresh.
       if (data.record.failure === 'memory') restartWorker();
     }
@@ -88,19 +88,20 @@ function sizeText(bytes) {
   return `${(bytes / 1e6).toFixed(1)} MB`;
 }
 
-function showProgress(view, { stage, done, total }) {
+// The file is converted as it is read: the bytes read so far measure both.
+function showProgress(view, { done, total }) {
   const bar = view.querySelector('progress');
   const label = view.querySelector('.stage');
-  if (stage === 'reading' && total > 0) {
+  if (total > 0) {
     bar.value = done / total;
-    label.textContent = `Reading… ${Math.floor((100 * done) / total)} %`;
+    label.textContent = `Converting… ${Math.floor((100 * done) / total)} %`;
   } else {
     bar.removeAttribute('value');
-    label.textContent = stage === 'reading' ? 'Reading…' : 'Converting…';
+    label.textContent = 'Converting…';
   }
 }
 
-function showRecord(view, record, coreMilliseconds) {
+function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }) {
   view.querySelector('.progress-line').hidden = true;
   const lines = view.querySelector('.lines');
   for (const { stream, line } of record.messages) {
@@ -123,7 +124,9 @@ function showRecord(view, record, coreMilliseconds) {
     link.download = record.name;
     link.textContent = `Download ${record.name}`;
     view.querySelector('.download').hidden = false;
+    // For the benchmark: the core's time and its memory at the end, its peak.
     view.dataset.coreMilliseconds = coreMilliseconds.toFixed(1);
+    view.dataset.coreMemoryBytes = String(coreMemoryBytes);
     saveAutomatically(url, record.name);
   }
   if (record.summary) showSummary(view, record.summary);

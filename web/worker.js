@@ -1,50 +1,59 @@
-// The worker's side: reads each file the page sends into the core's memory,
-// has the core convert it and answers with the core's record. It follows
-// the core's module (createCore) in one script. Files come one at a time.
+// The worker's side: has the core convert each file the page sends, reading
+// it in slices as the core asks for bytes and keeping the output's pieces as
+// they come, and answers with the core's record. It follows the core's module
+// (createCore) in one script. Files come one at a time.
 'use strict';
 
 const core = createCore();
-// Files are read in pieces, so that a large one shows its progress and is
-// never held twice in memory.
-const PIECE = 8 << 20;
 
-function report(id, stage, done, total) {
-  postMessage({ id, progress: { stage, done, total } });
+// The chosen file as the core reads it: each read fills the core's view with
+// the file's next bytes, synchronously, and reports how far the reading (and
+// with it the conversion) has come.
+function fileReader(file, id) {
+  const sync = new FileReaderSync();
+  let offset = 0;
+  return {
+    failure: '',
+    read(into) {
+      try {
+        const bytes = new Uint8Array(sync.readAsArrayBuffer(file.slice(offset, offset + into.length)));
+        into.set(bytes);
+        offset += bytes.length;
+        postMessage({ id, progress: { done: offset, total: file.size } });
+        return bytes.length;
+      } catch (error) {
+        this.failure = error.message || error.name || String(error);
+        return -1;
+      }
+    },
+  };
 }
 
-// Copies the file into the input area; the outcome for a failure, or null.
-async function readInto(module, file, id) {
-  const at = module.inputArea(file.size) >>> 0;
-  if (at === 0) return module.outOfMemory(file.name);
-  try {
-    for (let offset = 0; offset < file.size; offset += PIECE) {
-      const piece = await file.slice(offset, offset + PIECE).arrayBuffer();
-      module.HEAPU8.set(new Uint8Array(piece), at + offset);
-      report(id, 'reading', Math.min(offset + PIECE, file.size), file.size);
-    }
-  } catch (error) {
-    return module.readFailure(file.name, error.message || error.name || String(error));
-  }
-  return null;
+// The converted file's pieces, each copied out of the core's memory into a
+// small Blob (a Blob keeps a copy of the bytes it is made from) as the core
+// hands it over.
+function outputPieces() {
+  const pieces = [];
+  return {
+    pieces,
+    put(view) {
+      pieces.push(new Blob([view]));
+    },
+  };
 }
 
 async function convert(file, id, taken, rows) {
   const module = await core;
-  report(id, 'reading', 0, file.size);
-  let record = await readInto(module, file, id);
-  let coreMilliseconds = null;
-  if (record === null) {
-    report(id, 'converting', 0, 0);
-    const started = performance.now();
-    record = module.convertInput(file.name, taken, rows);
-    coreMilliseconds = performance.now() - started;
-  }
-  if (record.output !== null) {
-    // The record's bytes are a view into the core's memory: copy them out now.
-    record.output = new Blob([record.output], { type: 'application/gpx+xml' });
-    module.releaseOutput();
-  }
-  return { record, coreMilliseconds };
+  postMessage({ id, progress: { done: 0, total: file.size } });
+  const output = outputPieces();
+  const started = performance.now();
+  const record = module.convertFile(file.name, fileReader(file, id), output, taken, rows);
+  const coreMilliseconds = performance.now() - started;
+  // Made of the pieces' Blobs, so their bytes are not copied again.
+  record.output = record.name === null ? null : new Blob(output.pieces, { type: 'application/gpx+xml' });
+  // Memory a module has taken is never given back: its size now is its peak.
+  const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
+  return { record, coreMilliseconds, coreMemoryBytes };
 }
 
 onmessage = async ({ data: { id, file, taken, rows } }) => {

@@ -1,11 +1,8 @@
 #include "platform/buffer.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
-#include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -17,9 +14,9 @@ namespace q2g {
 namespace {
 
 #ifdef __linux__
-// Whole-file buffers are mapped in 2 MiB-aligned regions advised for
-// transparent huge pages: first touches of fresh memory dominate the cost
-// of reading and writing large files, and huge pages make them ~500x fewer.
+// Large chunks are mapped in 2 MiB-aligned regions advised for transparent
+// huge pages: first touches of fresh memory dominate the cost of filling
+// long lists, and huge pages make them ~500x fewer.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kMapFrom = std::size_t{1} << 20;
 
@@ -68,50 +65,6 @@ void* allocateChunk(std::size_t size) {
 
 void releaseChunk(void* chunk, std::size_t size) {
     release(static_cast<char*>(chunk), isMapped(size) ? roundToHugePages(size) : size);
-}
-
-Buffer::Buffer(Buffer&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
-
-Buffer& Buffer::operator=(Buffer&& other) noexcept {
-    if (this != &other) {
-        release(data_, capacity_);
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-    }
-    return *this;
-}
-
-Buffer::~Buffer() { release(data_, capacity_); }
-
-void Buffer::reserve(std::size_t capacity) {
-    if (capacity <= capacity_) return;
-    if (isMapped(capacity)) {
-        capacity = roundToHugePages(capacity);
-        char* grown = mapRegion(capacity);
-        if (size_ > 0) std::memcpy(grown, data_, size_);
-        release(data_, capacity_);
-        data_ = grown;
-    } else {
-        void* grown = std::realloc(data_, capacity);
-        if (grown == nullptr) throw std::bad_alloc();
-        data_ = static_cast<char*>(grown);
-    }
-    capacity_ = capacity;
-}
-
-void Buffer::resize(std::size_t size) {
-    if (size > capacity_) reserve(size > 2 * capacity_ ? size : 2 * capacity_);
-    size_ = size;
-}
-
-void Buffer::append(std::string_view bytes) {
-    std::size_t at = size_;
-    resize(size_ + bytes.size());
-    if (!bytes.empty()) std::memcpy(data_ + at, bytes.data(), bytes.size());
 }
 
 }  // namespace q2g

@@ -237,11 +237,6 @@ Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, XmlFailure> readGpx(std::string_view input, Gpx& gpx) {
-    Reader r{Scanner(input), gpx.store, {}, {}, {}};
-    return readDocument(r, gpx);
-}
-
 Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
     Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);

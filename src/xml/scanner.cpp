@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <functional>
 
 #include "ascii.h"
 #include "utf8.h"
@@ -124,21 +123,8 @@ std::string_view writtenName(const QName& name) {
 
 }  // namespace
 
-Scanner::Scanner(std::string_view input)
-    : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()) {}
-
-bool Scanner::inWindow(std::string_view text) const {
-    // std::less gives a total order even over pointers into different objects.
-    std::less<const char*> before;
-    return !before(text.data(), begin_) && !before(end_, text.data() + text.size());
-}
-
 Scanner::Scanner(Source source, std::size_t firstWindow)
-    : begin_(nullptr),
-      p_(nullptr),
-      end_(nullptr),
-      source_(source),
-      firstWindow_(std::max<std::size_t>(firstWindow, 1)) {}
+    : window_(source, firstWindow), p_(window_.begin()) {}
 
 namespace {
 
@@ -177,7 +163,9 @@ bool Scanner::next(Item& item) {
 bool Scanner::scanAgain(Item& item, const char* start) {
     do {
         starved_ = false;
-        if (!refill(start)) return false;
+        holdNamesOutsideWindow();
+        if (!window_.refill(start)) return failSource();  // the error is the source's
+        p_ = window_.begin();
         clearItem(item);
         scratch_.clear();
         start = p_;
@@ -186,47 +174,13 @@ bool Scanner::scanAgain(Item& item, const char* start) {
     return false;
 }
 
-// ---- The window ----
-
-bool Scanner::refill(const char* keep) {
-    holdNamesOutsideWindow();
-    linesBeforeWindow_ += countLineFeeds(begin_, keep);
-    const auto kept = static_cast<std::size_t>(end_ - keep);
-    // An item longer than half the window doubles it, so that scanning a
-    // long item again and again costs no more than twice its length.
-    if (windowBytes_ == nullptr || kept > windowCapacity_ / 2) {
-        const std::size_t capacity = std::max(firstWindow_, 2 * windowCapacity_);
-        std::unique_ptr<char[]> larger(new char[capacity]);
-        if (kept != 0) std::memcpy(larger.get(), keep, kept);
-        windowBytes_ = std::move(larger);
-        windowCapacity_ = capacity;
-    } else if (kept != 0) {
-        std::memmove(windowBytes_.get(), keep, kept);
-    }
-    // Filled whole, so that an item is scanned again only when it outgrows
-    // a window, not whenever a read returns little.
-    std::size_t size = kept;
-    while (size != windowCapacity_) {
-        std::size_t got = 0;
-        if (!source_.read(source_.source, windowBytes_.get() + size, windowCapacity_ - size, got)) {
-            return failSource();
-        }
-        if (got == 0) {
-            sourceEnded_ = true;
-            break;
-        }
-        size += got;
-    }
-    begin_ = p_ = windowBytes_.get();
-    end_ = begin_ + size;
-    return true;
-}
+// ---- Names held outside the window ----
 
 void Scanner::holdNamesOutsideWindow() {
     // The names copied at earlier moves lie below those still in the window,
     // as the open elements are a stack; a local name is never empty.
     std::size_t first = open_.size();
-    while (first != 0 && inWindow(open_[first - 1].name.local)) --first;
+    while (first != 0 && window_.holds(open_[first - 1].name.local)) --first;
     std::size_t bytes = 0;
     for (std::size_t i = first; i < open_.size(); ++i) bytes += writtenName(open_[i].name).size();
     if (bytes == 0) return;
@@ -327,7 +281,7 @@ bool Scanner::readAttribute() {
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(quote, attribute.value)) return false;
-    if (!inWindow(attribute.value)) {
+    if (!window_.holds(attribute.value)) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
     attributes_.push_back(attribute);
@@ -355,7 +309,7 @@ bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
     const std::string_view written = writtenName(open_.back().name);
     const std::size_t length = written.size();
-    if (static_cast<std::size_t>(end_ - p_) <= length || p_[length] != '>' ||
+    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>' ||
         std::memcmp(p_, written.data(), length) != 0) {
         return false;
     }
@@ -443,7 +397,7 @@ bool Scanner::readProcessingInstruction(Item& item) {
     if (!readName(item.target, colon)) return false;
     if (item.target.empty()) return fail(XmlFault::ExpectedTargetName);
     skipSpace();
-    const char* close = findFrom(p_, end_, "?>");
+    const char* close = findFrom(p_, window_.end(), "?>");
     if (close == nullptr) return failUnexpectedEnd();
     item.text = between(p_, close);
     p_ = close + 2;
@@ -486,7 +440,7 @@ bool Scanner::readBang(Item& item) {
 }
 
 bool Scanner::readComment(Item& item) {
-    const char* dashes = findFrom(p_, end_, "--");
+    const char* dashes = findFrom(p_, window_.end(), "--");
     if (dashes == nullptr) return failUnexpectedEnd();
     item.text = between(p_, dashes);
     p_ = dashes + 2;
@@ -496,10 +450,10 @@ bool Scanner::readComment(Item& item) {
 }
 
 bool Scanner::readCData(Item& item) {
-    const char* close = findFrom(p_, end_, "]]>");
+    const char* close = findFrom(p_, window_.end(), "]]>");
     if (close == nullptr) {
         if (moreMayCome()) return starve();
-        p_ = end_;
+        p_ = window_.end();
         return fail(XmlFault::UnexpectedEndInCData);
     }
     const std::string_view raw = between(p_, close);
@@ -537,9 +491,9 @@ bool Scanner::readDeclaration(Item& item) {
             if (depth == 0) break;
             --depth;
         } else if (c == '<') {
-            if (end_ - p_ < 3 && moreMayCome()) return starve();
-            if (end_ - p_ >= 3 && std::memcmp(p_, "!--", 3) == 0) {
-                const char* close = findFrom(p_ + 3, end_, "-->");
+            if (window_.end() - p_ < 3 && moreMayCome()) return starve();
+            if (window_.end() - p_ >= 3 && std::memcmp(p_, "!--", 3) == 0) {
+                const char* close = findFrom(p_ + 3, window_.end(), "-->");
                 if (close == nullptr) return failUnexpectedEnd();
                 p_ = close + 3;
             } else {
@@ -564,7 +518,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
     const std::size_t scratchBegin = scratch_.size();
     bool needsCheck = false;
     for (;;) {
-        const Passed plain = findTextStop(p_, end_, quote);
+        const Passed plain = findTextStop(p_, window_.end(), quote);
         p_ = plain.at;
         needsCheck = needsCheck || (plain.classes & kNeedsCheck);
         if (atEnd()) {
@@ -587,8 +541,8 @@ bool Scanner::readText(char quote, std::string_view& text) {
             break;
         }
         if (c == ']') {
-            if (end_ - p_ < 3 && moreMayCome()) return starve();
-            if (end_ - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
+            if (window_.end() - p_ < 3 && moreMayCome()) return starve();
+            if (window_.end() - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
                 p_ += 3;
                 return fail(XmlFault::CDataEndInText);
             }
@@ -601,7 +555,7 @@ bool Scanner::readText(char quote, std::string_view& text) {
         if (c == '\r') {
             scratch_ += '\n';
             ++p_;
-            if (p_ != end_ && *p_ == '\n') ++p_;
+            if (p_ != window_.end() && *p_ == '\n') ++p_;
         } else {
             bool unusual = false;
             if (!readReference(unusual)) return false;
@@ -635,7 +589,7 @@ bool Scanner::readReference(bool& unusual) {
         const char* digits = p_;
         char32_t value = 0;
         bool tooLarge = false;
-        while (p_ != end_ && isDigit(*p_, base == 16)) {
+        while (p_ != window_.end() && isDigit(*p_, base == 16)) {
             if (!tooLarge) value = value * base + digitValue(*p_);
             tooLarge = tooLarge || value > 0x10FFFF;
             ++p_;
@@ -650,7 +604,7 @@ bool Scanner::readReference(bool& unusual) {
         unusual = value < 0x20 || value >= 0x80;
         return true;
     }
-    p_ = skipClass(p_, end_, kNameByte);
+    p_ = skipClass(p_, window_.end(), kNameByte);
     if (atEnd()) return failUnexpectedEnd();
     if (*p_ != ';') return invalid();
     ++p_;
@@ -682,7 +636,7 @@ bool Scanner::testCharacters(std::string_view text) {
 
 bool Scanner::readName(std::string_view& run, bool& colon) {
     const char* start = p_;
-    const Passed name = findNameEnd(p_, end_);
+    const Passed name = findNameEnd(p_, window_.end());
     p_ = name.at;
     colon = name.classes & kColon;
     if (atEnd()) return failUnexpectedEnd();
@@ -709,19 +663,14 @@ bool Scanner::readSplitName(QName& name, XmlFault refusal) {
     return true;
 }
 
-void Scanner::skipSpace() { p_ = skipClass(p_, end_, kSpace); }
+void Scanner::skipSpace() { p_ = skipClass(p_, window_.end(), kSpace); }
 
 // ---- Errors ----
-
-std::size_t Scanner::lineAt(const char* at) const {
-    // Only bytes consumed count: a byte put back lies at or after `at`.
-    return 1 + linesBeforeWindow_ + countLineFeeds(begin_, at);
-}
 
 bool Scanner::fail(XmlFault fault) { return fail(XmlFailure{.fault = fault}); }
 
 bool Scanner::fail(XmlFailure failure) {
-    failure.line = lineAt(p_);
+    failure.line = window_.lineAt(p_);
     failed_ = true;
     failure_ = std::move(failure);
     return false;
@@ -736,7 +685,7 @@ bool Scanner::failMismatch(XmlFault fault, const QName& open, const QName& endTa
 
 bool Scanner::failUnexpectedEnd() {
     if (moreMayCome()) return starve();
-    p_ = end_;
+    p_ = window_.end();
     return fail(XmlFault::UnexpectedEnd);
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "error.h"
+#include "xml/source.h"
+#include "xml/window.h"
 
 namespace q2g {
 
@@ -36,7 +38,7 @@ struct Attribute {
     std::string_view value;  // decoded
 };
 
-// Texts are views into the input, or into the scanner where decoding changed
+// Texts are views into the input's window, or into the scanner where decoding changed
 // them; either way they are valid only until the scanner's next request.
 struct Item {
     ItemKind kind = ItemKind::CharData;
@@ -49,26 +51,12 @@ struct Item {
     std::string_view text;
 };
 
-// Where input that arrives in pieces comes from. read puts up to room bytes
-// into into and sets got to their count, 0 at the end of the input; it
-// returns false once the source has failed, and keeps its own error.
-struct Source {
-    void* source;
-    bool (*read)(void* source, char* into, std::size_t room, std::size_t& got);
-};
-
 class Scanner {
 public:
-    // Scans an input held whole.
-    explicit Scanner(std::string_view input);
-    // Scans an input read from source as it goes: only a window of it is
-    // held, large enough for the item being read. When the source fails, the
-    // scan fails with XmlFault::SourceFailed; the error is the source's.
-    // firstWindow is the window's first size in bytes: large enough that
-    // moving a window's last item to its front costs little, small enough to
-    // stay in cache. Tests make it tiny, so that items cross its end.
-    static constexpr std::size_t kFirstWindow = std::size_t{1} << 20;
-    explicit Scanner(Source source, std::size_t firstWindow = kFirstWindow);
+    // Scans the input read from source as it goes, through a window of it
+    // (see Window) whose first size is firstWindow. When the source fails,
+    // the scan fails with XmlFault::SourceFailed; the error is the source's.
+    explicit Scanner(Source source, std::size_t firstWindow = Window::kFirstSize);
 
     // Fills item with the next item, or returns false and leaves the first
     // fault in failure(); once a fault has occurred, every request fails with
@@ -123,19 +111,13 @@ private:
     bool testCharacters(std::string_view text);
     bool testDeclaration(std::string_view content);
     void skipSpace();
-    bool atEnd() const { return p_ == end_; }
-    // Whether bytes may follow the window's end.
-    bool moreMayCome() const { return source_.read != nullptr && !sourceEnded_; }
+    bool atEnd() const { return p_ == window_.end(); }
+    bool moreMayCome() const { return window_.moreMayCome(); }
     bool starve() {
         starved_ = true;
         return false;
     }
-    // Whether text is a view into the window, rather than into scratch_.
-    bool inWindow(std::string_view text) const;
 
-    // Reads more input behind the bytes from keep on, which move to the
-    // window's front; false when the source fails.
-    bool refill(const char* keep);
     // Copies the names of open elements out of the window, whose bytes are
     // about to move. Nothing else the scanner keeps points into the window.
     void holdNamesOutsideWindow();
@@ -161,18 +143,10 @@ private:
     [[gnu::cold]] bool failMismatch(XmlFault fault, const QName& open, const QName& endTag);
     bool failUnexpectedEnd();
     [[gnu::cold]] bool failSource();
-    std::size_t lineAt(const char* at) const;
 
-    const char* begin_;  // the window's first byte
-    const char* p_;
-    const char* end_;
-    Source source_{nullptr, nullptr};
-    bool sourceEnded_ = false;
+    Window window_;
+    const char* p_;  // the first byte in the window not yet consumed
     bool starved_ = false;
-    std::unique_ptr<char[]> windowBytes_;  // the window, for input read from a source
-    std::size_t windowCapacity_ = 0;
-    std::size_t firstWindow_ = kFirstWindow;
-    std::size_t linesBeforeWindow_ = 0;
     // Names of open elements copied out of windows gone by, and prefixes.
     std::vector<std::unique_ptr<char[]>> heldNames_;
     std::vector<Attribute> attributes_;

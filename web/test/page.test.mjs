@@ -6,7 +6,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -32,6 +32,20 @@ function programLines(name, content) {
     assert.equal(run.error, undefined, `cannot run ${PROGRAM}: build it with cmake --workflow --preset test`);
     const lines = (text, stream) => text.split('\n').filter((l) => l !== '').map((line) => ({ stream, line }));
     return [...lines(run.stdout, 'stdout'), ...lines(run.stderr, 'stderr')];
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The file the program writes for an input of this content.
+function programOutput(content) {
+  const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+  try {
+    writeFileSync(join(folder, 'input.gpx'), content);
+    const run = spawnSync(PROGRAM, ['input.gpx'], { cwd: folder, encoding: 'utf8' });
+    assert.equal(run.status, 0, `cannot run ${PROGRAM}: build it with cmake --workflow --preset test`);
+    const [written] = readdirSync(folder).filter((name) => name !== 'input.gpx');
+    return readFileSync(join(folder, written), 'latin1');
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
@@ -116,6 +130,34 @@ describe('the page', () => {
     const link = view.locator('.download a');
     assert.equal(await link.getAttribute('download'), name);
     assert.equal(await view.locator('.hint').isVisible(), false);
+  });
+
+  it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    const types = ['tower', 'bar', 'salt_lick', 'camera', ''];
+    const waypoints = Array.from({ length: 30_000 }, (_, i) =>
+      `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}">` +
+      `<name>Kanzel &amp; Stand ${i}</name><type>${types[i % types.length]}</type></wpt>\n`);
+    const content = `${HEAD}${waypoints.join('')}</gpx>\n`;
+    assert.ok(content.length > 2 << 20, 'the input spans several windows');
+    // Every value the progress bar takes, as the page sets it.
+    await page.evaluate(() => {
+      window.progressShown = [];
+      new MutationObserver((changes) => {
+        for (const { target } of changes) {
+          if (target.hasAttribute('value')) window.progressShown.push(target.value);
+        }
+      }).observe(document.getElementById('results'), { subtree: true, attributeFilter: ['value'] });
+    });
+    await page.setInputFiles('#files', file('many.gpx', content));
+    await outcomes(page, 1);
+    const shown = await page.evaluate(() => window.progressShown);
+    assert.ok(shown.some((value) => value > 0 && value < 1), `the bar moved while converting: ${shown}`);
+    assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar never went back');
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    const bytes = readFileSync(await downloads[0].path(), 'latin1');
+    assert.ok(bytes.length > 4 << 20, 'the output spans several pieces');
+    assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {

@@ -78,10 +78,20 @@ async function coreRecord(page, name, bytes) {
   const worker = page.workers()[0] ?? await page.waitForEvent('worker');
   return worker.evaluate(async ({ name, bytes }) => {
     const module = await core;
-    const at = module.inputArea(bytes.length) >>> 0;
-    module.HEAPU8.set(bytes, at);
-    const { failure, fault, line, encoding, waypoint, messages } = module.convertInput(name, [], 0);
-    module.releaseOutput();
+    // The file read at once, its output dropped: only the record counts here.
+    const data = new Uint8Array(bytes);
+    let offset = 0;
+    const reader = {
+      failure: '',
+      read(into) {
+        const piece = data.subarray(offset, offset + into.length);
+        into.set(piece);
+        offset += piece.length;
+        return piece.length;
+      },
+    };
+    const { failure, fault, line, encoding, waypoint, messages } =
+      module.convertFile(name, reader, { put() {} }, [], 0);
     return { failure, fault, line, encoding, waypoint, text: messages[0].line };
   }, { name, bytes: [...Buffer.from(bytes, 'latin1')] });
 }

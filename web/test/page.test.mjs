@@ -78,10 +78,18 @@ async function coreRecord(page, name, bytes) {
   const worker = page.workers()[0] ?? await page.waitForEvent('worker');
   return worker.evaluate(async ({ name, bytes }) => {
     const module = await core;
-    const at = module.inputArea(bytes.length) >>> 0;
-    module.HEAPU8.set(bytes, at);
-    const { failure, fault, line, encoding, waypoint, messages } = module.convertInput(name, [], 0);
-    module.releaseOutput();
+    let offset = 0;
+    const reader = {
+      failure: '',
+      read(into) {
+        const piece = bytes.slice(offset, offset + into.length);
+        into.set(piece);
+        offset += piece.length;
+        return piece.length;
+      },
+    };
+    const { failure, fault, line, encoding, waypoint, messages } =
+      module.convertFile(name, reader, { put() {} }, [], 0);
     return { failure, fault, line, encoding, waypoint, text: messages[0].line };
   }, { name, bytes: [...Buffer.from(bytes, 'latin1')] });
 }
@@ -133,7 +141,7 @@ describe('the page', () => {
   });
 
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
-    const { page, downloads } = await freshPage(t);
+    const { page, downloads } = await freshPage(t, { locale: 'de-DE' });
     const types = ['tower', 'bar', 'salt_lick', 'camera', ''];
     const waypoints = Array.from({ length: 30_000 }, (_, i) =>
       `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}">` +
@@ -158,6 +166,10 @@ describe('the page', () => {
     const bytes = readFileSync(await downloads[0].path(), 'latin1');
     assert.ok(bytes.length > 4 << 20, 'the output spans several pieces');
     assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
+    // Numbers read as English, in a browser set to German too.
+    const view = page.locator('.result');
+    assert.equal(await view.locator('.facts dd').first().textContent(), '30,000');
+    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 30,000 waypoints');
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {
@@ -243,12 +255,13 @@ describe('the page', () => {
     writeFileSync(gone, readFileSync(EXAMPLE));
     await page.setInputFiles('#files', [large, gone]);
     rmSync(gone);
-    const views = await (await outcomes(page, 2)).all();
-    const [line] = await pageLines(views[1]);
+    await outcomes(page, 2);
+    const failed = page.locator('.result.failed');
+    const [line] = await pageLines(failed);
     assert.equal(line.stream, 'stdout');
     assert.match(line.line, /^Failed to parse input file: read gone\.gpx: \S/);
-    assert.ok(await views[1].locator('.hint').isVisible());
-    assert.equal(await views[1].locator('.download').isVisible(), false);
+    assert.ok(await failed.locator('.hint').isVisible());
+    assert.equal(await failed.locator('.download').isVisible(), false);
     assert.match((await saved(page, downloads, 1))[0].suggestedFilename(), /-garminified-large\.gpx$/);
   });
 
@@ -268,5 +281,161 @@ describe('the page', () => {
     assert.deepEqual(lines.sort(), names.map((name) => `Wrote file ${name}`).sort());
     const contents = await Promise.all(downloads.map(async (d) => readFileSync(await d.path(), 'latin1')));
     for (const content of contents) assert.equal(content.replace(TIMESTAMP, ''), contents[0].replace(TIMESTAMP, ''));
+  });
+
+  it('fits phones: no sideways scrolling, names wrap, table cells break only between words, labels legible', async (t) => {
+    const name = `${'Pirschgang-am-Eichenhang-mit-Hochsitz-und-Wildkamera-'.repeat(3)}`.slice(0, 116) + '.gpx';
+    assert.equal(name.length, 120);
+    for (const [width, height] of [[320, 640], [390, 844], [1280, 800]]) {
+      const { page } = await freshPage(t, { viewport: { width, height } });
+      await page.setInputFiles('#files', file(name, readFileSync(EXAMPLE)));
+      await page.waitForSelector('.download a[href]');
+      await page.waitForFunction(() => document.querySelector('.picture svg').style.getPropertyValue('--unit') !== '');
+      const layout = await page.evaluate(() => {
+        const svg = document.querySelector('.picture svg');
+        const onScreen = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        // The lines a cell's text takes, against the words it has.
+        const cells = [...document.querySelectorAll('tbody td')].map((td) => {
+          const range = document.createRange();
+          range.selectNodeContents(td);
+          const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+          return { text: td.textContent, lines: tops.size, words: td.textContent.split(/\s+/).length };
+        });
+        return {
+          documentWidth: document.documentElement.scrollWidth,
+          windowWidth: window.innerWidth,
+          labelPixels: Math.min(...[...svg.querySelectorAll('text')].map((text) =>
+            parseFloat(getComputedStyle(text).fontSize) * onScreen)),
+          cells,
+        };
+      });
+      assert.ok(layout.documentWidth <= layout.windowWidth, `${width} px: the document is ${layout.documentWidth} px wide`);
+      assert.ok(layout.labelPixels >= 11, `${width} px: labels ${layout.labelPixels.toFixed(1)} px tall`);
+      for (const cell of layout.cells) {
+        assert.ok(cell.lines <= cell.words, `${width} px: "${cell.text}" takes ${cell.lines} lines`);
+      }
+    }
+  });
+
+  it('converts a batch, failures first, with a tally, hints that fit each cause, plain counts and notes', async (t) => {
+    const { page } = await freshPage(t);
+    const track = '  <trk><name>Pirsch</name><trkseg>\n' +
+      '    <trkpt lat="47.81" lon="11.40"></trkpt>\n    <trkpt lat="47.82" lon="11.41"></trkpt>\n' +
+      '    <trkpt lat="47.83" lon="11.39"></trkpt>\n  </trkseg></trk>\n';
+    const route = '  <rte><name>Zum Stand</name><rtept lat="47.8" lon="11.4"></rtept><rtept lat="47.9" lon="11.5"></rtept></rte>\n';
+    const files = [
+      file('good.gpx', readFileSync(EXAMPLE)),
+      file('latin1.gpx', Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?>\n<gpx><wpt lat="1" lon="2"><name>J\xe4ger</name></wpt></gpx>\n', 'latin1')),
+      file('picture.png', Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\b\x06\0\0\0', 'latin1')),
+      file('empty.gpx', ''),
+      file('track.gpx', `${HEAD}${track}</gpx>\n`),
+      file('routes.gpx', `${HEAD}${route}</gpx>\n`),
+      file('nothing.gpx', `${HEAD}</gpx>\n`),
+      file('one.gpx', `${HEAD}  <wpt lat="47.8" lon="11.4"><name>Kanzel</name><type>tower</type></wpt>\n</gpx>\n`),
+    ];
+    await page.setInputFiles('#files', files);
+    await outcomes(page, files.length);
+    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+
+    const tally = '5 converted · 3 could not be converted';
+    assert.equal(await page.locator('#tally').textContent(), tally);
+    assert.equal(await page.locator('#announce').textContent(), tally);
+    assert.equal(await page.locator('#tally a').getAttribute('href'), `#${await page.locator('.result.failed').first().getAttribute('id')}`);
+
+    const views = {};
+    const order = [];
+    for (const view of await page.locator('.result').all()) {
+      const name = await view.locator('.file-name').textContent();
+      order.push(name);
+      views[name] = view;
+    }
+    assert.deepEqual(order, ['latin1.gpx', 'picture.png', 'empty.gpx', 'good.gpx', 'track.gpx', 'routes.gpx', 'nothing.gpx', 'one.gpx']);
+    // Of several files, every summary starts closed.
+    assert.deepEqual(await page.locator('details.summary:not([hidden])').evaluateAll((all) => all.map((d) => d.open)), Array(5).fill(false));
+
+    const hint = (name) => views[name].locator('.hint').textContent();
+    assert.match(await hint('latin1.gpx'), /saved in the ISO-8859-1 encoding.*encoding="UTF-8".*save it with the encoding UTF-8/);
+    assert.match(await hint('picture.png'), /bytes that are not UTF-8 text on line \d+: it is a picture/);
+    assert.match(await hint('empty.gpx'), /^This file is empty\./);
+    for (const name of ['latin1.gpx', 'picture.png', 'empty.gpx']) {
+      assert.deepEqual(await pageLines(views[name]), programLines(name, files.find((f) => f.name === name).buffer));
+    }
+
+    const facts = async (name) => Object.fromEntries(await views[name].locator('.facts').evaluate((dl) =>
+      [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent])));
+    // A track alone gives the output its bounds.
+    assert.deepEqual(await facts('track.gpx'), {
+      Waypoints: '0', Track: 'Pirsch', 'Track points': '3',
+      Latitudes: '47.810000 to 47.830000', Longitudes: '11.390000 to 11.410000',
+    });
+    assert.equal(await views['track.gpx'].locator('figcaption').textContent(),
+      'A sketch of the track (3 points), drawn to scale without a map.');
+    assert.equal(await views['one.gpx'].locator('caption').textContent(), '1 waypoint');
+    assert.equal(await views['one.gpx'].locator('figcaption').textContent(),
+      'A sketch of 1 waypoint, drawn to scale without a map.');
+    assert.equal(await views['good.gpx'].locator('figcaption').textContent(),
+      'A sketch of the track (6 points) and 15 waypoints, drawn to scale without a map.');
+
+    for (const name of ['routes.gpx', 'nothing.gpx']) {
+      assert.equal((await facts(name)).Bounds, 'none', name);
+      assert.ok(await views[name].locator('.download a[href]').count(), `${name} is saved as the program saves it`);
+      assert.match(await views[name].locator('.empty-note').textContent(),
+        /held no waypoint and no track point.*nothing a Garmin device will show\. Routes are not converted/);
+    }
+    for (const name of ['good.gpx', 'track.gpx', 'one.gpx']) {
+      assert.equal(await views[name].locator('.empty-note').isVisible(), false, name);
+    }
+    // Where the file went, and a second copy as a plain choice.
+    assert.equal(await views['good.gpx'].locator('.download').textContent(),
+      'Your browser saves it with your downloads. Save again');
+  });
+
+  it('tells the failure\'s waypoint by number and name, and an XML fault by line', async (t) => {
+    const { page } = await freshPage(t);
+    await page.setInputFiles('#files', [
+      file('coordinate.gpx', BAD_COORDINATE),
+      file('nameless.gpx', HEAD + '  <wpt lat="47.8" lon="1e999"></wpt>\n</gpx>\n'),
+      file('cut.gpx', BROKEN),
+      file('closed.gpx', '<gpx>\n<wpt></trk>'),
+      file('notes.txt', 'Hochsitz am Eichenhang\n'),
+    ]);
+    await outcomes(page, 5);
+    const hints = await page.locator('.hint').allTextContents();
+    assert.match(hints[0], /^Waypoint 2 \("B"\) has a latitude that is not a number\./);
+    assert.match(hints[1], /^Waypoint 1 has a longitude that is too large to be a position\./);
+    assert.match(hints[2], /stops in the middle on line 4: it was cut short/);
+    assert.match(hints[3], /breaks the rules of XML on line 2/);
+    assert.match(hints[4], /holds no XML at all/);
+  });
+
+  it('takes files dropped anywhere on the page, showing that it takes them', async (t) => {
+    const { page } = await freshPage(t);
+    const content = readFileSync(EXAMPLE, 'latin1');
+    const dataTransfer = await page.evaluateHandle((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.gpx'));
+      return transfer;
+    }, content);
+    await page.dispatchEvent('header', 'dragenter', { dataTransfer });
+    assert.ok(await page.locator('.drop-anywhere').isVisible());
+    await page.dispatchEvent('header', 'dragover', { dataTransfer });
+    await page.dispatchEvent('header', 'drop', { dataTransfer });
+    assert.equal(await page.locator('.drop-anywhere').isVisible(), false);
+    const [view] = await (await outcomes(page, 1)).all();
+    assert.match((await pageLines(view))[0].line, /^Wrote file .*-garminified-dropped\.gpx$/);
+  });
+
+  it('has no serious accessibility fault, announces briefly and names its progress bars', async (t) => {
+    const { page } = await freshPage(t);
+    assert.equal(await page.locator('[aria-live]').count(), 1);
+    await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN)]);
+    assert.match(await page.locator('progress').first().getAttribute('aria-label'), /^Converting good\.gpx$/);
+    await outcomes(page, 2);
+    await page.locator('details.summary').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+    await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
+    const violations = await page.evaluate(async () => (await window.axe.run()).violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+    assert.deepEqual(violations, []);
   });
 });

@@ -90,7 +90,7 @@ function startWorker() {
       showBroken(current.view, data.error);
       finishFile(current, true);
     } else {
-      showRecord(current.view, data, current.batch.total > 1);
+      showRecord(current, data);
       finishFile(current, data.record.failure !== null);
       // Running out of memory may leave some of it taken: start afresh.
       if (data.record.failure === 'memory') restartWorker();
@@ -197,7 +197,10 @@ function announce(text) {
 function convertNext() {
   if (current || waiting.length === 0) return;
   current = waiting.shift();
-  worker.postMessage({ id: current.view.id, file: current.file, taken: taken.slice(), rows: ROWS });
+  // The folder and the choice as they are when the file's turn comes.
+  current.folder = folder;
+  current.folderOnly = folder !== null && folderOnly();
+  worker.postMessage({ id: current.view.id, file: current.file, taken: taken.slice(), rows: ROWS, folder });
 }
 
 // ---- Showing one file ----
@@ -239,7 +242,11 @@ function showProgress(view, { done, total }) {
   }
 }
 
-function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }, several) {
+// The outcome of the file in entry (its view, batch and folder choice) as
+// the worker answers it: the core's record, timings and what the folder took.
+function showRecord(entry, answer) {
+  const { view, batch: its, folder: chosen, folderOnly: onlyThere } = entry;
+  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder } = answer;
   view.querySelector('.progress-line').hidden = true;
   const lines = view.querySelector('.lines');
   for (const { stream, line } of record.messages) {
@@ -260,19 +267,24 @@ function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }, several
     const link = view.querySelector('.download a');
     link.href = url;
     link.download = record.name;
-    link.textContent = 'Save again';
-    link.setAttribute('aria-label', `Save ${record.name} again`);
     view.querySelector('.download').hidden = false;
     // For the benchmark: the core's time and its memory at the end, its peak.
     view.dataset.coreMilliseconds = coreMilliseconds.toFixed(1);
     view.dataset.coreMemoryBytes = String(coreMemoryBytes);
-    saveAutomatically(url, record.name);
+    const downloaded = showFolderOutcome(view, chosen, intoFolder, onlyThere);
+    if (downloaded) {
+      link.textContent = 'Save again';
+      link.setAttribute('aria-label', `Save ${record.name} again`);
+      saveAutomatically(url, record.name);
+    } else {
+      link.textContent = 'Save with my downloads too';
+    }
   }
   if (record.summary) {
     showNothingToConvert(view, record.summary);
     showSummary(view, record.summary);
     // One file's summary is what the user came for; of many, each is one press away.
-    view.querySelector('.summary').open = !several;
+    view.querySelector('.summary').open = its.total === 1;
   }
 }
 
@@ -284,6 +296,27 @@ function showNothingToConvert(view, summary) {
   note.textContent = 'This file held no waypoint and no track point: the file written holds nothing a Garmin device will show. ' +
     'Routes are not converted; if the file has routes, save them in Quillfen as a track or as waypoints and export again.';
   note.hidden = false;
+}
+
+// The folder's line, if a folder was chosen; whether the file also goes
+// with the downloads: always, unless it went into the folder only.
+function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
+  const where = view.querySelector('.saved-where');
+  if (intoFolder === null) {
+    where.textContent = 'Your browser saves it with your downloads.';
+    return true;
+  }
+  const line = view.querySelector('.folder-line');
+  line.hidden = false;
+  if (intoFolder.saved) {
+    line.textContent = `Saved into the folder ${chosen.name}.`;
+    where.textContent = onlyThere ? '' : 'Your browser also saves it with your downloads.';
+    return !onlyThere;
+  }
+  line.classList.add('problem');
+  line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}). Nothing was left there.`;
+  where.textContent = 'Your browser saves it with your downloads instead.';
+  return true;
 }
 
 function showBroken(view, reason) {
@@ -438,6 +471,35 @@ const sketches = new ResizeObserver((entries) => {
 
 function keepLegible(svg) {
   sketches.observe(svg);
+}
+
+// ---- A folder to save into, where the browser can open one ----
+
+let folder = null;  // kept until the page is reloaded
+
+function folderOnly() {
+  return document.querySelector('input[name="folder-mode"]:checked').value === 'folder';
+}
+
+async function chooseFolder() {
+  let chosen;
+  try {
+    chosen = await window.showDirectoryPicker({ id: 'gps', mode: 'readwrite' });
+  } catch (error) {
+    if (error.name !== 'AbortError') {  // not just closed
+      document.getElementById('folder-name').textContent = `The folder could not be opened (${error.message}).`;
+    }
+    return;
+  }
+  folder = chosen;
+  document.getElementById('folder-name').textContent = `Saving into the folder ${folder.name}.`;
+  document.getElementById('choose-folder').textContent = 'Change folder…';
+  document.getElementById('folder-mode').hidden = false;
+}
+
+if ('showDirectoryPicker' in window) {
+  document.getElementById('folder').hidden = false;
+  document.getElementById('choose-folder').addEventListener('click', chooseFolder);
 }
 
 // ---- Choosing and dropping files ----

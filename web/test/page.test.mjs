@@ -6,11 +6,12 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
+import { PAGE, PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
 const EXAMPLE = join(ROOT, 'examples', 'quillfen-export.gpx');
@@ -437,5 +438,90 @@ describe('the page', () => {
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
     assert.deepEqual(violations, []);
+  });
+
+  it('offers no folder where the browser cannot open one', async (t) => {
+    const { page, context } = await freshPage(t);
+    await context.addInitScript(() => { delete Window.prototype.showDirectoryPicker; delete window.showDirectoryPicker; });
+    await page.reload();
+    assert.equal(await page.evaluate(() => 'showDirectoryPicker' in window), false);
+    assert.equal(await page.locator('#folder').isVisible(), false);
+  });
+
+  it('saves into a chosen folder whole, never over a file there, and falls back to the download', async (t) => {
+    // The folder needs a secure page: served from this machine only, with
+    // the browser's private folder standing in for the picker's.
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(PAGE));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => server.close());
+    const url = `http://127.0.0.1:${server.address().port}/quill2garmin.html`;
+    const context = await browser.newContext({ acceptDownloads: true, timezoneId: 'UTC' });
+    t.after(() => context.close());
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = () => navigator.storage.getDirectory();
+    });
+    const page = await context.newPage();
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download));
+    await page.goto(url);
+
+    // The folder already holds the plain name for every second the
+    // conversion may take: the output must take " (2)".
+    const stamp = (ms) => new Date(ms).toISOString().slice(0, 19).replace('T', '_').replaceAll(':', '-');
+    const now = Date.now();
+    const present = Array.from({ length: 30 }, (_, i) => `${stamp(now + (i - 2) * 1000)}-garminified-export.gpx`);
+    await page.evaluate(async (names) => {
+      const root = await navigator.storage.getDirectory();
+      for await (const name of root.keys()) await root.removeEntry(name, { recursive: true });
+      for (const name of names) {
+        const writable = await (await root.getFileHandle(name, { create: true })).createWritable();
+        await writable.write('already here');
+        await writable.close();
+      }
+    }, present);
+
+    await page.click('#choose-folder');
+    await page.waitForSelector('#folder-mode:not([hidden])');
+    await page.check('input[name="folder-mode"][value="folder"]');
+    await page.setInputFiles('#files', file('export.gpx', readFileSync(EXAMPLE)));
+    const view = page.locator('.result').first();
+    await view.locator('.folder-line:not([hidden])').waitFor();
+    const [{ line }] = await pageLines(view);
+    const name = line.replace(/^Wrote file /, '');
+    assert.match(name, /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-garminified-export \(2\)\.gpx$/);
+    assert.ok(present.includes(name.replace(' (2)', '')), `${name} is of the seconds prepared`);
+    assert.match(await view.locator('.folder-line').textContent(), /^Saved into the folder /);
+    assert.equal(await view.locator('.download a').getAttribute('download'), name);
+
+    const folder = () => page.evaluate(async () => {
+      const root = await navigator.storage.getDirectory();
+      const files = {};
+      for await (const [name, handle] of root.entries()) files[name] = await (await handle.getFile()).text();
+      return files;
+    });
+    const held = await folder();
+    for (const plain of present) assert.equal(held[plain], 'already here', `${plain} is untouched`);
+    assert.equal(held[name].replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'utf8'));
+    await page.waitForTimeout(500);
+    assert.equal(downloads.length, 0, 'into the folder only');
+
+    // A write that fails leaves nothing in the folder, and the download.
+    const worker = page.workers()[0];
+    await worker.evaluate(() => {
+      FileSystemWritableFileStream.prototype.write = () => Promise.reject(new DOMException('The disk is full.', 'QuotaExceededError'));
+    });
+    await page.setInputFiles('#files', file('full.gpx', readFileSync(EXAMPLE)));
+    const failed = page.locator('.result').nth(0);
+    await failed.locator('.folder-line.problem').waitFor();
+    assert.match(await failed.locator('.folder-line').textContent(), /^Could not save into the folder .*\(The disk is full\.\)/);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
+    assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
+    assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });

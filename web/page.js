@@ -123,21 +123,23 @@ let batch = null;
 
 function choose(files) {
   if (files.length === 0) return;
-  if (batch === null) batch = startBatch();
+  const starting = batch === null;
+  if (starting) batch = startBatch();
   for (const file of files) {
     batch.total += 1;
     waiting.push({ file, batch, view: addView(file, batch.list) });
   }
   showTally(batch);
+  // Several files: the view moves to their tally, which then stays in view.
+  if (starting && batch.total > 1) document.getElementById('tally').scrollIntoView({ block: 'start' });
   convertNext();
 }
 
-// The newest batch comes first, with its tally in view.
+// The newest batch comes first, under the tally.
 function startBatch() {
   const list = document.createElement('ol');
   list.className = 'results';
   document.getElementById('results').prepend(list);
-  document.getElementById('tally').scrollIntoView({ block: 'nearest' });
   return { list, total: 0, converted: 0, failed: [] };
 }
 

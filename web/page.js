@@ -162,32 +162,34 @@ function finishFile(entry, failed) {
   }
 }
 
-function tallyText({ total, converted, failed }) {
-  const parts = [`${number(converted)} converted`];
-  if (failed.length > 0) parts.push(`${number(failed.length)} could not be converted`);
+// The tally's parts; the failures' count leads to the first of them.
+function tallyParts({ total, converted, failed }) {
+  const parts = [{ text: `${number(converted)} converted` }];
+  if (failed.length > 0) parts.push({ text: `${number(failed.length)} could not be converted`, to: failed[0] });
   const left = total - converted - failed.length;
-  if (left > 0) parts.push(`${number(left)} to go`);
-  return parts.join(' · ');
+  if (left > 0) parts.push({ text: `${number(left)} to go` });
+  return parts;
 }
 
-// A batch of several files keeps its tally in view; the failures' count
-// leads to the first of them.
+function tallyText(its) {
+  return tallyParts(its).map(({ text }) => text).join(' · ');
+}
+
+// A batch of several files keeps its tally in view.
 function showTally(its) {
   const tally = document.getElementById('tally');
-  if (its !== batch && batch !== null) return;
   tally.hidden = its.total < 2;
-  const parts = tallyText(its).split(' · ');
   tally.replaceChildren();
-  parts.forEach((part, index) => {
+  tallyParts(its).forEach(({ text, to }, index) => {
     if (index > 0) tally.append(' · ');
-    if (part.endsWith('could not be converted')) {
-      const link = document.createElement('a');
-      link.href = `#${its.failed[0].id}`;
-      link.textContent = part;
-      tally.append(link);
-    } else {
-      tally.append(part);
+    if (to === undefined) {
+      tally.append(text);
+      return;
     }
+    const link = document.createElement('a');
+    link.href = `#${to.id}`;
+    link.textContent = text;
+    tally.append(link);
   });
 }
 
@@ -296,7 +298,7 @@ function showNothingToConvert(view, summary) {
   if (summary.waypointCount > 0 || summary.trackPoints > 0) return;
   const note = view.querySelector('.empty-note');
   note.textContent = 'This file held no waypoint and no track point: the file written holds nothing a Garmin device will show. ' +
-    'Routes are not converted; if the file has routes, save them in Quillfen as a track or as waypoints and export again.';
+    'Routes are not converted, so any routes the file had are not in it either.';
   note.hidden = false;
 }
 
@@ -316,7 +318,7 @@ function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
     return !onlyThere;
   }
   line.classList.add('problem');
-  line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}). Nothing was left there.`;
+  line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}).`;
   where.textContent = 'Your browser saves it with your downloads instead.';
   return true;
 }

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "messages.h"
@@ -61,14 +62,25 @@ bool putIntoOutput(void* output, std::string_view bytes) {
 
 val text(std::string_view bytes) { return val(std::string(bytes)); }
 
+// A name the output may take, and the names to try after it.
+struct NameStep {
+    std::string name;
+    OutputNames rest;
+};
+
+NameStep nextName(OutputNames names) {
+    std::string name = nextOutputName(names);
+    return {std::move(name), std::move(names)};
+}
+
 // The first of the program's names for the file that the page has not
 // given to an earlier file yet.
-std::string freshName(std::string_view fileName, const std::vector<std::string>& taken) {
-    OutputNames names = outputNamesFor(localNow(), fileName);
-    for (;;) {
-        std::string name = nextOutputName(names);
-        if (std::find(taken.begin(), taken.end(), name) == taken.end()) return name;
-    }
+NameStep freshName(std::string_view fileName, const std::vector<std::string>& taken) {
+    NameStep step{"", outputNamesFor(localNow(), fileName)};
+    do {
+        step = nextName(std::move(step.rest));
+    } while (std::find(taken.begin(), taken.end(), step.name) != taken.end());
+    return step;
 }
 
 const char* failureKind(ParseFailure::Kind kind) {
@@ -114,17 +126,21 @@ const char* faultName(XmlFault fault) {
     return "";
 }
 
-val outcome(const Message& message, const char* failure) {
+val messageLines(const Message& message) {
     val line = val::object();
     line.set("stream", message.stream == Stream::Out ? "stdout" : "stderr");
     line.set("line", message.line);
     val lines = val::array();
     lines.call<void>("push", line);
+    return lines;
+}
 
+val outcome(const Message& message, const char* failure) {
     val record = val::object();
     record.set("name", val::null());
+    record.set("names", val::null());
     record.set("output", val::null());
-    record.set("messages", lines);
+    record.set("messages", messageLines(message));
     record.set("status", message.status);
     record.set("failure", failure == nullptr ? val::null() : val(failure));
     // What the failure is about, for the page's hints: set below for a
@@ -248,9 +264,11 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error(), &gpx);
     writeDocument(gpx, Sink{&output, putIntoOutput});
 
-    const std::string name = freshName(fileName, taken);
-    val record = outcome(wroteFileMessage(name), nullptr);
-    record.set("name", name);
+    NameStep named = freshName(fileName, taken);
+    val record = outcome(wroteFileMessage(named.name), nullptr);
+    record.set("name", named.name);
+    // For a folder that already holds that name: the names to try next.
+    record.set("names", named.rest);
     record.set("summary", summary(gpx, typesAsRead));
     return record;
 }
@@ -271,8 +289,28 @@ val convertFile(const std::string& fileName, const val& reader, val output, cons
     }
 }
 
+// The lines the page shows for an output that took another name than the
+// record's, as a folder chosen in the page may make it.
+val wroteFileLines(const std::string& name) { return messageLines(wroteFileMessage(name)); }
+
 EMSCRIPTEN_BINDINGS(quill2garmin) {
+    emscripten::value_object<CivilTime>("CivilTime")
+        .field("year", &CivilTime::year)
+        .field("month", &CivilTime::month)
+        .field("day", &CivilTime::day)
+        .field("hour", &CivilTime::hour)
+        .field("minute", &CivilTime::minute)
+        .field("second", &CivilTime::second);
+    emscripten::value_object<OutputNames>("OutputNames")
+        .field("local", &OutputNames::local)
+        .field("finalComponent", &OutputNames::finalComponent)
+        .field("number", &OutputNames::number);
+    emscripten::value_object<NameStep>("NameStep")
+        .field("name", &NameStep::name)
+        .field("rest", &NameStep::rest);
     emscripten::function("convertFile", &convertFile);
+    emscripten::function("nextName", &nextName);
+    emscripten::function("wroteFileLines", &wroteFileLines);
 }
 
 }  // namespace q2g

@@ -6,13 +6,70 @@
 const ROWS = 300;     // waypoints listed and drawn for each file
 const LABELLED = 60;  // up to this many markers carry their names in the picture
 
-// One plain sentence under the exact line, by the kind of failure.
-const HINTS = {
-  read: 'Your browser could not read this file. Check that it is still where it was, then choose it again.',
-  xml: 'This is not a complete GPX file. Export it again from Quillfen and try once more.',
-  coordinate: 'A waypoint in this file has a position that is not a number. Correct or delete that waypoint in Quillfen and export again.',
-  memory: 'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.',
-};
+// Numbers as an English text writes them, whatever the browser's language:
+// the names, types and messages around them are English too.
+const NUMBER = new Intl.NumberFormat('en-US');
+
+function number(n) {
+  return NUMBER.format(n);
+}
+
+function counted(n, one, many = `${one}s`) {
+  return `${number(n)} ${n === 1 ? one : many}`;
+}
+
+// ---- Hints: one plain sentence under the exact line, chosen by what the
+// core says the failure is about, never by its text ----
+
+const READ_HINT = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
+const EXPORT_AGAIN = 'Export it again from Quillfen and try once more.';
+
+function onLine(line) {
+  return line === null ? '' : ` on line ${number(line)}`;
+}
+
+function xmlHint({ fault, line, encoding }, size) {
+  switch (fault) {
+    case 'source-failed':
+      return READ_HINT;
+    case 'unsupported-encoding':
+      return `This file is saved in the ${encoding} encoding; the converter reads only UTF-8. ` +
+        `Open it in a text editor, change encoding="${encoding}" in its first line to encoding="UTF-8", ` +
+        'and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).';
+    case 'invalid-utf8':
+      return `This file holds bytes that are not UTF-8 text${onLine(line)}: it is a picture or another kind of file, ` +
+        'or text saved in an older encoding. Choose the GPX file Quillfen exported, or save this one as UTF-8 in a text editor.';
+    case 'end-of-input':
+      return size === 0
+        ? 'This file is empty. Choose the GPX file Quillfen exported.'
+        : 'This file holds no XML at all, so it is not a GPX file. Choose the GPX file Quillfen exported.';
+    case 'unexpected-end':
+    case 'unexpected-end-in-cdata':
+      return `This file stops in the middle${onLine(line)}: it was cut short, perhaps by a copy or download that did not finish. ${EXPORT_AGAIN}`;
+    case 'not-gpx':
+      return 'This is an XML file, but not a GPX file. Choose the GPX file Quillfen exported.';
+    default:
+      return `This file breaks the rules of XML${onLine(line)}, so it was changed or damaged after Quillfen wrote it. ${EXPORT_AGAIN}`;
+  }
+}
+
+function coordinateHint({ fault, waypoint }) {
+  const which = waypoint === null ? 'A waypoint'
+    : `Waypoint ${number(waypoint.number)}${waypoint.name === '' ? '' : ` ("${waypoint.name}")`}`;
+  const axis = waypoint === null ? 'position' : waypoint.axis === 'lat' ? 'latitude' : 'longitude';
+  const wrong = fault === 'out-of-range' ? 'too large to be a position' : 'not a number';
+  return `${which} has a ${axis} that is ${wrong}. Correct or delete that waypoint in Quillfen and export again.`;
+}
+
+function hintFor(record, size) {
+  switch (record.failure) {
+    case 'read': return READ_HINT;
+    case 'xml': return xmlHint(record, size);
+    case 'coordinate': return coordinateHint(record);
+    case 'memory': return 'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.';
+    default: return '';
+  }
+}
 
 // The worker is made from the page's own text, which works from a file on disk.
 const workerUrl = URL.createObjectURL(
@@ -31,8 +88,10 @@ function startWorker() {
     }
     if (data.error) {
       showBroken(current.view, data.error);
+      finishFile(current, true);
     } else {
-      showRecord(current.view, data);
+      showRecord(current, data);
+      finishFile(current, data.record.failure !== null);
       // Running out of memory may leave some of it taken: start afresh.
       if (data.record.failure === 'memory') restartWorker();
     }
@@ -41,7 +100,10 @@ function startWorker() {
   };
   started.onerror = (event) => {
     event.preventDefault();
-    if (current) showBroken(current.view, event.message);
+    if (current) {
+      showBroken(current.view, event.message);
+      finishFile(current, true);
+    }
     current = null;
     restartWorker();
     convertNext();
@@ -54,36 +116,119 @@ function restartWorker() {
   worker = startWorker();
 }
 
+// ---- A batch: the files chosen or dropped while the page was idle, and
+// any added before they are done ----
+
+let batch = null;
+
 function choose(files) {
-  for (const file of files) waiting.push({ file, view: addView(file) });
+  if (files.length === 0) return;
+  const starting = batch === null;
+  if (starting) batch = startBatch();
+  for (const file of files) {
+    batch.total += 1;
+    waiting.push({ file, batch, view: addView(file, batch.list) });
+  }
+  showTally(batch);
+  // Several files: the view moves to their tally, which then stays in view.
+  if (starting && batch.total > 1) document.getElementById('tally').scrollIntoView({ block: 'start' });
   convertNext();
+}
+
+// The newest batch comes first, under the tally.
+function startBatch() {
+  const list = document.createElement('ol');
+  list.className = 'results';
+  document.getElementById('results').prepend(list);
+  return { list, total: 0, converted: 0, failed: [] };
+}
+
+function finishFile(entry, failed) {
+  const { batch: its, view } = entry;
+  const name = view.querySelector('.file-name').textContent;
+  if (failed) {
+    // Failures first, in the order they came, where they are easy to reach.
+    its.failed.push(view);
+    its.list.insertBefore(view, its.list.querySelector(':scope > .result:not(.failed)'));
+    announce(`${name}: could not be converted`);
+  } else {
+    its.converted += 1;
+    announce(`${name}: converted`);
+  }
+  showTally(its);
+  if (its.converted + its.failed.length === its.total) {
+    if (its.total > 1) announce(tallyText(its));
+    if (batch === its) batch = null;
+  }
+}
+
+// The tally's parts; the failures' count leads to the first of them.
+function tallyParts({ total, converted, failed }) {
+  const parts = [{ text: `${number(converted)} converted` }];
+  if (failed.length > 0) parts.push({ text: `${number(failed.length)} could not be converted`, to: failed[0] });
+  const left = total - converted - failed.length;
+  if (left > 0) parts.push({ text: `${number(left)} to go` });
+  return parts;
+}
+
+function tallyText(its) {
+  return tallyParts(its).map(({ text }) => text).join(' · ');
+}
+
+// A batch of several files keeps its tally in view.
+function showTally(its) {
+  const tally = document.getElementById('tally');
+  tally.hidden = its.total < 2;
+  tally.replaceChildren();
+  tallyParts(its).forEach(({ text, to }, index) => {
+    if (index > 0) tally.append(' · ');
+    if (to === undefined) {
+      tally.append(text);
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = `#${to.id}`;
+    link.textContent = text;
+    tally.append(link);
+  });
+}
+
+// Screen readers hear one short line for each file and one for the batch.
+function announce(text) {
+  document.getElementById('announce').textContent = text;
 }
 
 function convertNext() {
   if (current || waiting.length === 0) return;
   current = waiting.shift();
-  worker.postMessage({ id: current.view.id, file: current.file, taken: taken.slice(), rows: ROWS });
+  // The folder and the choice as they are when the file's turn comes.
+  current.folder = folder;
+  current.folderOnly = folder !== null && folderOnly();
+  worker.postMessage({ id: current.view.id, file: current.file, taken: taken.slice(), rows: ROWS, folder });
 }
 
 // ---- Showing one file ----
 
 let views = 0;
 
-function addView(file) {
+function addView(file, list) {
   const view = document.getElementById('result-template').content.firstElementChild.cloneNode(true);
   view.id = `file-${++views}`;
   view.querySelector('.file-name').textContent = file.name;
   // Also fixes the size the browser expects, so a file changed or removed
   // before it is read fails to read instead of reading as something else.
   view.querySelector('.file-size').textContent = sizeText(file.size);
+  view.dataset.size = String(file.size);
   view.querySelector('.stage').textContent = 'Waiting…';
-  view.querySelector('progress').removeAttribute('value');
-  document.getElementById('results').append(view);
+  const bar = view.querySelector('progress');
+  bar.removeAttribute('value');
+  bar.setAttribute('aria-label', `Converting ${file.name}`);
+  list.append(view);
   return view;
 }
 
 function sizeText(bytes) {
-  if (bytes < 1e3) return `${bytes} bytes`;
+  if (bytes < 1e3) return counted(bytes, 'byte');
   if (bytes < 1e6) return `${(bytes / 1e3).toFixed(1)} kB`;
   return `${(bytes / 1e6).toFixed(1)} MB`;
 }
@@ -101,7 +246,11 @@ function showProgress(view, { done, total }) {
   }
 }
 
-function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }) {
+// The outcome of the file in entry (its view, batch and folder choice) as
+// the worker answers it: the core's record, timings and what the folder took.
+function showRecord(entry, answer) {
+  const { view, batch: its, folder: chosen, folderOnly: onlyThere } = entry;
+  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder } = answer;
   view.querySelector('.progress-line').hidden = true;
   const lines = view.querySelector('.lines');
   for (const { stream, line } of record.messages) {
@@ -113,7 +262,7 @@ function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }) {
   if (record.failure !== null) {
     view.classList.add('failed');
     const hint = view.querySelector('.hint');
-    hint.textContent = HINTS[record.failure];
+    hint.textContent = hintFor(record, Number(view.dataset.size));
     hint.hidden = false;
   }
   if (record.output !== null) {
@@ -122,14 +271,56 @@ function showRecord(view, { record, coreMilliseconds, coreMemoryBytes }) {
     const link = view.querySelector('.download a');
     link.href = url;
     link.download = record.name;
-    link.textContent = `Download ${record.name}`;
     view.querySelector('.download').hidden = false;
     // For the benchmark: the core's time and its memory at the end, its peak.
     view.dataset.coreMilliseconds = coreMilliseconds.toFixed(1);
     view.dataset.coreMemoryBytes = String(coreMemoryBytes);
-    saveAutomatically(url, record.name);
+    const downloaded = showFolderOutcome(view, chosen, intoFolder, onlyThere);
+    if (downloaded) {
+      link.textContent = 'Save again';
+      link.setAttribute('aria-label', `Save ${record.name} again`);
+      saveAutomatically(url, record.name);
+    } else {
+      link.textContent = 'Save with my downloads too';
+    }
   }
-  if (record.summary) showSummary(view, record.summary);
+  if (record.summary) {
+    showNothingToConvert(view, record.summary);
+    showSummary(view, record.summary);
+    // One file's summary is what the user came for; of many, each is one press away.
+    view.querySelector('.summary').open = its.total === 1;
+  }
+}
+
+// The program writes such a file too; the page says why it shows nothing.
+// The core reads no routes, so whether the file had any is not known here.
+function showNothingToConvert(view, summary) {
+  if (summary.waypointCount > 0 || summary.trackPoints > 0) return;
+  const note = view.querySelector('.empty-note');
+  note.textContent = 'This file held no waypoint and no track point: the file written holds nothing a Garmin device will show. ' +
+    'Routes are not converted, so any routes the file had are not in it either.';
+  note.hidden = false;
+}
+
+// The folder's line, if a folder was chosen; whether the file also goes
+// with the downloads: always, unless it went into the folder only.
+function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
+  const where = view.querySelector('.saved-where');
+  if (intoFolder === null) {
+    where.textContent = 'Your browser saves it with your downloads.';
+    return true;
+  }
+  const line = view.querySelector('.folder-line');
+  line.hidden = false;
+  if (intoFolder.saved) {
+    line.textContent = `Saved into the folder ${chosen.name}.`;
+    where.textContent = onlyThere ? '' : 'Your browser also saves it with your downloads.';
+    return !onlyThere;
+  }
+  line.classList.add('problem');
+  line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}).`;
+  where.textContent = 'Your browser saves it with your downloads instead.';
+  return true;
 }
 
 function showBroken(view, reason) {
@@ -161,10 +352,13 @@ function showSummary(view, summary) {
     dd.textContent = description;
     facts.append(dt, dd);
   };
-  fact('Waypoints', String(summary.waypointCount));
+  fact('Waypoints', number(summary.waypointCount));
   fact('Track', summary.trackName === '' ? '(no name)' : summary.trackName);
-  fact('Track points', String(summary.trackPoints));
-  if (summary.waypointCount > 0) {
+  fact('Track points', number(summary.trackPoints));
+  // The bounds the output carries, from the waypoints or else the track.
+  if (bounds === null) {
+    fact('Bounds', 'none');
+  } else {
     fact('Latitudes', `${bounds.minlat} to ${bounds.maxlat}`);
     fact('Longitudes', `${bounds.minlon} to ${bounds.maxlon}`);
   }
@@ -176,12 +370,12 @@ function showSummary(view, summary) {
 function fillTable(table, summary) {
   const rows = summary.waypoints;
   table.querySelector('caption').textContent = rows.length === summary.waypointCount
-    ? `All ${summary.waypointCount} waypoints`
-    : `The first ${rows.length} of ${summary.waypointCount} waypoints`;
+    ? (rows.length === 1 ? '1 waypoint' : `All ${number(rows.length)} waypoints`)
+    : `The first ${number(rows.length)} of ${number(summary.waypointCount)} waypoints`;
   const body = table.querySelector('tbody');
   rows.forEach((row, index) => {
     const tr = document.createElement('tr');
-    for (const value of [String(index + 1), row.name, row.type, row.symbol]) {
+    for (const value of [number(index + 1), row.name, row.type, row.symbol]) {
       const td = document.createElement('td');
       td.textContent = value;
       tr.append(td);
@@ -252,16 +446,64 @@ function drawPicture(figure, summary) {
     marker.append(title);
     svg.append(marker);
     if (marks.length <= LABELLED) {
-      const label = svgElement('text', { class: 'label', x: (x + 8).toFixed(1), y: (y + 4).toFixed(1) });
+      const label = svgElement('text', { class: 'label', x: x.toFixed(1), y: y.toFixed(1) });
       label.textContent = row.name;
       svg.append(label);
     }
   }
-  const drawn = marks.length === summary.waypointCount ? `${marks.length} waypoints` : `the first ${marks.length} waypoints`;
-  const line = summary.trackPoints > 0 ? `the track (${summary.trackPoints} points)` : 'no track';
-  svg.setAttribute('aria-label', `Sketch of ${line} and ${drawn}`);
-  figure.querySelector('figcaption').textContent =
-    `A sketch of ${line} and ${drawn}, drawn to scale without a map.`;
+  const parts = [];
+  if (summary.trackPoints > 0) parts.push(`the track (${counted(summary.trackPoints, 'point')})`);
+  if (marks.length > 0) {
+    parts.push(marks.length === summary.waypointCount
+      ? counted(marks.length, 'waypoint')
+      : `the first ${number(marks.length)} waypoints`);
+  }
+  const drawn = parts.join(' and ');
+  svg.setAttribute('aria-label', `Sketch of ${drawn}`);
+  figure.querySelector('figcaption').textContent = `A sketch of ${drawn}, drawn to scale without a map.`;
+  keepLegible(svg);
+}
+
+// The sketch is drawn WIDTH units wide, whatever its width on screen; its
+// markers, labels and lines are sized in screen pixels through --unit (the
+// units in a pixel), so that a phone's narrow sketch stays legible.
+const sketches = new ResizeObserver((entries) => {
+  for (const { target, contentRect } of entries) {
+    if (contentRect.width > 0) target.style.setProperty('--unit', (WIDTH / contentRect.width).toFixed(3));
+  }
+});
+
+function keepLegible(svg) {
+  sketches.observe(svg);
+}
+
+// ---- A folder to save into, where the browser can open one ----
+
+let folder = null;  // kept until the page is reloaded
+
+function folderOnly() {
+  return document.querySelector('input[name="folder-mode"]:checked').value === 'folder';
+}
+
+async function chooseFolder() {
+  let chosen;
+  try {
+    chosen = await window.showDirectoryPicker({ id: 'gps', mode: 'readwrite' });
+  } catch (error) {
+    if (error.name !== 'AbortError') {  // not just closed
+      document.getElementById('folder-name').textContent = `The folder could not be opened (${error.message}).`;
+    }
+    return;
+  }
+  folder = chosen;
+  document.getElementById('folder-name').textContent = `Saving into the folder ${folder.name}.`;
+  document.getElementById('choose-folder').textContent = 'Change folder…';
+  document.getElementById('folder-mode').hidden = false;
+}
+
+if ('showDirectoryPicker' in window) {
+  document.getElementById('folder').hidden = false;
+  document.getElementById('choose-folder').addEventListener('click', chooseFolder);
 }
 
 // ---- Choosing and dropping files ----
@@ -272,17 +514,40 @@ input.addEventListener('change', () => {
   input.value = '';  // the same file may be chosen again
 });
 
-const drop = document.getElementById('drop');
-drop.addEventListener('dragover', (event) => {
-  event.preventDefault();
-  drop.classList.add('over');
+// Files dropped anywhere on the page are converted; while files are dragged
+// over it the whole page shows that it takes them. Entering a child element
+// leaves its parent first, so the drag is counted in and out.
+let dragDepth = 0;
+
+function dragsFiles(event) {
+  return event.dataTransfer !== null && [...event.dataTransfer.types].includes('Files');
+}
+
+function showDropping(dropping) {
+  document.body.classList.toggle('dropping', dropping);
+  document.getElementById('drop').classList.toggle('over', dropping);
+}
+
+window.addEventListener('dragenter', (event) => {
+  if (!dragsFiles(event)) return;
+  dragDepth += 1;
+  showDropping(true);
 });
-drop.addEventListener('dragleave', () => drop.classList.remove('over'));
-drop.addEventListener('drop', (event) => {
+window.addEventListener('dragleave', (event) => {
+  if (!dragsFiles(event)) return;
+  dragDepth = Math.max(0, dragDepth - 1);
+  if (dragDepth === 0) showDropping(false);
+});
+// Without this the browser would leave the page to open the file.
+window.addEventListener('dragover', (event) => {
+  if (!dragsFiles(event)) return;
   event.preventDefault();
-  drop.classList.remove('over');
+  event.dataTransfer.dropEffect = 'copy';
+});
+window.addEventListener('drop', (event) => {
+  if (!dragsFiles(event)) return;
+  event.preventDefault();
+  dragDepth = 0;
+  showDropping(false);
   choose(event.dataTransfer.files);
 });
-// A file dropped beside the zone would make the browser leave the page for it.
-window.addEventListener('dragover', (event) => event.preventDefault());
-window.addEventListener('drop', (event) => event.preventDefault());

@@ -42,7 +42,64 @@ function outputPieces() {
   };
 }
 
-async function convert(file, id, taken, rows) {
+// ---- A folder chosen in the page, such as a GPS's mounted GPX folder ----
+
+// Whether the folder has nothing of this name: a NotFoundError says so.
+async function isFree(folder, name) {
+  try {
+    await folder.getFileHandle(name);
+    return false;
+  } catch (error) {
+    if (error.name === 'NotFoundError') return true;
+    if (error.name === 'TypeMismatchError') return false;  // a folder of that name
+    throw error;
+  }
+}
+
+// The record's name, or the next of the program's names that neither the
+// page nor the folder has; one name for the download and the folder.
+async function nameFreeIn(module, folder, record, taken) {
+  let { name, names } = record;
+  while (!(await isFree(folder, name))) {
+    do ({ name, rest: names } = module.nextName(names)); while (taken.includes(name));
+  }
+  return name;
+}
+
+// Writes the output whole into the folder, or leaves nothing there: the
+// browser puts the bytes in place only at close, and the empty file made
+// before is removed after a failure. Never replaces a file.
+async function saveIntoFolder(folder, name, output) {
+  const handle = await folder.getFileHandle(name, { create: true });
+  let writable = null;
+  try {
+    writable = await handle.createWritable();
+    await writable.write(output);
+    await writable.close();
+  } catch (error) {
+    if (writable !== null) await writable.abort().catch(() => {});
+    await folder.removeEntry(name).catch(() => {});
+    throw error;
+  }
+}
+
+// What became of the folder: saved, or the browser's reason why not. A
+// failure leaves the download as the way to the file.
+async function intoFolder(module, folder, record, taken) {
+  try {
+    const name = await nameFreeIn(module, folder, record, taken);
+    if (name !== record.name) {
+      record.name = name;
+      record.messages = module.wroteFileLines(name);
+    }
+    await saveIntoFolder(folder, name, record.output);
+    return { saved: true };
+  } catch (error) {
+    return { saved: false, failure: error.message || error.name || String(error) };
+  }
+}
+
+async function convert(file, id, taken, rows, folder) {
   const module = await core;
   postMessage({ id, progress: { done: 0, total: file.size } });
   const output = outputPieces();
@@ -53,12 +110,13 @@ async function convert(file, id, taken, rows) {
   record.output = record.name === null ? null : new Blob(output.pieces, { type: 'application/gpx+xml' });
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
-  return { record, coreMilliseconds, coreMemoryBytes };
+  const folderOutcome = folder && record.output !== null ? await intoFolder(module, folder, record, taken) : null;
+  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome };
 }
 
-onmessage = async ({ data: { id, file, taken, rows } }) => {
+onmessage = async ({ data: { id, file, taken, rows, folder } }) => {
   try {
-    postMessage({ id, ...(await convert(file, id, taken, rows)) });
+    postMessage({ id, ...(await convert(file, id, taken, rows, folder)) });
   } catch (error) {
     // Only a converter that cannot run in this browser gets here.
     postMessage({ id, error: String(error && error.message || error) });

@@ -6,11 +6,12 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
+import { PAGE, PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
 const EXAMPLE = join(ROOT, 'examples', 'quillfen-export.gpx');
@@ -78,13 +79,11 @@ async function coreRecord(page, name, bytes) {
   const worker = page.workers()[0] ?? await page.waitForEvent('worker');
   return worker.evaluate(async ({ name, bytes }) => {
     const module = await core;
-    // The file read at once, its output dropped: only the record counts here.
-    const data = new Uint8Array(bytes);
     let offset = 0;
     const reader = {
       failure: '',
       read(into) {
-        const piece = data.subarray(offset, offset + into.length);
+        const piece = bytes.slice(offset, offset + into.length);
         into.set(piece);
         offset += piece.length;
         return piece.length;
@@ -143,7 +142,7 @@ describe('the page', () => {
   });
 
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
-    const { page, downloads } = await freshPage(t);
+    const { page, downloads } = await freshPage(t, { locale: 'de-DE' });
     const types = ['tower', 'bar', 'salt_lick', 'camera', ''];
     const waypoints = Array.from({ length: 30_000 }, (_, i) =>
       `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}">` +
@@ -168,6 +167,10 @@ describe('the page', () => {
     const bytes = readFileSync(await downloads[0].path(), 'latin1');
     assert.ok(bytes.length > 4 << 20, 'the output spans several pieces');
     assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
+    // Numbers read as English, in a browser set to German too.
+    const view = page.locator('.result');
+    assert.equal(await view.locator('.facts dd').first().textContent(), '30,000');
+    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 30,000 waypoints');
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {
@@ -253,12 +256,13 @@ describe('the page', () => {
     writeFileSync(gone, readFileSync(EXAMPLE));
     await page.setInputFiles('#files', [large, gone]);
     rmSync(gone);
-    const views = await (await outcomes(page, 2)).all();
-    const [line] = await pageLines(views[1]);
+    await outcomes(page, 2);
+    const failed = page.locator('.result.failed');
+    const [line] = await pageLines(failed);
     assert.equal(line.stream, 'stdout');
     assert.match(line.line, /^Failed to parse input file: read gone\.gpx: \S/);
-    assert.ok(await views[1].locator('.hint').isVisible());
-    assert.equal(await views[1].locator('.download').isVisible(), false);
+    assert.ok(await failed.locator('.hint').isVisible());
+    assert.equal(await failed.locator('.download').isVisible(), false);
     assert.match((await saved(page, downloads, 1))[0].suggestedFilename(), /-garminified-large\.gpx$/);
   });
 
@@ -278,5 +282,246 @@ describe('the page', () => {
     assert.deepEqual(lines.sort(), names.map((name) => `Wrote file ${name}`).sort());
     const contents = await Promise.all(downloads.map(async (d) => readFileSync(await d.path(), 'latin1')));
     for (const content of contents) assert.equal(content.replace(TIMESTAMP, ''), contents[0].replace(TIMESTAMP, ''));
+  });
+
+  it('fits phones: no sideways scrolling, names wrap, table cells break only between words, labels legible', async (t) => {
+    const name = `${'Pirschgang-am-Eichenhang-mit-Hochsitz-und-Wildkamera-'.repeat(3)}`.slice(0, 116) + '.gpx';
+    assert.equal(name.length, 120);
+    for (const [width, height] of [[320, 640], [390, 844], [1280, 800]]) {
+      const { page } = await freshPage(t, { viewport: { width, height } });
+      await page.setInputFiles('#files', file(name, readFileSync(EXAMPLE)));
+      await page.waitForSelector('.download a[href]');
+      await page.waitForFunction(() => document.querySelector('.picture svg').style.getPropertyValue('--unit') !== '');
+      const layout = await page.evaluate(() => {
+        const svg = document.querySelector('.picture svg');
+        const onScreen = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        // The lines a cell's text takes, against the words it has.
+        const cells = [...document.querySelectorAll('tbody td')].map((td) => {
+          const range = document.createRange();
+          range.selectNodeContents(td);
+          const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+          return { text: td.textContent, lines: tops.size, words: td.textContent.split(/\s+/).length };
+        });
+        return {
+          documentWidth: document.documentElement.scrollWidth,
+          windowWidth: window.innerWidth,
+          labelPixels: Math.min(...[...svg.querySelectorAll('text')].map((text) =>
+            parseFloat(getComputedStyle(text).fontSize) * onScreen)),
+          cells,
+        };
+      });
+      assert.ok(layout.documentWidth <= layout.windowWidth, `${width} px: the document is ${layout.documentWidth} px wide`);
+      assert.ok(layout.labelPixels >= 11, `${width} px: labels ${layout.labelPixels.toFixed(1)} px tall`);
+      for (const cell of layout.cells) {
+        assert.ok(cell.lines <= cell.words, `${width} px: "${cell.text}" takes ${cell.lines} lines`);
+      }
+    }
+  });
+
+  it('converts a batch, failures first, with a tally, hints that fit each cause, plain counts and notes', async (t) => {
+    const { page } = await freshPage(t);
+    const track = '  <trk><name>Pirsch</name><trkseg>\n' +
+      '    <trkpt lat="47.81" lon="11.40"></trkpt>\n    <trkpt lat="47.82" lon="11.41"></trkpt>\n' +
+      '    <trkpt lat="47.83" lon="11.39"></trkpt>\n  </trkseg></trk>\n';
+    const route = '  <rte><name>Zum Stand</name><rtept lat="47.8" lon="11.4"></rtept><rtept lat="47.9" lon="11.5"></rtept></rte>\n';
+    const files = [
+      file('good.gpx', readFileSync(EXAMPLE)),
+      file('latin1.gpx', Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?>\n<gpx><wpt lat="1" lon="2"><name>J\xe4ger</name></wpt></gpx>\n', 'latin1')),
+      file('picture.png', Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\b\x06\0\0\0', 'latin1')),
+      file('empty.gpx', ''),
+      file('track.gpx', `${HEAD}${track}</gpx>\n`),
+      file('routes.gpx', `${HEAD}${route}</gpx>\n`),
+      file('nothing.gpx', `${HEAD}</gpx>\n`),
+      file('one.gpx', `${HEAD}  <wpt lat="47.8" lon="11.4"><name>Kanzel</name><type>tower</type></wpt>\n</gpx>\n`),
+    ];
+    await page.setInputFiles('#files', files);
+    await outcomes(page, files.length);
+    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+
+    const tally = '5 converted · 3 could not be converted';
+    assert.equal(await page.locator('#tally').textContent(), tally);
+    assert.equal(await page.locator('#announce').textContent(), tally);
+    assert.equal(await page.locator('#tally a').getAttribute('href'), `#${await page.locator('.result.failed').first().getAttribute('id')}`);
+
+    const views = {};
+    const order = [];
+    for (const view of await page.locator('.result').all()) {
+      const name = await view.locator('.file-name').textContent();
+      order.push(name);
+      views[name] = view;
+    }
+    assert.deepEqual(order, ['latin1.gpx', 'picture.png', 'empty.gpx', 'good.gpx', 'track.gpx', 'routes.gpx', 'nothing.gpx', 'one.gpx']);
+    // Of several files, every summary starts closed.
+    assert.deepEqual(await page.locator('details.summary:not([hidden])').evaluateAll((all) => all.map((d) => d.open)), Array(5).fill(false));
+
+    const hint = (name) => views[name].locator('.hint').textContent();
+    assert.match(await hint('latin1.gpx'), /saved in the ISO-8859-1 encoding.*encoding="UTF-8".*save it with the encoding UTF-8/);
+    assert.match(await hint('picture.png'), /bytes that are not UTF-8 text on line \d+: it is a picture/);
+    assert.match(await hint('empty.gpx'), /^This file is empty\./);
+    for (const name of ['latin1.gpx', 'picture.png', 'empty.gpx']) {
+      assert.deepEqual(await pageLines(views[name]), programLines(name, files.find((f) => f.name === name).buffer));
+    }
+
+    const facts = async (name) => Object.fromEntries(await views[name].locator('.facts').evaluate((dl) =>
+      [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent])));
+    // A track alone gives the output its bounds.
+    assert.deepEqual(await facts('track.gpx'), {
+      Waypoints: '0', Track: 'Pirsch', 'Track points': '3',
+      Latitudes: '47.810000 to 47.830000', Longitudes: '11.390000 to 11.410000',
+    });
+    assert.equal(await views['track.gpx'].locator('figcaption').textContent(),
+      'A sketch of the track (3 points), drawn to scale without a map.');
+    assert.equal(await views['one.gpx'].locator('caption').textContent(), '1 waypoint');
+    assert.equal(await views['one.gpx'].locator('figcaption').textContent(),
+      'A sketch of 1 waypoint, drawn to scale without a map.');
+    assert.equal(await views['good.gpx'].locator('figcaption').textContent(),
+      'A sketch of the track (6 points) and 15 waypoints, drawn to scale without a map.');
+
+    for (const name of ['routes.gpx', 'nothing.gpx']) {
+      assert.equal((await facts(name)).Bounds, 'none', name);
+      assert.ok(await views[name].locator('.download a[href]').count(), `${name} is saved as the program saves it`);
+      assert.match(await views[name].locator('.empty-note').textContent(),
+        /held no waypoint and no track point.*nothing a Garmin device will show\. Routes are not converted/);
+    }
+    for (const name of ['good.gpx', 'track.gpx', 'one.gpx']) {
+      assert.equal(await views[name].locator('.empty-note').isVisible(), false, name);
+    }
+    // Where the file went, and a second copy as a plain choice.
+    assert.equal(await views['good.gpx'].locator('.download').textContent(),
+      'Your browser saves it with your downloads. Save again');
+  });
+
+  it('tells the failure\'s waypoint by number and name, and an XML fault by line', async (t) => {
+    const { page } = await freshPage(t);
+    await page.setInputFiles('#files', [
+      file('coordinate.gpx', BAD_COORDINATE),
+      file('nameless.gpx', HEAD + '  <wpt lat="47.8" lon="1e999"></wpt>\n</gpx>\n'),
+      file('cut.gpx', BROKEN),
+      file('closed.gpx', '<gpx>\n<wpt></trk>'),
+      file('notes.txt', 'Hochsitz am Eichenhang\n'),
+    ]);
+    await outcomes(page, 5);
+    const hints = await page.locator('.hint').allTextContents();
+    assert.match(hints[0], /^Waypoint 2 \("B"\) has a latitude that is not a number\./);
+    assert.match(hints[1], /^Waypoint 1 has a longitude that is too large to be a position\./);
+    assert.match(hints[2], /stops in the middle on line 4: it was cut short/);
+    assert.match(hints[3], /breaks the rules of XML on line 2/);
+    assert.match(hints[4], /holds no XML at all/);
+  });
+
+  it('takes files dropped anywhere on the page, showing that it takes them', async (t) => {
+    const { page } = await freshPage(t);
+    const content = readFileSync(EXAMPLE, 'latin1');
+    const dataTransfer = await page.evaluateHandle((text) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([text], 'dropped.gpx'));
+      return transfer;
+    }, content);
+    await page.dispatchEvent('header', 'dragenter', { dataTransfer });
+    assert.ok(await page.locator('.drop-anywhere').isVisible());
+    await page.dispatchEvent('header', 'dragover', { dataTransfer });
+    await page.dispatchEvent('header', 'drop', { dataTransfer });
+    assert.equal(await page.locator('.drop-anywhere').isVisible(), false);
+    const [view] = await (await outcomes(page, 1)).all();
+    assert.match((await pageLines(view))[0].line, /^Wrote file .*-garminified-dropped\.gpx$/);
+  });
+
+  it('has no serious accessibility fault, announces briefly and names its progress bars', async (t) => {
+    const { page } = await freshPage(t);
+    assert.equal(await page.locator('[aria-live]').count(), 1);
+    await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN)]);
+    assert.match(await page.locator('progress').first().getAttribute('aria-label'), /^Converting good\.gpx$/);
+    await outcomes(page, 2);
+    await page.locator('details.summary').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+    await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
+    const violations = await page.evaluate(async () => (await window.axe.run()).violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+    assert.deepEqual(violations, []);
+  });
+
+  it('offers no folder where the browser cannot open one', async (t) => {
+    const { page, context } = await freshPage(t);
+    await context.addInitScript(() => { delete Window.prototype.showDirectoryPicker; delete window.showDirectoryPicker; });
+    await page.reload();
+    assert.equal(await page.evaluate(() => 'showDirectoryPicker' in window), false);
+    assert.equal(await page.locator('#folder').isVisible(), false);
+  });
+
+  it('saves into a chosen folder whole, never over a file there, and falls back to the download', async (t) => {
+    // The folder needs a secure page: served from this machine only, with
+    // the browser's private folder standing in for the picker's.
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(PAGE));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => server.close());
+    const url = `http://127.0.0.1:${server.address().port}/quill2garmin.html`;
+    const context = await browser.newContext({ acceptDownloads: true, timezoneId: 'UTC' });
+    t.after(() => context.close());
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = () => navigator.storage.getDirectory();
+    });
+    const page = await context.newPage();
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download));
+    await page.goto(url);
+
+    // The folder already holds the plain name for every second the
+    // conversion may take: the output must take " (2)".
+    const stamp = (ms) => new Date(ms).toISOString().slice(0, 19).replace('T', '_').replaceAll(':', '-');
+    const now = Date.now();
+    const present = Array.from({ length: 30 }, (_, i) => `${stamp(now + (i - 2) * 1000)}-garminified-export.gpx`);
+    await page.evaluate(async (names) => {
+      const root = await navigator.storage.getDirectory();
+      for await (const name of root.keys()) await root.removeEntry(name, { recursive: true });
+      for (const name of names) {
+        const writable = await (await root.getFileHandle(name, { create: true })).createWritable();
+        await writable.write('already here');
+        await writable.close();
+      }
+    }, present);
+
+    await page.click('#choose-folder');
+    await page.waitForSelector('#folder-mode:not([hidden])');
+    await page.check('input[name="folder-mode"][value="folder"]');
+    await page.setInputFiles('#files', file('export.gpx', readFileSync(EXAMPLE)));
+    const view = page.locator('.result').first();
+    await view.locator('.folder-line:not([hidden])').waitFor();
+    const [{ line }] = await pageLines(view);
+    const name = line.replace(/^Wrote file /, '');
+    assert.match(name, /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-garminified-export \(2\)\.gpx$/);
+    assert.ok(present.includes(name.replace(' (2)', '')), `${name} is of the seconds prepared`);
+    assert.match(await view.locator('.folder-line').textContent(), /^Saved into the folder /);
+    assert.equal(await view.locator('.download a').getAttribute('download'), name);
+
+    const folder = () => page.evaluate(async () => {
+      const root = await navigator.storage.getDirectory();
+      const files = {};
+      for await (const [name, handle] of root.entries()) files[name] = await (await handle.getFile()).text();
+      return files;
+    });
+    const held = await folder();
+    for (const plain of present) assert.equal(held[plain], 'already here', `${plain} is untouched`);
+    assert.equal(held[name].replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'utf8'));
+    await page.waitForTimeout(500);
+    assert.equal(downloads.length, 0, 'into the folder only');
+
+    // A write that fails leaves nothing in the folder, and the download.
+    const worker = page.workers()[0];
+    await worker.evaluate(() => {
+      FileSystemWritableFileStream.prototype.write = () => Promise.reject(new DOMException('The disk is full.', 'QuotaExceededError'));
+    });
+    await page.setInputFiles('#files', file('full.gpx', readFileSync(EXAMPLE)));
+    const failed = page.locator('.result').nth(0);
+    await failed.locator('.folder-line.problem').waitFor();
+    assert.match(await failed.locator('.folder-line').textContent(), /^Could not save into the folder .*\(The disk is full\.\)/);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
+    assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
+    assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });

@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=(g++ cmake make)
 tests=(googletest python3 libxml2-utils time man-db strace)
-others=(clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian)
+others=(clang-14 libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian)
 # emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
 web=(emscripten node-acorn chromium)
 # npm only where there is none: some Node.js packages bring their own npm,
@@ -36,7 +36,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
 fi
 
-# The page's tests drive the system's Chromium with playwright-core, pinned in web/test.
+# The page's tests drive the system's Chromium with playwright-core and check it with
+# axe-core, both pinned in web/test.
 if [[ "${1:-}" == "--web" || "${1:-}" == "--all" ]]; then
   npm ci --prefix "$(dirname "$0")/../web/test" --no-audit --no-fund >/dev/null
 fi

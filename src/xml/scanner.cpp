@@ -511,7 +511,27 @@ bool Scanner::readDeclaration(Item& item) {
 // item) or the end of the input, or, when quote is set, an attribute value up
 // to that closing quote. The text stays a view into the window unless a
 // reference or a carriage return changes it.
+//
+// Nearly every text is one plain stretch whose end is in the window: that is
+// taken here, and anything else is read again by readTextInFull, which keeps
+// the function every item passes through small.
 bool Scanner::readText(char quote, std::string_view& text) {
+    const Passed plain = findTextStop(p_, window_.end(), quote);
+    if (plain.at == window_.end()) return readTextInFull(quote, text);
+    const char c = *plain.at;
+    if (c == '<' && quote == 0) {
+        text = between(p_, plain.at);
+        p_ = plain.at;
+    } else if (c == quote && quote != 0) {
+        text = between(p_, plain.at);
+        p_ = plain.at + 1;
+    } else {
+        return readTextInFull(quote, text);
+    }
+    return !(plain.classes & kNeedsCheck) || testCharacters(text);
+}
+
+bool Scanner::readTextInFull(char quote, std::string_view& text) {
     const char* start = p_;
     const char* stop = nullptr;
     const char* uncopied = nullptr;  // set once the text differs from the input
@@ -647,7 +667,21 @@ bool Scanner::readName(std::string_view& run, bool& colon) {
     return true;
 }
 
+// Nearly every name is plain ASCII without a colon, followed in the window
+// by a byte that is no name byte: that is taken here, and anything else is
+// read again by readSplitNameInFull.
 bool Scanner::readSplitName(QName& name, XmlFault refusal) {
+    const Passed found = findNameEnd(p_, window_.end());
+    if (found.at == window_.end() || found.at == p_ || (found.classes & (kColon | kNeedsCheck)) ||
+        !(classOf(*p_) & kNameStart)) {
+        return readSplitNameInFull(name, refusal);
+    }
+    name = {{}, between(p_, found.at)};
+    p_ = found.at;
+    return true;
+}
+
+bool Scanner::readSplitNameInFull(QName& name, XmlFault refusal) {
     std::string_view run;
     bool hasColon;
     if (!readName(run, hasColon)) return false;

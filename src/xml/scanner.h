@@ -105,9 +105,11 @@ private:
     bool readCData(Item& item);
     bool readDeclaration(Item& item);
     bool readText(char quote, std::string_view& text);
+    [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, bool& colon);
     bool readSplitName(QName& name, XmlFault refusal);
+    [[gnu::noinline]] bool readSplitNameInFull(QName& name, XmlFault refusal);
     bool testCharacters(std::string_view text);
     bool testDeclaration(std::string_view content);
     void skipSpace();

@@ -21,8 +21,8 @@ std::string trackExport(std::size_t bytes) {
         std::snprintf(line, sizeof line,
                       "      <trkpt lat=\"47.%07u\" lon=\"11.%07u\"><ele>%u.%u</ele>"
                       "<time>2024-09-01T%02u:%02u:%02uZ</time></trkpt>\n",
-                      i * 7919 % 10000000, i * 104729 % 10000000, 600 + i % 50, i % 10,
-                      i / 3600 % 24, i / 60 % 60, i % 60);
+                      i * 7919 % 10000000, i * 104729 % 10000000, 600 + i % 50, i % 10, i / 3600 % 24,
+                      i / 60 % 60, i % 60);
         text += line;
     }
     text += "    </trkseg>\n  </trk>\n</gpx>\n";

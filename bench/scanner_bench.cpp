@@ -63,7 +63,9 @@ BENCHMARK(BM_ReadWaypoints);
 // Character data heavy with references, which leave the input and are decoded.
 void BM_ScanEscapedText(benchmark::State& state) {
     std::string input = "<gpx><name>";
+    // clang-format off
     while (input.size() < (4u << 20)) input += "Hochsitz &amp; Kanzel &#x201C;S\xC3\xBC" "d&#x201D; ";
+    // clang-format on
     input += "</name></gpx>";
     scanAll(state, input);
 }

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     if (fd < 0) return 1;
     size_t tags = 0;
     for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;) {
-        for (const char* p = buffer; (p = memchr(p, '<', (size_t)(buffer + got - p))) != NULL; ++p) ++tags;
+        for (const char* p = buffer; (p = memchr(p, '<', (size_t)(buffer + got - p))) != NULL; ++p)
+            ++tags;
     }
     printf("%zu\n", tags);
     return 0;

@@ -34,7 +34,8 @@ inline bool isWellFormedUtf8(std::string_view text) {
             code = code << 6 | (p[i] & 0x3F);
         }
         static const unsigned long kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
         p += length;
     }
     return true;

@@ -31,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     std::string quoted = q2g::quote(text);
-    require(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"', "quoted form is in quotes");
+    require(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"',
+            "quoted form is in quotes");
     require(q2g::fuzz::isWellFormedUtf8(quoted), "quoted form is UTF-8");
-    for (char c : quoted) require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "quoted form has no controls");
+    for (char c : quoted)
+        require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "quoted form has no controls");
 
     q2g::Expected<double, q2g::NumberFault> value = q2g::parseNumber(text);
     if (!value) {
@@ -56,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Six decimals are within half a millionth; the slack covers the
         // double arithmetic of this check itself.
         double slack = 5.000001e-7 * std::fmax(1.0, std::fabs(value.value()));
-        require(std::fabs(again.value() - value.value()) <= slack, "a bound text is within half a millionth");
+        require(std::fabs(again.value() - value.value()) <= slack,
+                "a bound text is within half a millionth");
     }
     return 0;
 }

@@ -32,13 +32,15 @@ bool isDecodeFailure(std::string_view description) {
 
 bool isCoordinateFailure(std::string_view description) {
     return description.starts_with("parseNumber: parsing \"") &&
-           (description.ends_with("\": invalid syntax") || description.ends_with("\": value out of range"));
+           (description.ends_with("\": invalid syntax") ||
+            description.ends_with("\": value out of range"));
 }
 
 void requireDocumented(const q2g::ParseFailure& failure) {
     require(failure.kind != q2g::ParseFailure::Kind::Read, "an input in memory is read");
-    require(failure.kind == q2g::ParseFailure::Kind::Decode ? isDecodeFailure(q2g::describe(failure.xml))
-                                                            : isCoordinateFailure(q2g::describe(failure.coordinate)),
+    require(failure.kind == q2g::ParseFailure::Kind::Decode
+                ? isDecodeFailure(q2g::describe(failure.xml))
+                : isCoordinateFailure(q2g::describe(failure.coordinate)),
             "failure is a documented one");
 }
 
@@ -87,7 +89,8 @@ void requireSameThroughAWindow(std::string_view input) {
     const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
     q2g::MemorySource pieces{input, step};
     q2g::Gpx windowed;
-    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readWindowed = q2g::readGpx(q2g::sourceOf(pieces), windowed, window);
+    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readWindowed =
+        q2g::readGpx(q2g::sourceOf(pieces), windowed, window);
     require(outcome(readAtOnce, whole) == outcome(readWindowed, windowed),
             "a window gives what the whole input gives");
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
-            for (const auto& entry : std::filesystem::directory_iterator(path)) replay(entry.path()), ++count;
+            for (const auto& entry : std::filesystem::directory_iterator(path))
+                replay(entry.path()), ++count;
         } else {
             replay(path), ++count;
         }

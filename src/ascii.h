@@ -14,9 +14,7 @@ inline bool isDigit(char c, bool hex) {
 
 inline bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-inline char toLowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+inline char toLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether two texts are equal once their ASCII capitals are made small.
 inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {

@@ -26,8 +26,8 @@ template <class List, class Reference>
 class IndexIterator {
 public:
     // A value built anew on each step can only be read once, as from an input.
-    using iterator_category = std::conditional_t<std::is_reference_v<Reference>, std::forward_iterator_tag,
-                                                 std::input_iterator_tag>;
+    using iterator_category = std::conditional_t<std::is_reference_v<Reference>,
+                                                 std::forward_iterator_tag, std::input_iterator_tag>;
     using value_type = std::remove_cvref_t<Reference>;
     using difference_type = std::ptrdiff_t;
     using pointer = void;
@@ -85,9 +85,7 @@ public:
         if (i >= size_) throw std::out_of_range("ChunkedList::at");
         return (*this)[i];
     }
-    const T& operator[](std::size_t i) const {
-        return chunks_[i / kChunkEntries][i % kChunkEntries];
-    }
+    const T& operator[](std::size_t i) const { return chunks_[i / kChunkEntries][i % kChunkEntries]; }
 
     // A new entry at the end, value-initialised; it stays where it is. A new
     // chunk is raw memory, so its pages are touched only as entries fill it.

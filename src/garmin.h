@@ -16,8 +16,7 @@ inline constexpr std::string_view kGpx11 = "http://www.topografix.com/GPX/1/1";
 inline constexpr std::string_view kXmlSchemaInstance = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr std::string_view kWaypointExtensionV1 =
     "http://www.garmin.com/xmlschemas/WaypointExtension/v1";
-inline constexpr std::string_view kGpxExtensionsV3 =
-    "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+inline constexpr std::string_view kGpxExtensionsV3 = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
 inline constexpr std::string_view kTrackPointExtensionV1 =
     "http://www.garmin.com/xmlschemas/TrackPointExtension/v1";
 inline constexpr std::string_view kActivityExtensionV1 =

@@ -16,7 +16,5 @@ int wmain(int argc, wchar_t** argv) {
     return q2g::run(arguments);
 }
 #else
-int main(int argc, char** argv) {
-    return q2g::run(std::vector<std::string>(argv, argv + argc));
-}
+int main(int argc, char** argv) { return q2g::run(std::vector<std::string>(argv, argv + argc)); }
 #endif

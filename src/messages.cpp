@@ -16,10 +16,10 @@ std::string joined(std::string_view head, std::string_view tail) {
 std::vector<Message> usage(std::string_view invocation, std::span<const FlagHelp> flags, int status,
                            std::vector<Message> lines = {}) {
     lines.push_back({Stream::Err, "Usage of " + std::string(invocation) + ":", status});
-    lines.push_back({Stream::Out,
-                     joined(invocation,
-                            "INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quillfen]"),
-                     status});
+    lines.push_back(
+        {Stream::Out,
+         joined(invocation, "INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quillfen]"),
+         status});
     for (const FlagHelp& flag : flags) {
         const std::string line = "  -" + std::string(flag.name) + "\t" + std::string(flag.usage);
         lines.push_back({Stream::Err, line, status});
@@ -44,8 +44,7 @@ std::vector<Message> helpMessages(std::string_view invocation, std::span<const F
     return usage(invocation, flags, 0);
 }
 
-std::vector<Message> notOneFileMessages(std::string_view invocation,
-                                        std::span<const FlagHelp> flags) {
+std::vector<Message> notOneFileMessages(std::string_view invocation, std::span<const FlagHelp> flags) {
     return usage(invocation, flags, 1);
 }
 
@@ -88,9 +87,7 @@ Message writeFailureMessage(const Error& error) {
     return {Stream::Out, joined("Could not write output file", error.description), 1};
 }
 
-Message wroteFileMessage(std::string_view name) {
-    return {Stream::Out, joined("Wrote file", name), 0};
-}
+Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("Wrote file", name), 0}; }
 
 std::string describe(const XmlFailure& failure) {
     const std::string& text = failure.text;
@@ -114,12 +111,12 @@ std::string describe(const XmlFailure& failure) {
             return syntax("invalid characters between </" + text + " and >");
         case XmlFault::UnexpectedEndElement: return syntax("unexpected end element </" + text + ">");
         case XmlFault::ElementClosedByAnother:
-            return syntax("element <" + failure.element.local + "> closed by </" +
-                          failure.endTag.local + ">");
+            return syntax("element <" + failure.element.local + "> closed by </" + failure.endTag.local +
+                          ">");
         case XmlFault::ElementClosedInAnotherSpace:
-            return syntax("element <" + failure.endTag.local + "> in space " +
-                          failure.element.prefix + " closed by </" + failure.endTag.local +
-                          "> in space " + failure.endTag.prefix);
+            return syntax("element <" + failure.endTag.local + "> in space " + failure.element.prefix +
+                          " closed by </" + failure.endTag.local + "> in space " +
+                          failure.endTag.prefix);
         case XmlFault::ExpectedTargetName: return syntax("expected target name after <?");
         case XmlFault::UnsupportedVersion:
             return "xml: unsupported version " + quote(text) + "; only version 1.0 is supported";
@@ -148,9 +145,7 @@ std::string describe(NumberFault fault, std::string_view text) {
     return "parseNumber: parsing " + quote(text) + ": " + std::string(reason);
 }
 
-std::string describe(const CoordinateFailure& failure) {
-    return describe(failure.fault, failure.text);
-}
+std::string describe(const CoordinateFailure& failure) { return describe(failure.fault, failure.text); }
 
 std::string describe(const OptionError& error) {
     switch (error.kind) {

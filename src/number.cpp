@@ -180,7 +180,7 @@ Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
 // other text. Such a mantissa and a power of ten up to 1e22 are both
 // exact doubles, so one division rounds as the full conversion would.
 std::optional<double> plainDecimal(std::string_view text) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t at = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -214,16 +214,16 @@ Expected<double, NumberFault> parseNumber(std::string_view text) {
     NumberText number = scanNumber(text);
     double magnitude = 0;
     switch (number.form) {
-    case Form::Malformed: return NumberFault::InvalidSyntax;
-    case Form::NaN: return std::numeric_limits<double>::quiet_NaN();
-    case Form::Infinity: magnitude = std::numeric_limits<double>::infinity(); break;
-    case Form::Decimal:
-    case Form::Hexadecimal: {
-        Expected<double, NumberFault> converted = magnitudeOf(number);
-        if (!converted) return converted;
-        magnitude = converted.value();
-        break;
-    }
+        case Form::Malformed: return NumberFault::InvalidSyntax;
+        case Form::NaN: return std::numeric_limits<double>::quiet_NaN();
+        case Form::Infinity: magnitude = std::numeric_limits<double>::infinity(); break;
+        case Form::Decimal:
+        case Form::Hexadecimal: {
+            Expected<double, NumberFault> converted = magnitudeOf(number);
+            if (!converted) return converted;
+            magnitude = converted.value();
+            break;
+        }
     }
     // Rounding to nearest is symmetric, so the sign can be applied afterwards.
     return number.negative ? -magnitude : magnitude;

@@ -72,7 +72,9 @@ public:
         const Packed& point = points_[i];
         return {texts_.text(point.Lat), texts_.text(point.Lon)};
     }
-    void push_back(const Point& point) { points_.push_back({texts_.keep(point.Lat), texts_.keep(point.Lon)}); }
+    void push_back(const Point& point) {
+        points_.push_back({texts_.keep(point.Lat), texts_.keep(point.Lon)});
+    }
     void clear() {
         points_.clear();
         texts_.clear();

@@ -29,16 +29,16 @@ void appendHex(std::string& out, std::uint32_t value, int digits) {
 
 void appendAscii(std::string& out, unsigned char byte) {
     switch (byte) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\a': out += "\\a"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\v': out += "\\v"; return;
-    default: break;
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\a': out += "\\a"; return;
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        case '\v': out += "\\v"; return;
+        default: break;
     }
     if (byte >= 0x20 && byte < 0x7F) {
         out += static_cast<char>(byte);
@@ -62,9 +62,9 @@ void appendNonPrintable(std::string& out, char32_t codePoint) {
 
 bool isPrintable(char32_t codePoint) {
     // The first range whose last code point is not below codePoint.
-    const CodePointRange* range = std::lower_bound(
-        std::begin(kPrintable), std::end(kPrintable), codePoint,
-        [](const CodePointRange& r, char32_t cp) { return r.last < cp; });
+    const CodePointRange* range =
+        std::lower_bound(std::begin(kPrintable), std::end(kPrintable), codePoint,
+                         [](const CodePointRange& r, char32_t cp) { return r.last < cp; });
     return range != std::end(kPrintable) && range->first <= codePoint;
 }
 

@@ -82,12 +82,10 @@ int run(const std::vector<std::string>& argv) {
     std::vector<std::string> args(argv.empty() ? argv.end() : argv.begin() + 1, argv.end());
     ParsedCommandLine parsed = parseCommandLine(flags, args);
     switch (parsed.outcome) {
-        case ParsedCommandLine::Outcome::Help:
-            return report(helpMessages(invocation, help));
+        case ParsedCommandLine::Outcome::Help: return report(helpMessages(invocation, help));
         case ParsedCommandLine::Outcome::Error:
             return report(optionErrorMessages(parsed.error, invocation, help));
-        case ParsedCommandLine::Outcome::Run:
-            break;
+        case ParsedCommandLine::Outcome::Run: break;
     }
     if (parsed.arguments.size() != 1) return report(notOneFileMessages(invocation, help));
     const std::string& inputPath = parsed.arguments.front();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-
 namespace q2g {
 
 // Runs the program on its argument vector (program name first, UTF-8) and

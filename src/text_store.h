@@ -17,7 +17,7 @@ public:
     std::string_view keep(std::string_view text);
 
 private:
-    ChunkedList<char> packed_;  // a text never straddles two chunks
+    ChunkedList<char> packed_;                    // a text never straddles two chunks
     std::vector<std::unique_ptr<char[]>> large_;  // texts longer than a chunk
 };
 

@@ -40,7 +40,6 @@ TEST(ReadSome, ReadsALargeFileToItsEnd) {
     EXPECT_TRUE(bytes.value() == content);
 }
 
-
 std::string utf8(const fs::path& path) {
     const std::u8string text = path.u8string();  // file names are UTF-8 on every system
     return {text.begin(), text.end()};
@@ -68,7 +67,9 @@ void writeFile(const fs::path& path, std::string_view content) {
 using Route = OutputFile::Route;
 const std::vector<Route> kRoutes = {Route::Unnamed, Route::NoReplaceRename, Route::Link,
                                     Route::ClaimThenRename};
-Expected<OutputFile> createBy(Route route, const std::string& name) { return OutputFile::create(name, route); }
+Expected<OutputFile> createBy(Route route, const std::string& name) {
+    return OutputFile::create(name, route);
+}
 #else
 enum class Route { Move };
 const std::vector<Route> kRoutes = {Route::Move};
@@ -82,7 +83,8 @@ protected:
     void SetUp() override {
         previous_ = fs::current_path();
         folder_ = fs::temp_directory_path() /
-                  ("q2g-output-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+                  ("q2g-output-" +
+                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::create_directories(folder_);
         fs::current_path(folder_);
     }
@@ -124,8 +126,9 @@ TEST_F(OutputFileTest, TakesTheFirstFreeNameAndNeverReplacesAFile) {
             ASSERT_TRUE(claimed) << claimed.error().description;
             EXPECT_EQ(claimed.value(), OutputFile::Claim::Made);
         }
-        const std::map<std::string, std::string> expected = {
-            {"taken.gpx", "an earlier run's"}, {"folder.gpx", "/"}, {"j\xC3\xA4gerstand (2).gpx", content}};
+        const std::map<std::string, std::string> expected = {{"taken.gpx", "an earlier run's"},
+                                                             {"folder.gpx", "/"},
+                                                             {"j\xC3\xA4gerstand (2).gpx", content}};
         EXPECT_EQ(listing(folder_), expected);
     }
 }

@@ -152,8 +152,7 @@ TEST(DocumentConversion, DeclaresTheGarminNamespaces) {
         {"adv", &Gpx::Adv, "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1"},
         {"prs", &Gpx::Prs, "http://www.garmin.com/xmlschemas/PressureExtension/v1"},
         {"tmd", &Gpx::Tmd, "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1"},
-        {"vptm", &Gpx::Vptm,
-         "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1"},
+        {"vptm", &Gpx::Vptm, "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1"},
         {"ctx", &Gpx::Ctx, "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1"},
         {"gpxacc", &Gpx::Gpxacc, "http://www.garmin.com/xmlschemas/AccelerationExtension/v1"},
         {"gpxpx", &Gpx::Gpxpx, "http://www.garmin.com/xmlschemas/PowerExtension/v1"},
@@ -252,11 +251,17 @@ struct CoordinateCase {
 TEST(DocumentConversion, ABadLatitudeIsReportedBeforeABadLongitude) {
     using Axis = CoordinateFailure::Axis;
     const CoordinateCase cases[] = {
-        {{waypointAt("1", "east"), waypointAt("north", "2")}, 2, Axis::Latitude,
+        {{waypointAt("1", "east"), waypointAt("north", "2")},
+         2,
+         Axis::Latitude,
          R"(parseNumber: parsing "north": invalid syntax)"},
-        {{waypointAt("1", "2"), waypointAt("3", "4 ")}, 2, Axis::Longitude,
+        {{waypointAt("1", "2"), waypointAt("3", "4 ")},
+         2,
+         Axis::Longitude,
          R"(parseNumber: parsing "4 ": invalid syntax)"},
-        {{waypointAt("1e400", "x"), waypointAt("y", "2")}, 1, Axis::Latitude,
+        {{waypointAt("1e400", "x"), waypointAt("y", "2")},
+         1,
+         Axis::Latitude,
          R"(parseNumber: parsing "1e400": value out of range)"},
         {{waypointAt("", "")}, 1, Axis::Latitude, R"(parseNumber: parsing "": invalid syntax)"},
     };

@@ -96,12 +96,12 @@ struct Rounded {
 TEST(NumberParse, RoundsCorrectlyToTheNearestDouble) {
     const std::string longZeros(800, '0');
     const Rounded cases[] = {
-        {"9007199254740993", 0x1p53},  // tie, to even below
-        {"9007199254740995", 0x1.0000000000002p53},  // tie, to even above
+        {"9007199254740993", 0x1p53},                                       // tie, to even below
+        {"9007199254740995", 0x1.0000000000002p53},                         // tie, to even above
         {"9007199254740993" + longZeros + "1e-801", 0x1.0000000000001p53},  // just above the tie
         {"0." + longZeros + "1e801", 1.0},
-        {"4e-320", 0x0.0000000001fap-1022},  // subnormal
-        {"2.4703282292062327e-324", 0.0},  // below half the least subnormal
+        {"4e-320", 0x0.0000000001fap-1022},      // subnormal
+        {"2.4703282292062327e-324", 0.0},        // below half the least subnormal
         {"2.4703282292062328e-324", 0x1p-1074},  // above it
         {"-1e-400", -0.0},
         {"0x20000000000001p0", 0x1p53},  // 54 bits, tie to even
@@ -223,7 +223,8 @@ TEST(NumberParse, RejectsWithTheReason) {
         SCOPED_TRACE(c.text.substr(0, 60));
         Expected<double, NumberFault> value = parseNumber(c.text);
         ASSERT_FALSE(value) << value.value();
-        EXPECT_EQ(describe(value.error(), c.text), "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
+        EXPECT_EQ(describe(value.error(), c.text),
+                  "parseNumber: parsing " + quote(c.text) + ": " + c.reason);
     }
 }
 
@@ -248,7 +249,7 @@ TEST(NumberFormat, NamesTheSpecialValues) {
     EXPECT_EQ(formatBound(-0.0), "-0.000000");
     EXPECT_EQ(formatBound(0x1p-1074), "0.000000");
     EXPECT_EQ(formatBound(-0.0078125), "-0.007812");  // an exact tie, to even
-    EXPECT_EQ(formatBound(2.5e-6), "0.000003");  // the double lies just above the tie
+    EXPECT_EQ(formatBound(2.5e-6), "0.000003");       // the double lies just above the tie
     EXPECT_EQ(formatBound(0.5e-6 + 0x1p-60), "0.000001");
 }
 
@@ -272,27 +273,29 @@ TEST(Quote, EscapesWhatCannotBePrinted) {
         {"\xf0\x9f\x98\x80\xf0\xa0\x80\x80", "\"\xf0\x9f\x98\x80\xf0\xa0\x80\x80\""},
         {"\xcc\x81", "\"\xcc\x81\""},  // a combining mark alone
         // Other characters that are not printable.
-        {"\xc2\xa0", R"("\u00a0")"},  // no-break space
-        {"\xc2\x85", R"("\u0085")"},  // C1 control
-        {"\xc2\xad", R"("\u00ad")"},  // soft hyphen (format)
-        {"\xe3\x80\x80", R"("\u3000")"},  // ideographic space
-        {"\xe2\x80\xa8", R"("\u2028")"},  // line separator
-        {"\xef\xbb\xbf", R"("\ufeff")"},  // byte-order mark
-        {"\xee\x80\x80", R"("\ue000")"},  // private use
-        {"\xcd\xb8", R"("\u0378")"},  // unassigned
+        {"\xc2\xa0", R"("\u00a0")"},              // no-break space
+        {"\xc2\x85", R"("\u0085")"},              // C1 control
+        {"\xc2\xad", R"("\u00ad")"},              // soft hyphen (format)
+        {"\xe3\x80\x80", R"("\u3000")"},          // ideographic space
+        {"\xe2\x80\xa8", R"("\u2028")"},          // line separator
+        {"\xef\xbb\xbf", R"("\ufeff")"},          // byte-order mark
+        {"\xee\x80\x80", R"("\ue000")"},          // private use
+        {"\xcd\xb8", R"("\u0378")"},              // unassigned
         {"\xf3\xa0\x80\x81", R"("\U000e0001")"},  // language tag (format)
         {"\xf3\xb0\x80\x80", R"("\U000f0000")"},  // private use plane
         {"\xf4\x8f\xbf\xbf", R"("\U0010ffff")"},
         // Each byte that is not part of valid UTF-8 on its own.
         {"\xff", R"("\xff")"},
         {"\x80", R"("\x80")"},
-        {"\xc0\x80", R"("\xc0\x80")"},  // overlong
-        {"\xe0\x80\xaf", R"("\xe0\x80\xaf")"},  // overlong
-        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},  // surrogate
+        {"\xc0\x80", R"("\xc0\x80")"},                  // overlong
+        {"\xe0\x80\xaf", R"("\xe0\x80\xaf")"},          // overlong
+        {"\xed\xa0\x80", R"("\xed\xa0\x80")"},          // surrogate
         {"\xf4\x90\x80\x80", R"("\xf4\x90\x80\x80")"},  // above U+10FFFF
         {"\xf5\x80\x80\x80", R"("\xf5\x80\x80\x80")"},
         {"1\xe2\x82", R"("1\xe2\x82")"},  // cut short at the end
+        // clang-format off
         {"\xe2\x82" "A\xc3\xa9", "\"\\xe2\\x82A\xc3\xa9\""},
+        // clang-format on
     };
     for (const Quoted& c : cases) {
         SCOPED_TRACE(c.quoted);
@@ -306,9 +309,9 @@ TEST(Quote, PrintableSetFollowsTheCategories) {
         bool printable;
     };
     const Row rows[] = {
-        {U' ', true},     {U'~', true},     {0x1F, false},    {0x7F, false},    {0xA0, false},
-        {0xA1, true},     {0x4DBF, true},   {0x9FFF, true},   {0xD7A3, true},   {0xD800, false},
-        {0xFFFD, true},   {0xFFFE, false},  {0x2FA1D, true},  {0x2FA1E, false}, {0xE0100, true},
+        {U' ', true},      {U'~', true},      {0x1F, false},   {0x7F, false},    {0xA0, false},
+        {0xA1, true},      {0x4DBF, true},    {0x9FFF, true},  {0xD7A3, true},   {0xD800, false},
+        {0xFFFD, true},    {0xFFFE, false},   {0x2FA1D, true}, {0x2FA1E, false}, {0xE0100, true},
         {0x10FFFF, false}, {0x110000, false},
     };
     for (const Row& row : rows) {

@@ -72,21 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"-v", "-h", "-x"}, Outcome::Help, false, {}, ""},
         // Errors.
         OptionCase{{"-x", "export.gpx"}, Outcome::Error, false, {}, "flag provided but not defined: -x"},
-        OptionCase{{"--verbose=1"}, Outcome::Error, false, {}, "flag provided but not defined: -verbose"},
+        OptionCase{
+            {"--verbose=1"}, Outcome::Error, false, {}, "flag provided but not defined: -verbose"},
         OptionCase{{"-V"}, Outcome::Error, false, {}, "flag provided but not defined: -V"},
         OptionCase{{"-x=", "-v"}, Outcome::Error, false, {}, "flag provided but not defined: -x"},
         OptionCase{{"---v"}, Outcome::Error, false, {}, "bad flag syntax: ---v"},
         OptionCase{{"-=v"}, Outcome::Error, false, {}, "bad flag syntax: -=v"},
         OptionCase{{"--=v"}, Outcome::Error, false, {}, "bad flag syntax: --=v"},
-        OptionCase{{"-v=yes", "export.gpx"}, Outcome::Error, false, {},
+        OptionCase{{"-v=yes", "export.gpx"},
+                   Outcome::Error,
+                   false,
+                   {},
                    "invalid boolean value \"yes\" for -v: parse error"},
         OptionCase{{"-v="}, Outcome::Error, false, {}, "invalid boolean value \"\" for -v: parse error"},
-        OptionCase{{"-v=a\"b\\c"}, Outcome::Error, false, {},
+        OptionCase{{"-v=a\"b\\c"},
+                   Outcome::Error,
+                   false,
+                   {},
                    "invalid boolean value \"a\\\"b\\\\c\" for -v: parse error"},
-        OptionCase{{"-v=\t\n"}, Outcome::Error, false, {},
+        OptionCase{{"-v=\t\n"},
+                   Outcome::Error,
+                   false,
+                   {},
                    "invalid boolean value \"\\t\\n\" for -v: parse error"},
         // The first "=" at the name's second character or later splits it.
-        OptionCase{{"-v==1"}, Outcome::Error, false, {}, "invalid boolean value \"=1\" for -v: parse error"}));
+        OptionCase{
+            {"-v==1"}, Outcome::Error, false, {}, "invalid boolean value \"=1\" for -v: parse error"}));
 
 }  // namespace
 }  // namespace q2g

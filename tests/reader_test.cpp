@@ -31,11 +31,13 @@ Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
     // A large input crosses a 4 KiB window's end thousands of times already;
     // windows of a few bytes would only make its test slow.
     const bool large = input.size() > 64 * 1024;
-    for (std::size_t window : large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
+    for (std::size_t window :
+         large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
         MemorySource pieces{input, large ? std::size_t{1000} : std::size_t{2}};
         Gpx windowed;
         Expected<Ok, XmlFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
-        EXPECT_EQ(outcome(readWindowed, windowed), expected) << "window " << window << ", input: " << input;
+        EXPECT_EQ(outcome(readWindowed, windowed), expected)
+            << "window " << window << ", input: " << input;
     }
     return read;
 }
@@ -121,8 +123,7 @@ std::string wptTexts(const Gpx& g) {
 }
 std::string displayModes(const Gpx& g) {
     const WptExtensions& e = g.Wpt.at(0).Extensions;
-    return std::string(e.WaypointExtension.DisplayMode) +
-           std::string(e.WaypointExtensionZ.DisplayMode) +
+    return std::string(e.WaypointExtension.DisplayMode) + std::string(e.WaypointExtensionZ.DisplayMode) +
            std::string(e.CreationTimeExtension.CreationTime);
 }
 std::string displayColor(const Gpx& g) {
@@ -132,8 +133,7 @@ std::string time(const Gpx& g) { return std::string(g.Metadata.Time); }
 std::string bounds(const Gpx& g) {
     if (!g.Metadata.Bounds) return "none";
     const Bounds& b = *g.Metadata.Bounds;
-    return std::string(b.Maxlat) + std::string(b.Maxlon) + std::string(b.Minlat) +
-           std::string(b.Minlon);
+    return std::string(b.Maxlat) + std::string(b.Maxlon) + std::string(b.Minlat) + std::string(b.Minlon);
 }
 std::string link(const Gpx& g) {
     const Link& l = g.Metadata.Link;
@@ -180,11 +180,11 @@ TEST(Reader, FillsFieldsByLocalPart) {
          displayColor, ""},
         // Metadata.
         {"<gpx><metadata><time>t1</time><time>t2</time></metadata></gpx>", time, "t2"},
-        {"<gpx><metadata><bounds maxlat='1' maxlon='2' minlat='3' minlon='4'/></metadata></gpx>",
-         bounds, "1234"},
+        {"<gpx><metadata><bounds maxlat='1' maxlon='2' minlat='3' minlon='4'/></metadata></gpx>", bounds,
+         "1234"},
         {"<gpx><metadata><link href='h'><text>T</text></link></metadata></gpx>", link, "h|T|"},
-        {"<gpx><metadata>\n  <link href='h'>\n    <text>T</text>\n  </link>\n</metadata></gpx>",
-         link, "h|T|\n    \n  "},
+        {"<gpx><metadata>\n  <link href='h'>\n    <text>T</text>\n  </link>\n</metadata></gpx>", link,
+         "h|T|\n    \n  "},
         {"<gpx><metadata><link>a<x>skipped</x>b&lt;<![CDATA[c]]></link></metadata></gpx>", link,
          "||ab<c"},
         // Two metadata: href and text stay from the first, chardata is the last link's.
@@ -198,8 +198,7 @@ TEST(Reader, FillsFieldsByLocalPart) {
         {"<gpx><metadata><name>n</name></metadata><name>m</name></gpx>", trkName, ""},
         {"<gpx><metadata><link><link>inner</link></link></metadata></gpx>", link, "||"},
         // The track's name is that of the last trk that has one.
-        {"<gpx><trk><name>one</name></trk><trk><name>two</name></trk><trk/></gpx>", trkName,
-         "two"},
+        {"<gpx><trk><name>one</name></trk><trk><name>two</name></trk><trk/></gpx>", trkName, "two"},
     };
     for (const FieldCase& c : cases) {
         Gpx gpx = read(c.input);

@@ -46,18 +46,12 @@ std::string scanItems(Scanner& scanner) {
                 appendName(out, item.name);
                 out.append(">");
                 break;
-            case ItemKind::CharData:
-                out.append("[").append(item.text).append("]");
-                break;
-            case ItemKind::Comment:
-                out.append("<!--").append(item.text).append("-->");
-                break;
+            case ItemKind::CharData: out.append("[").append(item.text).append("]"); break;
+            case ItemKind::Comment: out.append("<!--").append(item.text).append("-->"); break;
             case ItemKind::ProcessingInstruction:
                 out.append("<?").append(item.target).append("|").append(item.text).append("?>");
                 break;
-            case ItemKind::Declaration:
-                out.append("<!").append(item.text).append(">");
-                break;
+            case ItemKind::Declaration: out.append("<!").append(item.text).append(">"); break;
         }
     }
     return out.append("|no end");
@@ -66,7 +60,8 @@ std::string scanItems(Scanner& scanner) {
 // An input held in memory, read through one window of its own size, so
 // that no item crosses a window's end: what every other windowing must give.
 struct WholeInput {
-    explicit WholeInput(std::string_view input) : memory{input}, scanner(sourceOf(memory), input.size()) {}
+    explicit WholeInput(std::string_view input)
+        : memory{input}, scanner(sourceOf(memory), input.size()) {}
     MemorySource memory;
     Scanner scanner;
 };
@@ -193,20 +188,25 @@ TEST(ScannerTextDecoding, PlainTextsAreViewsIntoTheWindow) {
     EXPECT_EQ(item.attributes[1].value, "a&b");
     ASSERT_TRUE(whole.scanner.next(item));
     EXPECT_EQ(item.text, "text");
-    EXPECT_EQ(item.text.data() - plain, static_cast<std::ptrdiff_t>(input.find("text") - input.find("plain")));
+    EXPECT_EQ(item.text.data() - plain,
+              static_cast<std::ptrdiff_t>(input.find("text") - input.find("plain")));
 }
 
 TEST(ScannerNames, FollowXmlCharacterClasses) {
     const Case cases[] = {
         {"<_a.b-c1/>", "<_a.b-c1></_a.b-c1>|EOF"},
         {"<\xc3\xa9t\xc3\xa9/>", "<\xc3\xa9t\xc3\xa9></\xc3\xa9t\xc3\xa9>|EOF"},  // été
-        {"<a\xc2\xb7""b/>", "<a\xc2\xb7""b></a\xc2\xb7""b>|EOF"},                 // extender ·
-        {"<a\xcc\x80/>", "<a\xcc\x80></a\xcc\x80>|EOF"},                         // combining U+0300
-        {"<a\xd9\xa0/>", "<a\xd9\xa0></a\xd9\xa0>|EOF"},                         // Arabic digit
+        {"<a\xc2\xb7"
+         "b/>",
+         "<a\xc2\xb7"
+         "b></a\xc2\xb7"
+         "b>|EOF"},                                       // extender ·
+        {"<a\xcc\x80/>", "<a\xcc\x80></a\xcc\x80>|EOF"},  // combining U+0300
+        {"<a\xd9\xa0/>", "<a\xd9\xa0></a\xd9\xa0>|EOF"},  // Arabic digit
         {"<\xe6\x97\xa5\xe6\x9c\xac/>",
          "<\xe6\x97\xa5\xe6\x9c\xac></\xe6\x97\xa5\xe6\x9c\xac>|EOF"},  // ideographs
-        {"<\xea\xb0\x80/>", "<\xea\xb0\x80></\xea\xb0\x80>|EOF"},                 // Hangul U+AC00
-        {"<\xe3\x80\x87/>", "<\xe3\x80\x87></\xe3\x80\x87>|EOF"},                 // U+3007
+        {"<\xea\xb0\x80/>", "<\xea\xb0\x80></\xea\xb0\x80>|EOF"},       // Hangul U+AC00
+        {"<\xe3\x80\x87/>", "<\xe3\x80\x87></\xe3\x80\x87>|EOF"},       // U+3007
     };
     expectScans(cases);
 
@@ -214,11 +214,19 @@ TEST(ScannerNames, FollowXmlCharacterClasses) {
         {"<1a/>", syntax(1, "invalid XML name: 1a")},
         {"<-a/>", syntax(1, "invalid XML name: -a")},
         {"<.a/>", syntax(1, "invalid XML name: .a")},
-        {"<\xc2\xb7""a/>", syntax(1, "invalid XML name: \xc2\xb7""a")},
-        {"<\xcc\x80""a/>", syntax(1, "invalid XML name: \xcc\x80""a")},
+        {"<\xc2\xb7"
+         "a/>",
+         syntax(1,
+                "invalid XML name: \xc2\xb7"
+                "a")},
+        {"<\xcc\x80"
+         "a/>",
+         syntax(1,
+                "invalid XML name: \xcc\x80"
+                "a")},
         {"<\xd9\xa0/>", syntax(1, "invalid XML name: \xd9\xa0")},
-        {"<a\xc3\x97/>", syntax(1, "invalid XML name: a\xc3\x97")},       // ×
-        {"<\xe9\xbe\xa6/>", syntax(1, "invalid XML name: \xe9\xbe\xa6")},  // U+9FA6
+        {"<a\xc3\x97/>", syntax(1, "invalid XML name: a\xc3\x97")},                  // ×
+        {"<\xe9\xbe\xa6/>", syntax(1, "invalid XML name: \xe9\xbe\xa6")},            // U+9FA6
         {"<a\xf0\x9f\x98\x80/>", syntax(1, "invalid XML name: a\xf0\x9f\x98\x80")},  // above U+FFFF
         {"<\xf0\x90\x80\x80/>", syntax(1, "invalid XML name: \xf0\x90\x80\x80")},
         {"<a\xc3/>", syntax(1, "invalid XML name: a\xc3")},
@@ -237,8 +245,7 @@ TEST(ScannerNamespaces, ResolveWithScoping) {
     const Case cases[] = {
         {"<g:gpx/>", "<g:gpx{g}></g:gpx>|EOF"},
         {"<gpx xmlns='u'/>", "<gpx{u} xmlns=[u]></gpx>|EOF"},
-        {"<a xmlns:g='u'><g:b/></a><g:c/>",
-         "<a xmlns:g=[u]><g:b{u}></g:b></a><g:c{g}></g:c>|EOF"},
+        {"<a xmlns:g='u'><g:b/></a><g:c/>", "<a xmlns:g=[u]><g:b{u}></g:b></a><g:c{g}></g:c>|EOF"},
         {"<a xmlns='1'><b xmlns='2'/><c/></a><d/>",
          "<a{1} xmlns=[1]><b{2} xmlns=[2]></b><c{1}></c></a><d></d>|EOF"},
         {"<p:a xmlns:p='1'><p:b xmlns:p='2'/><p:c/></p:a>",
@@ -339,8 +346,7 @@ TEST(ScannerErrors, InvalidReferences) {
         {"&;", syntax(1, "invalid character entity &;")},
         {"&LT;", syntax(1, "invalid character entity &LT;")},
         {"&#x110000;", syntax(1, "invalid character entity &#x110000;")},
-        {"&#99999999999999999999999;",
-         syntax(1, "invalid character entity &#99999999999999999999999;")},
+        {"&#99999999999999999999999;", syntax(1, "invalid character entity &#99999999999999999999999;")},
         {"a\n&lt\nb", syntax(2, "invalid character entity &lt (no semicolon)")},
         {"<a b='&\n'/>", syntax(1, "invalid character entity & (no semicolon)")},
     };
@@ -365,7 +371,7 @@ TEST(ScannerErrors, InvalidUtf8AndIllegalCharacters) {
         {"\xef\xbf\xbf", syntax(1, "illegal character code U+FFFF")},
         {"<a b='&#x1b;'/>", syntax(1, "illegal character code U+001B")},
         {"<a><![CDATA[\x08]]></a>", syntax(1, "illegal character code U+0008")},
-        {"\x01\xff", syntax(1, "illegal character code U+0001")},  // the first fault decides
+        {"\x01\xff", syntax(1, "illegal character code U+0001")},       // the first fault decides
         {"\x01 ]]>", syntax(1, "unescaped ]]> not in CDATA section")},  // found while reading
     };
     expectErrors(cases);
@@ -460,12 +466,12 @@ TEST(ScannerNesting, ReadsDeepNestingWithoutRecursion) {
     EXPECT_EQ(describe(whole.scanner.failure()), "EOF");
 }
 
-
 // ---- The byte searches ----
 
 // The rules of the searches, one byte at a time.
 bool stopsText(unsigned char c, char quote) {
-    return c == '<' || c == '&' || c == ']' || c == '\r' || (quote != 0 && c == static_cast<unsigned char>(quote));
+    return c == '<' || c == '&' || c == ']' || c == '\r' ||
+           (quote != 0 && c == static_cast<unsigned char>(quote));
 }
 bool needsCheck(unsigned char c) {
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
@@ -536,7 +542,8 @@ TEST(ScannerByteSearch, CountsEveryLineFeed) {
     for (std::size_t length = 0; length <= 40; ++length) {
         for (std::size_t seed = 0; seed < 64; ++seed) {
             std::string text;
-            for (std::size_t i = 0; i < length; ++i) text += near[(i * 7 + seed * 13 + i * i * seed) % 6];
+            for (std::size_t i = 0; i < length; ++i)
+                text += near[(i * 7 + seed * 13 + i * i * seed) % 6];
             if (seed % 8 == 0) text = std::string(length, '\n');
             EXPECT_EQ(scan::countLineFeeds(text.data(), text.data() + text.size()),
                       static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')))
@@ -578,13 +585,15 @@ TEST(ScannerByteSearch, EmptyBuffer) {
 TEST(ScannerByteSearch, ScannerAtStepEdges) {
     for (std::size_t length : kLengths) {
         const std::string run(length, 'x');
-        EXPECT_EQ(scanAll("<a v='" + run + "'>" + run + "</a>"), "<a v=[" + run + "]>[" + run + "]</a>|EOF");
+        EXPECT_EQ(scanAll("<a v='" + run + "'>" + run + "</a>"),
+                  "<a v=[" + run + "]>[" + run + "]</a>|EOF");
         EXPECT_EQ(scanAll("<" + run + "/>"), "<" + run + "></" + run + ">|EOF");
         for (std::size_t at = 0; at <= length; ++at) {
             const std::string before = run.substr(0, at);
             const std::string after = run.substr(at);
-            EXPECT_EQ(scanAll("<a v=\"" + before + "&amp;" + after + "\">" + before + "\r\n" + after + "</a>"),
-                      "<a v=[" + before + "&" + after + "]>[" + before + "\n" + after + "]</a>|EOF");
+            EXPECT_EQ(
+                scanAll("<a v=\"" + before + "&amp;" + after + "\">" + before + "\r\n" + after + "</a>"),
+                "<a v=[" + before + "&" + after + "]>[" + before + "\n" + after + "]</a>|EOF");
             EXPECT_EQ(errorOf("<a>\n" + before + "\x01" + after + "\n</a>"),
                       syntax(3, "illegal character code U+0001"));
             EXPECT_EQ(errorOf("<a v='" + before + "\xff" + after + "'/>"), syntax(1, "invalid UTF-8"));
@@ -594,8 +603,9 @@ TEST(ScannerByteSearch, ScannerAtStepEdges) {
             EXPECT_EQ(scanAll("<" + before + "\xc3\xa9" + after + "/>"),
                       "<" + before + "\xc3\xa9" + after + "></" + before + "\xc3\xa9" + after + ">|EOF");
             if (at > 0 && at < length) {
-                EXPECT_EQ(scanAll("<" + before + ":" + after + "/>"),
-                          "<" + before + ":" + after + "{" + before + "}></" + before + ":" + after + ">|EOF");
+                EXPECT_EQ(
+                    scanAll("<" + before + ":" + after + "/>"),
+                    "<" + before + ":" + after + "{" + before + "}></" + before + ":" + after + ">|EOF");
             }
             EXPECT_EQ(errorOf("<a" + before + "\xc3\x97" + after + "/>"),
                       syntax(1, "invalid XML name: a" + before + "\xc3\x97" + after));

@@ -26,11 +26,9 @@ TEST(Window, IsFilledWholeAndDoublesForAnItemOverHalfItsSize) {
         std::string_view expected;
     };
     const Step steps[] = {
-        {0, "01234567"},
-        {8, "89abcdef"},
-        {4, "cdefghij"},          // half kept: the same size
-        {3, "fghijklmnopqrstu"},  // five of eight kept: twice the size
-        {15, "uvwxyz"},           // the end of the input
+        {0, "01234567"},         {8, "89abcdef"}, {4, "cdefghij"},  // half kept: the same size
+        {3, "fghijklmnopqrstu"},                                    // five of eight kept: twice the size
+        {15, "uvwxyz"},                                             // the end of the input
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(window.refill(window.begin() + step.dropped));

@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
-#include "read_all.h"
 #include "platform/utf16.h"
+#include "read_all.h"
 
 namespace q2g {
 namespace {
@@ -32,7 +32,9 @@ TEST(WindowsUtf16, ConvertsBothWays) {
         {L"\u20AC \u07FF \u0800 \uFFFF", "\xE2\x82\xAC \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBF"},
         {L"\U0001F98C", "\xF0\x9F\xA6\x8C"},  // a surrogate pair is one code point
         // Lone surrogates keep their own three bytes, so such names survive.
+        // clang-format off
         {std::wstring{L'a', wchar_t(0xD83E), L'b'}, "a\xED\xA0\xBE" "b"},
+        // clang-format on
         {std::wstring{wchar_t(0xDD8C)}, "\xED\xB6\x8C"},
         {std::wstring{wchar_t(0xDD8C), wchar_t(0xD83E)}, "\xED\xB6\x8C\xED\xA0\xBE"},
         {std::wstring{L'x', L'\0', L'y'}, std::string("x\0y", 3)},
@@ -49,11 +51,11 @@ TEST(WindowsUtf16, UndecodableBytesBecomeReplacementCharacters) {
         std::wstring wide;
     };
     const Case cases[] = {
-        {"\x80", L"\uFFFD"},                   // a continuation byte alone
-        {"a\xC3", L"a\uFFFD"},                 // cut short at the end
-        {"\xC3(", L"\uFFFD("},                 // cut short by another character
-        {"\xC0\xAF", L"\uFFFD\uFFFD"},         // overlong
-        {"\xE0\x80\xAF", L"\uFFFD\uFFFD\uFFFD"},  // overlong
+        {"\x80", L"\uFFFD"},                                // a continuation byte alone
+        {"a\xC3", L"a\uFFFD"},                              // cut short at the end
+        {"\xC3(", L"\uFFFD("},                              // cut short by another character
+        {"\xC0\xAF", L"\uFFFD\uFFFD"},                      // overlong
+        {"\xE0\x80\xAF", L"\uFFFD\uFFFD\uFFFD"},            // overlong
         {"\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
         {"\xFF", L"\uFFFD"},
     };

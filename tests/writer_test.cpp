@@ -39,8 +39,8 @@ std::string outputFile(const Gpx& gpx) {
     return out;
 }
 
-Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time,
-              std::string_view name, std::string_view sym) {
+Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time, std::string_view name,
+              std::string_view sym) {
     Wpt wpt;
     wpt.Lat = lat;
     wpt.Lon = lon;
@@ -78,8 +78,7 @@ void fillSample(Gpx& gpx) {
     gpx.Metadata.Link = {"", "https://www.garmin.com", "Garmin International"};
     gpx.Metadata.Time = "2023-11-05T07:03:09Z";
     gpx.Metadata.Bounds = Bounds{"47.100000", "8.500000", "47.100000", "8.500000"};
-    gpx.Wpt = {sampleWpt("47.1", "8.5", "2023-11-05T07:03:09Z", "Hochsitz am Bach",
-                         "Tree Stand")};
+    gpx.Wpt = {sampleWpt("47.1", "8.5", "2023-11-05T07:03:09Z", "Hochsitz am Bach", "Tree Stand")};
     gpx.Trk.Name = "Pirsch";
     gpx.Trk.Extensions.TrackExtension.DisplayColor = "DarkGray";
     gpx.Trk.Trkseg.Trkpt = {{"47.2", "8.6"}};
@@ -97,8 +96,8 @@ TEST(WriterDocument, MatchesGoldenFiles) {
         {"no-trackpoints.gpx", [](Gpx& gpx) { gpx.Trk.Trkseg.Trkpt.clear(); }},
         {"several.gpx",
          [](Gpx& gpx) {
-             gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke",
-                                         "Square Blue"));
+             gpx.Wpt.push_back(
+                 sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke", "Square Blue"));
              gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
              gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
          }},
@@ -117,7 +116,9 @@ TEST(WriterDocument, MatchesGoldenFiles) {
              wpt.Lat = "47.1<";
              wpt.Name = "Tom & Jerry's \"Hut\" <1>\t\r\n";
              wpt.Cmt = "\x7F\u0085\U0001F98C";
+             // clang-format off
              wpt.Desc = "a\xFF" "b\x80" "c\x01" "d";
+             // clang-format on
          }},
     };
     for (const DocumentCase& test : cases) {
@@ -214,7 +215,9 @@ TEST(WriterEscaping, FollowsTheTable) {
         {"\r\n", "&#xD;&#xA;"},
         // Control characters outside XML: one replacement each.
         {"\0"sv, r},
+        // clang-format off
         {"a\x01\x08" "b", "a" + r + r + "b"},
+        // clang-format on
         {"\x0B\x0C", r + r},
         {"\x0E\x1F", r + r},
         // Characters that stand unchanged.
@@ -230,14 +233,20 @@ TEST(WriterEscaping, FollowsTheTable) {
         {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF
         // U+FFFE and U+FFFF: one replacement for the whole character.
         {"\xEF\xBF\xBE", r},
+        // clang-format off
         {"a\xEF\xBF\xBF" "b", "a" + r + "b"},
+        // clang-format on
         // Stray continuation bytes.
         {"\x80", r},
+        // clang-format off
         {"a\x80\xBF" "b", "a" + r + r + "b"},
+        // clang-format on
         // Truncated sequences: the lead and each following byte on its own.
         {"\xC3", r},
         {"\xE2\x82", r + r},
+        // clang-format off
         {"\xE2\x82" "A", r + r + "A"},
+        // clang-format on
         {"\xF0\x9F\xA6", r + r + r},
         {"\xE2\x28\xA1", r + "(" + r},
         {"\xF0\x9F\xA6\xF0\x9F\xA6\x8C", r + r + r + "\xF0\x9F\xA6\x8C"},
@@ -270,17 +279,34 @@ TEST(WriterEscaping, FollowsTheTable) {
 // random bytes and encoded code points of any value, surrogates included.
 std::string randomText(std::mt19937& random) {
     static constexpr std::string_view kSpecial[] = {
-        "\"", "'", "&", "<", ">", "\t", "\n", "\r", "\x01", "\x7F", "\x80", "\xBF", "\xC0\xAF",
-        "\xE2\x82", "\xED\xA0\x80", "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xF4\x90\x80\x80", "\xFF",
+        "\"",
+        "'",
+        "&",
+        "<",
+        ">",
+        "\t",
+        "\n",
+        "\r",
+        "\x01",
+        "\x7F",
+        "\x80",
+        "\xBF",
+        "\xC0\xAF",
+        "\xE2\x82",
+        "\xED\xA0\x80",
+        "\xEF\xBF\xBE",
+        "\xEF\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xFF",
     };
     std::string text;
     std::size_t pieces = random() % 12;
     for (std::size_t i = 0; i < pieces; ++i) {
         switch (random() % 4) {
-        case 0: text += static_cast<char>(random() % 256); break;
-        case 1: text += kSpecial[random() % std::size(kSpecial)]; break;
-        case 2: text += static_cast<char>('a' + random() % 26); break;
-        default: appendUtf8(text, static_cast<char32_t>(random() % 0x110000)); break;
+            case 0: text += static_cast<char>(random() % 256); break;
+            case 1: text += kSpecial[random() % std::size(kSpecial)]; break;
+            case 2: text += static_cast<char>('a' + random() % 26); break;
+            default: appendUtf8(text, static_cast<char32_t>(random() % 0x110000)); break;
         }
     }
     return text;
@@ -290,19 +316,47 @@ std::string randomText(std::mt19937& random) {
 std::vector<std::string_view*> textFields(Gpx& gpx) {
     Bounds& bounds = gpx.Metadata.Bounds.emplace();
     std::vector<std::string_view*> fields = {
-        &gpx.Xmlns, &gpx.Xsi, &gpx.Wptx1, &gpx.Gpxtrx, &gpx.Gpxtpx, &gpx.Gpxx, &gpx.Trp,
-        &gpx.Adv, &gpx.Prs, &gpx.Tmd, &gpx.Vptm, &gpx.Ctx, &gpx.Gpxacc, &gpx.Gpxpx,
-        &gpx.Vidx1, &gpx.Creator, &gpx.Version, &gpx.SchemaLocation,
-        &gpx.Metadata.Link.Chardata, &gpx.Metadata.Link.Href, &gpx.Metadata.Link.Text,
-        &gpx.Metadata.Time, &bounds.Maxlat, &bounds.Maxlon, &bounds.Minlat, &bounds.Minlon,
+        &gpx.Xmlns,
+        &gpx.Xsi,
+        &gpx.Wptx1,
+        &gpx.Gpxtrx,
+        &gpx.Gpxtpx,
+        &gpx.Gpxx,
+        &gpx.Trp,
+        &gpx.Adv,
+        &gpx.Prs,
+        &gpx.Tmd,
+        &gpx.Vptm,
+        &gpx.Ctx,
+        &gpx.Gpxacc,
+        &gpx.Gpxpx,
+        &gpx.Vidx1,
+        &gpx.Creator,
+        &gpx.Version,
+        &gpx.SchemaLocation,
+        &gpx.Metadata.Link.Chardata,
+        &gpx.Metadata.Link.Href,
+        &gpx.Metadata.Link.Text,
+        &gpx.Metadata.Time,
+        &bounds.Maxlat,
+        &bounds.Maxlon,
+        &bounds.Minlat,
+        &bounds.Minlon,
     };
     for (Wpt& wpt : gpx.Wpt) {
         fields.insert(fields.end(), {
-            &wpt.Lat, &wpt.Lon, &wpt.Time, &wpt.Name, &wpt.Cmt, &wpt.Desc, &wpt.Sym, &wpt.Type,
-            &wpt.Extensions.WaypointExtension.DisplayMode,
-            &wpt.Extensions.WaypointExtensionZ.DisplayMode,
-            &wpt.Extensions.CreationTimeExtension.CreationTime,
-        });
+                                        &wpt.Lat,
+                                        &wpt.Lon,
+                                        &wpt.Time,
+                                        &wpt.Name,
+                                        &wpt.Cmt,
+                                        &wpt.Desc,
+                                        &wpt.Sym,
+                                        &wpt.Type,
+                                        &wpt.Extensions.WaypointExtension.DisplayMode,
+                                        &wpt.Extensions.WaypointExtensionZ.DisplayMode,
+                                        &wpt.Extensions.CreationTimeExtension.CreationTime,
+                                    });
     }
     fields.push_back(&gpx.Trk.Name);
     fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
@@ -336,9 +390,8 @@ bool isXmlCharacters(std::string_view bytes) {
         }
         static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (code < kSmallest[length]) return false;  // overlong
-        bool allowed = code == 0x9 || code == 0xA || code == 0xD ||
-                       (code >= 0x20 && code <= 0xD7FF) || (code >= 0xE000 && code <= 0xFFFD) ||
-                       (code >= 0x10000 && code <= 0x10FFFF);
+        bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                       (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
         if (!allowed) return false;
         i += length;
     }
@@ -357,9 +410,7 @@ bool xmllintAccepts(const std::filesystem::path& file) {
 // Lines of a document with w waypoints and t track points, declaration
 // line included: each waypoint takes 19 lines, each point one, and a
 // segment without points takes one line instead of two.
-std::size_t expectedLines(std::size_t w, std::size_t t) {
-    return 18 + 19 * w + (t == 0 ? 1 : 2 + t);
-}
+std::size_t expectedLines(std::size_t w, std::size_t t) { return 18 + 19 * w + (t == 0 ? 1 : 2 + t); }
 
 TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
     std::mt19937 random(20231105);

@@ -40,8 +40,7 @@ CivilTime localNow();
 // The year, month and day joined by "-", dateTimeSeparator, then the hour,
 // minute and second joined by timeSeparator; every number zero-padded, the
 // year to four digits (19 characters).
-inline std::string formatCivilTime(const CivilTime& time, char dateTimeSeparator,
-                                   char timeSeparator) {
+inline std::string formatCivilTime(const CivilTime& time, char dateTimeSeparator, char timeSeparator) {
     std::string text = "0000-00-00 00 00 00";
     auto put = [&text](std::size_t at, int value, std::size_t width) {
         for (std::size_t i = width; i-- > 0; value /= 10) {

@@ -25,9 +25,8 @@ bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L
 // The system's own text for an error code, without its closing line break.
 std::string systemReason(DWORD code) {
     wchar_t text[512];
-    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    nullptr, code, 0, text, static_cast<DWORD>(std::size(text)),
-                                    nullptr);
+    DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                    code, 0, text, static_cast<DWORD>(std::size(text)), nullptr);
     while (length > 0 && isSpace(text[length - 1])) --length;
     if (length == 0) return "system error " + std::to_string(code);
     return toUtf8({text, length});
@@ -105,9 +104,9 @@ Expected<OutputFile> OutputFile::create(const std::string& name) {
     for (unsigned attempt = 1;; ++attempt) {
         output.temporaryPath_ = longPath(toUtf16(temporaryName(::GetCurrentProcessId(), attempt)));
         // Shared for deletion only, which lets the move rename it while open.
-        output.file_.handle_ = validOrNull(::CreateFileW(
-            output.temporaryPath_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
-            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        output.file_.handle_ = validOrNull(
+            ::CreateFileW(output.temporaryPath_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                          FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (output.file_.handle_ != nullptr) break;
         const DWORD code = ::GetLastError();
         if (code != ERROR_FILE_EXISTS) return systemError("open", name, code);
@@ -170,7 +169,8 @@ std::wstring longPath(std::wstring_view path) {
         full.resize(length);  // the length needed, its terminator included
     }
     if (full.starts_with(kLong) || full.starts_with(kDevice)) return full;
-    if (full.starts_with(kShare)) return std::wstring(kLong).append(L"UNC\\").append(full, kShare.size());
+    if (full.starts_with(kShare))
+        return std::wstring(kLong).append(L"UNC\\").append(full, kShare.size());
     return std::wstring(kLong).append(full);
 }
 

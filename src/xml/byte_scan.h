@@ -99,7 +99,8 @@ inline std::size_t countLineFeeds(const char* p, const char* end) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             negated = _mm_add_epi8(negated, _mm_cmpeq_epi8(bytes, lineFeeds));
         }
-        const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(_mm_setzero_si128(), negated), _mm_setzero_si128());
+        const __m128i sums =
+            _mm_sad_epu8(_mm_sub_epi8(_mm_setzero_si128(), negated), _mm_setzero_si128());
         count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
                  static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
     }

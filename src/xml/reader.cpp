@@ -94,17 +94,12 @@ bool readTextElement(Reader& r, std::string_view& field) {
     for (;;) {
         if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
-            case ItemKind::CharData:
-                r.text.add(r.item.text, r.store);
-                break;
+            case ItemKind::CharData: r.text.add(r.item.text, r.store); break;
             case ItemKind::StartTag:
                 if (!skipElement(r)) return false;
                 break;
-            case ItemKind::EndTag:
-                field = r.text.finish(r.store);
-                return true;
-            default:
-                break;  // comments and the like neither add nor separate
+            case ItemKind::EndTag: field = r.text.finish(r.store); return true;
+            default: break;  // comments and the like neither add nor separate
         }
     }
 }

@@ -222,12 +222,8 @@ bool Scanner::scanItem(Item& item) {
             ++p_;
             item.kind = ItemKind::ProcessingInstruction;
             return readProcessingInstruction(item);
-        case '!':
-            ++p_;
-            return readBang(item);
-        default:
-            item.kind = ItemKind::StartTag;
-            return readStartTag(item);
+        case '!': ++p_; return readBang(item);
+        default: item.kind = ItemKind::StartTag; return readStartTag(item);
     }
 }
 

@@ -42,7 +42,7 @@ struct Attribute {
 // them; either way they are valid only until the scanner's next request.
 struct Item {
     ItemKind kind = ItemKind::CharData;
-    QName name;                           // start and end tags
+    QName name;                             // start and end tags
     std::string_view space;                 // start tags: the resolved namespace name
     std::span<const Attribute> attributes;  // start tags, in the order written
     std::string_view target;                // processing instructions
@@ -77,7 +77,7 @@ private:
         std::string_view prefix;  // as the scanner holds it, see innermostBinding
         std::size_t uriBegin;     // the namespace name, in boundUris_
         std::size_t uriSize;
-        std::size_t shadowed;     // the binding of the same prefix that this one hides
+        std::size_t shadowed;  // the binding of the same prefix that this one hides
     };
     // An attribute value that was decoded into scratch_, placed once the tag
     // is complete because scratch_ may move while the tag is read.

@@ -36,7 +36,8 @@ bool Window::refill(const char* keep) {
     std::size_t size = kept;
     bool readable = true;
     while (size != capacity_) {
-        const Expected<std::size_t> read = source_.read(source_.source, bytes_.get() + size, capacity_ - size);
+        const Expected<std::size_t> read =
+            source_.read(source_.source, bytes_.get() + size, capacity_ - size);
         readable = bool(read);
         if (!readable) break;
         if (read.value() == 0) {

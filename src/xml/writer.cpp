@@ -70,15 +70,15 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 // when it can.
 constexpr std::string_view asciiReplacement(unsigned char byte) {
     switch (byte) {
-    case '"': return "&#34;";
-    case '\'': return "&#39;";
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '\t': return "&#x9;";
-    case '\n': return "&#xA;";
-    case '\r': return "&#xD;";
-    default: return byte < 0x20 ? kReplacementCharacter : std::string_view{};
+        case '"': return "&#34;";
+        case '\'': return "&#39;";
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '\t': return "&#x9;";
+        case '\n': return "&#xA;";
+        case '\r': return "&#xD;";
+        default: return byte < 0x20 ? kReplacementCharacter : std::string_view{};
     }
 }
 
@@ -143,8 +143,7 @@ constexpr int kDeepest = 8;  // the record nests four levels deep
 
 // A line feed followed by the indent of the deepest line; every line start
 // is a piece of it.
-constexpr std::string_view kLineStarts =
-    "\n                                ";
+constexpr std::string_view kLineStarts = "\n                                ";
 static_assert(kLineStarts.size() == 1 + kIndentUnit * kDeepest);
 
 std::string_view lineStart(bool lineFeed, int depth) {
@@ -223,8 +222,7 @@ struct XmlWriter {
 // in field order.
 
 // A record whose only field is one text element, such as gpxx:TrackExtension.
-void writeWrapper(XmlWriter& xml, std::string_view name, std::string_view child,
-                  std::string_view text) {
+void writeWrapper(XmlWriter& xml, std::string_view name, std::string_view child, std::string_view text) {
     xml.startTag(name);
     xml.element(child, text);
     xml.endTag(name);
@@ -239,11 +237,11 @@ void writeLink(XmlWriter& xml, const Link& link) {
 
 void writeBounds(XmlWriter& xml, const Bounds& bounds) {
     xml.startTag("bounds", {
-        {"maxlat", bounds.Maxlat},
-        {"maxlon", bounds.Maxlon},
-        {"minlat", bounds.Minlat},
-        {"minlon", bounds.Minlon},
-    });
+                               {"maxlat", bounds.Maxlat},
+                               {"maxlon", bounds.Maxlon},
+                               {"minlat", bounds.Minlat},
+                               {"minlon", bounds.Minlon},
+                           });
     xml.endTag("bounds");
 }
 

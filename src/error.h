@@ -57,7 +57,7 @@ enum class NumberFault : unsigned char { InvalidSyntax, OutOfRange };
 // What makes an input no XML document, or none we read, as the scanner and
 // the reader find it. The comments name the detail each fault carries.
 enum class XmlFault : unsigned char {
-    SourceFailed,                 // the input could not be read; the source keeps the error
+    SourceFailed,                 // text: the source's description; the input could not be read
     EndOfInput,                   // the input ends with no element open: it is empty, or no XML
     UnexpectedEnd,                // the input ends inside markup or with an element open
     UnexpectedEndInCData,         // the input ends inside a CDATA section

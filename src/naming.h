@@ -33,9 +33,10 @@ std::string_view finalComponent(std::string_view path, const PathSyntax& syntax 
 // input path's final component, so the file lands in the current folder.
 // The component loses its trailing dots and spaces, which Windows drops
 // from a name (and Linux's FAT driver the dots), so that the name printed is
-// the name the file gets everywhere; it may become empty. A number from 2 on tells apart outputs
-// that would share a name: " (2)" goes before the component's extension, or
-// at the end when it has none (a leading dot starts no extension).
+// the name the file gets everywhere; it may become empty. A number from 2
+// on tells apart outputs that would share a name: " (2)" goes before the
+// component's extension, or at the end when it has none (a leading dot
+// starts no extension).
 std::string outputName(const CivilTime& local, std::string_view finalComponent, unsigned number = 1);
 
 // The names one output may take, in the order they are tried. Whoever knows

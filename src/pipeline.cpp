@@ -12,33 +12,19 @@ Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
     return readSome(*static_cast<File*>(file), into, room);
 }
 
-// The source as the reader sees it, with its first failure kept, so that a
-// failure to read is told apart from bytes that make no document.
-struct WatchedSource {
-    Source source;
-    Status status = Ok{};
-};
-
-Expected<std::size_t> readWatched(void* watched, char* into, std::size_t room) {
-    auto& from = *static_cast<WatchedSource*>(watched);
-    Expected<std::size_t> read = from.source.read(from.source.source, into, room);
-    if (!read) from.status = read.error();
-    return read;
-}
-
 }  // namespace
 
 Source fileSource(File& input) { return {&input, readFromFile}; }
 
 Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow) {
-    WatchedSource watched{source};
     Gpx gpx;
-    Expected<Ok, XmlFailure> read = readGpx(Source{&watched, readWatched}, gpx, firstWindow);
-    if (!watched.status) {
-        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = std::move(watched.status.error())};
+    Expected<Ok, XmlFailure> read = readGpx(source, gpx, firstWindow);
+    if (read) return gpx;
+    // A failure to read ends the reading at once, so it is the only fault there is.
+    if (read.error().fault == XmlFault::SourceFailed) {
+        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = {std::move(read.error().text)}};
     }
-    if (!read) return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
-    return gpx;
+    return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
 }
 
 Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock) {

@@ -164,7 +164,7 @@ bool Scanner::scanAgain(Item& item, const char* start) {
     do {
         starved_ = false;
         holdNamesOutsideWindow();
-        if (!window_.refill(start)) return failSource();  // the error is the source's
+        if (Status filled = window_.refill(start); !filled) return failSource(std::move(filled.error()));
         p_ = window_.begin();
         clearItem(item);
         scratch_.clear();
@@ -720,9 +720,9 @@ bool Scanner::failUnexpectedEnd() {
 }
 
 // No line: the window is being replaced, and the fault is not in the input.
-bool Scanner::failSource() {
+bool Scanner::failSource(Error error) {
     failed_ = true;
-    failure_ = {.fault = XmlFault::SourceFailed};
+    failure_ = {.fault = XmlFault::SourceFailed, .text = std::move(error.description)};
     return false;
 }
 

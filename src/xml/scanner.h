@@ -55,7 +55,7 @@ class Scanner {
 public:
     // Scans the input read from source as it goes, through a window of it
     // (see Window) whose first size is firstWindow. When the source fails,
-    // the scan fails with XmlFault::SourceFailed; the error is the source's.
+    // the scan fails with XmlFault::SourceFailed and the source's description.
     explicit Scanner(Source source, std::size_t firstWindow = Window::kFirstSize);
 
     // Fills item with the next item, or returns false and leaves the first
@@ -144,7 +144,7 @@ private:
     // An end tag that does not close the open element.
     [[gnu::cold]] bool failMismatch(XmlFault fault, const QName& open, const QName& endTag);
     bool failUnexpectedEnd();
-    [[gnu::cold]] bool failSource();
+    [[gnu::cold]] bool failSource(Error error);
 
     Window window_;
     const char* p_;  // the first byte in the window not yet consumed

@@ -17,7 +17,7 @@ bool Window::holds(std::string_view text) const {
     return !before(text.data(), begin_) && !before(end_, text.data() + text.size());
 }
 
-bool Window::refill(const char* keep) {
+Status Window::refill(const char* keep) {
     linesBefore_ += scan::countLineFeeds(begin_, keep);
     const auto kept = static_cast<std::size_t>(end_ - keep);
     // An item longer than half the window doubles it, so that scanning a
@@ -34,12 +34,13 @@ bool Window::refill(const char* keep) {
     // Filled whole, so that an item is scanned again only when it outgrows
     // a window, not whenever a read returns little.
     std::size_t size = kept;
-    bool readable = true;
+    Status filled = Ok{};
     while (size != capacity_) {
-        const Expected<std::size_t> read =
-            source_.read(source_.source, bytes_.get() + size, capacity_ - size);
-        readable = bool(read);
-        if (!readable) break;
+        Expected<std::size_t> read = source_.read(source_.source, bytes_.get() + size, capacity_ - size);
+        if (!read) {
+            filled = std::move(read.error());
+            break;
+        }
         if (read.value() == 0) {
             sourceEnded_ = true;
             break;
@@ -49,7 +50,7 @@ bool Window::refill(const char* keep) {
     // Also after a failure, so that the window never points at bytes let go.
     begin_ = bytes_.get();
     end_ = begin_ + size;
-    return readable;
+    return filled;
 }
 
 std::size_t Window::lineAt(const char* at) const {

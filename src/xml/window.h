@@ -29,9 +29,9 @@ public:
 
     // Moves the bytes from keep on to the window's front and reads more behind
     // them until the window is full or the input ends. Every view into the
-    // window ends here: what must last is copied out first. False when the
-    // source fails.
-    bool refill(const char* keep);
+    // window ends here: what must last is copied out first. The source's
+    // error when it fails.
+    Status refill(const char* keep);
 
     // The line of the byte at: one more than the line feeds before it, in
     // the windows gone by and in this one.

@@ -126,24 +126,8 @@ std::string_view writtenName(const QName& name) {
 Scanner::Scanner(Source source, std::size_t firstWindow)
     : window_(source, firstWindow), p_(window_.begin()) {}
 
-namespace {
-
-// Field by field: assigning a fresh Item compiles to a block fill whose
-// start-up cost is felt at one call per item.
-void clearItem(Item& item) {
-    item.kind = ItemKind::CharData;
-    item.name = {};
-    item.space = {};
-    item.attributes = {};
-    item.target = {};
-    item.text = {};
-}
-
-}  // namespace
-
 bool Scanner::next(Item& item) {
     if (failed_) return false;
-    clearItem(item);
     if (closePending_) {
         // The end tag of an element written as <name/>.
         closePending_ = false;
@@ -166,7 +150,6 @@ bool Scanner::scanAgain(Item& item, const char* start) {
         holdNamesOutsideWindow();
         if (Status filled = window_.refill(start); !filled) return failSource(std::move(filled.error()));
         p_ = window_.begin();
-        clearItem(item);
         scratch_.clear();
         start = p_;
         if (scanItem(item)) return true;
@@ -305,9 +288,10 @@ bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
     const std::string_view written = writtenName(open_.back().name);
     const std::size_t length = written.size();
-    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>' ||
-        std::memcmp(p_, written.data(), length) != 0) {
-        return false;
+    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>') return false;
+    // A loop rather than memcmp: names are a few bytes, shorter than a call's set-up.
+    for (std::size_t i = 0; i < length; ++i) {
+        if (p_[i] != written[i]) return false;
     }
     p_ += length + 1;
     return true;

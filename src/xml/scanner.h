@@ -39,7 +39,9 @@ struct Attribute {
 };
 
 // Texts are views into the input's window, or into the scanner where decoding changed
-// them; either way they are valid only until the scanner's next request.
+// them; either way they are valid only until the scanner's next request. Only
+// the fields of the item's kind are set; the others keep what an earlier item
+// left, as clearing them all cost a twentieth of the scan.
 struct Item {
     ItemKind kind = ItemKind::CharData;
     QName name;                             // start and end tags
@@ -61,7 +63,7 @@ public:
     // Fills item with the next item, or returns false and leaves the first
     // fault in failure(); once a fault has occurred, every request fails with
     // that same fault. The end of the input is a fault too (EndOfInput). One
-    // Item can serve every request: all its fields are set. A plain bool,
+    // Item can serve every request: the fields of its kind are set. A plain bool,
     // since an item is cheap and a failure record per item is not.
     bool next(Item& item);
     const XmlFailure& failure() const { return failure_; }

@@ -23,8 +23,9 @@ void appendName(std::string& out, const QName& name) {
 }
 
 // Every item in a compact form, then "|" and the error that ended the scan
-// (normally EOF).
-std::string scanItems(Scanner& scanner) {
+// (normally EOF). With takeLeaves, the content of each element is offered to
+// takeLeafContent first, and what it takes is written as next() would give it.
+std::string scanItems(Scanner& scanner, bool takeLeaves = false) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
@@ -40,6 +41,12 @@ std::string scanItems(Scanner& scanner) {
                     out.append("=[").append(a.value).append("]");
                 }
                 out.append(">");
+                if (std::string_view text; takeLeaves && scanner.takeLeafContent(text)) {
+                    if (!text.empty()) out.append("[").append(text).append("]");
+                    out.append("</");
+                    appendName(out, item.name);
+                    out.append(">");
+                }
                 break;
             case ItemKind::EndTag:
                 out.append("</");
@@ -76,15 +83,18 @@ struct Windowing {
 constexpr Windowing kWindowings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {8, 3}, {64, 7}, {4096, 4096}};
 
 // scanItems of the input read whole, after checking that each windowing
-// gives the same.
+// gives the same, with leaves taken whole and without.
 std::string scanAll(std::string_view input) {
     WholeInput whole(input);
     const std::string expected = scanItems(whole.scanner);
-    for (Windowing w : kWindowings) {
-        MemorySource pieces{input, w.step};
-        Scanner windowed(sourceOf(pieces), w.firstWindow);
-        EXPECT_EQ(scanItems(windowed), expected)
-            << "window " << w.firstWindow << ", reads of " << w.step << ", input: " << input;
+    for (bool takeLeaves : {false, true}) {
+        for (Windowing w : kWindowings) {
+            MemorySource pieces{input, w.step};
+            Scanner windowed(sourceOf(pieces), w.firstWindow);
+            EXPECT_EQ(scanItems(windowed, takeLeaves), expected)
+                << "window " << w.firstWindow << ", reads of " << w.step << ", leaves taken "
+                << takeLeaves << ", input: " << input;
+        }
     }
     return expected;
 }
@@ -145,6 +155,40 @@ TEST(ScannerItems, DeliversEveryKindOfItem) {
         {"<:x/><x:/>", "<:x></:x><x:></x:>|EOF"},
     };
     expectScans(cases);
+}
+
+// Which contents are taken as a leaf in one step; every other scan in this
+// file also runs with leaves taken (scanAll), which shows that what is taken
+// and what is left give the items and faults next() alone gives.
+TEST(ScannerLeaves, TakesPlainTextAndItsEndTagOnly) {
+    struct Leaf {
+        std::string input;
+        bool taken;
+        std::string text;
+    };
+    const Leaf cases[] = {
+        {"<a>x y</a>", true, "x y"},
+        {"<a></a>", true, ""},
+        {"<a/>", true, ""},
+        {"<p:a xmlns:p='u'>1.5</p:a>", true, "1.5"},
+        {"<a>x&amp;y</a>", false, ""},
+        {"<a>x\r\ny</a>", false, ""},
+        {"<a>S\xC3\xBC</a>", false, ""},
+        {"<a>x]</a>", false, ""},
+        {"<a>x</a >", false, ""},
+        {"<a>x</ab>", false, ""},
+        {"<ab>x</a>", false, ""},
+        {"<a>x<b/></a>", false, ""},
+        {"<a>x", false, ""},
+    };
+    for (const Leaf& c : cases) {
+        WholeInput whole(c.input);
+        Item item;
+        ASSERT_TRUE(whole.scanner.next(item)) << c.input;
+        std::string_view text = "unset";
+        EXPECT_EQ(whole.scanner.takeLeafContent(text), c.taken) << c.input;
+        EXPECT_EQ(text, c.taken ? c.text : "unset") << c.input;
+    }
 }
 
 TEST(ScannerTextDecoding, DecodesReferencesAndLineEnds) {

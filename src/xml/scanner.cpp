@@ -142,6 +142,34 @@ bool Scanner::next(Item& item) {
     return starved_ && scanAgain(item, start);
 }
 
+bool Scanner::takeLeafContent(std::string_view& text) {
+    if (failed_ || open_.empty()) return false;
+    if (closePending_) {
+        closePending_ = false;
+        popElement();
+        text = {};
+        return true;
+    }
+    const Passed plain = findTextStop(p_, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    // "</", the name as its start tag wrote it, and ">"; whatever else is there
+    // is next()'s to read.
+    const std::string_view written = writtenName(open_.back().name);
+    const std::size_t length = written.size();
+    const char* name = plain.at + 2;
+    if (window_.end() - name <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+        name[length] != '>') {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (name[i] != written[i]) return false;
+    }
+    text = between(p_, plain.at);
+    p_ = name + length + 1;
+    popElement();
+    return true;
+}
+
 // The item from start on runs past the window: read on, then scan it again
 // whole. Apart from next, so that the common path stays short.
 bool Scanner::scanAgain(Item& item, const char* start) {

@@ -68,6 +68,15 @@ public:
     bool next(Item& item);
     const XmlFailure& failure() const { return failure_; }
 
+    // The common leaf, such as <time>2024-09-01T05:50:00Z</time>, in one
+    // step: when the rest of the innermost open element is plain text (ASCII
+    // without references, carriage returns or "]", or nothing) followed at
+    // once by the element's end tag, in the window, both are taken, text is
+    // set to the text and true returned, as next() would have handed out the
+    // text and the end tag. Otherwise nothing is taken and false returned,
+    // and next() reads on as usual, finding every fault where it would have.
+    bool takeLeafContent(std::string_view& text);
+
 private:
     struct OpenElement {
         QName name;

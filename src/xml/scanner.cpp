@@ -288,7 +288,8 @@ bool Scanner::readAttribute() {
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(quote, attribute.value)) return false;
-    if (!window_.holds(attribute.value)) {
+    // A value that decoding changed was written to scratch_, and only such a value.
+    if (scratch_.size() != scratchBegin) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
     attributes_.push_back(attribute);
@@ -339,6 +340,12 @@ bool Scanner::closeElement(const QName& name) {
 }
 
 void Scanner::popElement() {
+    // Nearly every element declares no namespace.
+    if (bindings_.size() != open_.back().bindings) unbindNamespaces();
+    open_.pop_back();
+}
+
+void Scanner::unbindNamespaces() {
     const OpenElement& closed = open_.back();
     // Newest first, so that a prefix declared twice in one tag gets back
     // the binding from before the tag.
@@ -347,8 +354,7 @@ void Scanner::popElement() {
         innermostBinding(prefix) = bindings_.back().shadowed;
         bindings_.pop_back();
     }
-    if (boundUris_.size() != closed.uriBytes) boundUris_.resize(closed.uriBytes);
-    open_.pop_back();
+    boundUris_.resize(closed.uriBytes);
 }
 
 // ---- Namespaces ----

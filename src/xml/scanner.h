@@ -147,6 +147,7 @@ private:
     bool closesInnermost();
     bool closeElement(const QName& name);
     void popElement();
+    [[gnu::noinline]] void unbindNamespaces();
 
     // Record the first fault, found at p_, with its line; the texts that tell
     // of it are made only when it is shown.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "ascii.h"
@@ -121,6 +123,37 @@ std::string_view writtenName(const QName& name) {
     return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
 }
 
+// The mask of the first n bytes of a word, in memory order.
+constexpr std::array<std::uint64_t, 9> kLeadingBytes = [] {
+    std::array<std::uint64_t, 9> masks{};
+    for (std::size_t n = 0; n < masks.size(); ++n) {
+        std::array<unsigned char, 8> bytes{};
+        for (std::size_t i = 0; i < n; ++i) bytes[i] = 0xFF;
+        masks[n] = std::bit_cast<std::uint64_t>(bytes);
+    }
+    return masks;
+}();
+
+std::uint64_t loadWord(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether the length bytes at a and at b, a before b and both before end,
+// are the same. Names are a few bytes, shorter than memcmp's set-up: one
+// masked comparison of words when a word can be read at b.
+bool sameName(const char* a, const char* b, std::size_t length, const char* end) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if (length <= kWord && end - b >= static_cast<std::ptrdiff_t>(kWord)) {
+        return ((loadWord(a) ^ loadWord(b)) & kLeadingBytes[length]) == 0;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Scanner::Scanner(Source source, std::size_t firstWindow)
@@ -167,6 +200,30 @@ bool Scanner::takeLeafContent(std::string_view& text) {
     text = between(p_, plain.at);
     p_ = name + length + 1;
     popElement();
+    return true;
+}
+
+bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
+    if (failed_ || closePending_ || atEnd() || *p_ != '<') return false;
+    const char* const nameStart = p_ + 1;
+    const Passed nameEnd = findNameEnd(nameStart, window_.end());
+    if (nameEnd.at == nameStart || nameEnd.at == window_.end() || *nameEnd.at != '>' ||
+        (nameEnd.classes & (kColon | kNeedsCheck)) || !(classOf(*nameStart) & kNameStart)) {
+        return false;
+    }
+    const Passed plain = findTextStop(nameEnd.at + 1, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    // "</", the same name, and ">".
+    const std::size_t length = static_cast<std::size_t>(nameEnd.at - nameStart);
+    const char* const endName = plain.at + 2;
+    if (window_.end() - endName <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+        endName[length] != '>') {
+        return false;
+    }
+    if (!sameName(nameStart, endName, length, window_.end())) return false;
+    name = between(nameStart, nameEnd.at);
+    text = between(nameEnd.at + 1, plain.at);
+    p_ = endName + length + 1;
     return true;
 }
 

@@ -77,6 +77,14 @@ public:
     // and next() reads on as usual, finding every fault where it would have.
     bool takeLeafContent(std::string_view& text);
 
+    // The same for a whole element: when the next item is the start tag of
+    // such a leaf, without attributes and named by plain ASCII without a
+    // colon (<sat>7</sat>), the element is taken, name and text set, and
+    // true returned, as next() would have handed out its start tag, text and
+    // end tag (its namespace is not resolved). Otherwise nothing is taken
+    // and false returned.
+    bool takeLeaf(std::string_view& name, std::string_view& text);
+
 private:
     struct OpenElement {
         QName name;

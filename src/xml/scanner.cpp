@@ -333,6 +333,7 @@ bool Scanner::readStartTag(Item& item) {
 }
 
 bool Scanner::readAttribute() {
+    if (readPlainAttribute()) return true;
     Attribute attribute;
     if (!readSplitName(attribute.name, XmlFault::ExpectedAttributeName)) return false;
     skipSpace();
@@ -350,6 +351,25 @@ bool Scanner::readAttribute() {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
     attributes_.push_back(attribute);
+    return true;
+}
+
+// The common attribute, such as lat="47.7961911", at once: a name of plain
+// ASCII without a colon, "=" right after it, and a quoted value of plain
+// ASCII (no reference, carriage return or "<"), all in the window. Anything
+// else is left to readAttribute, which finds every fault where it would have.
+bool Scanner::readPlainAttribute() {
+    const Passed name = findNameEnd(p_, window_.end());
+    if (name.at == p_ || window_.end() - name.at < 2 || name.at[0] != '=' ||
+        (name.classes & (kColon | kNeedsCheck)) || !(classOf(*p_) & kNameStart)) {
+        return false;
+    }
+    const char quote = name.at[1];
+    if (quote != '"' && quote != '\'') return false;
+    const Passed value = findTextStop(name.at + 2, window_.end(), quote);
+    if (value.at == window_.end() || *value.at != quote || (value.classes & kNeedsCheck)) return false;
+    attributes_.push_back({{{}, between(p_, name.at)}, between(name.at + 2, value.at)});
+    p_ = value.at + 1;
     return true;
 }
 

@@ -117,6 +117,7 @@ private:
     [[gnu::noinline]] bool scanAgain(Item& item, const char* start);
     bool readStartTag(Item& item);
     bool readAttribute();
+    bool readPlainAttribute();
     bool readEndTag(Item& item);
     bool readProcessingInstruction(Item& item);
     bool readBang(Item& item);

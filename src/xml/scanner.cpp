@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -123,22 +122,15 @@ std::string_view writtenName(const QName& name) {
     return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
 }
 
-// The mask of the first n bytes of a word, in memory order.
-constexpr std::array<std::uint64_t, 9> kLeadingBytes = [] {
-    std::array<std::uint64_t, 9> masks{};
-    for (std::size_t n = 0; n < masks.size(); ++n) {
-        std::array<unsigned char, 8> bytes{};
-        for (std::size_t i = 0; i < n; ++i) bytes[i] = 0xFF;
-        masks[n] = std::bit_cast<std::uint64_t>(bytes);
-    }
-    return masks;
-}();
-
 std::uint64_t loadWord(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
     return word;
 }
+
+// The eight bytes from 8 - n on mask the first n bytes of a word, in memory
+// order on any machine.
+constexpr char kOnesThenZeros[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // Whether the length bytes at a and at b, a before b and both before end,
 // are the same. Names are a few bytes, shorter than memcmp's set-up: one
@@ -146,7 +138,7 @@ std::uint64_t loadWord(const char* p) {
 bool sameName(const char* a, const char* b, std::size_t length, const char* end) {
     constexpr std::size_t kWord = sizeof(std::uint64_t);
     if (length <= kWord && end - b >= static_cast<std::ptrdiff_t>(kWord)) {
-        return ((loadWord(a) ^ loadWord(b)) & kLeadingBytes[length]) == 0;
+        return ((loadWord(a) ^ loadWord(b)) & loadWord(kOnesThenZeros + kWord - length)) == 0;
     }
     for (std::size_t i = 0; i < length; ++i) {
         if (a[i] != b[i]) return false;

@@ -182,27 +182,29 @@ Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
 std::optional<double> plainDecimal(std::string_view text) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) at = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    // The whole part, then the fraction: one test a digit. The mantissa may
+    // wrap past 19 digits, but then it is refused below anyway.
     std::uint64_t mantissa = 0;
-    std::size_t digits = 0;
-    std::size_t fractionDigits = 0;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-            ++digits;
-            if (point) ++fractionDigits;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-        if (digits > 15) return std::nullopt;
+    const char* const whole = p;
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
     }
-    if (digits == 0) return std::nullopt;  // a sign or a point alone is the full path's to refuse
+    std::size_t digits = static_cast<std::size_t>(p - whole);
+    std::size_t fractionDigits = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+        fractionDigits = static_cast<std::size_t>(p - fraction);
+        digits += fractionDigits;
+    }
+    // A sign or a point alone, and anything else, is the full path's to judge.
+    if (p != end || digits == 0 || digits > 15) return std::nullopt;
     const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
     return negative ? -magnitude : magnitude;
 }

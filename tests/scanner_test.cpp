@@ -23,23 +23,38 @@ void appendName(std::string& out, const QName& name) {
 }
 
 // Every item in a compact form, then "|" and the error that ended the scan
-// (normally EOF).
-std::string scanItems(Scanner& scanner) {
+// (normally EOF). With takeLeaves, each item is offered to takeLeaf first and
+// the content of each element to takeLeafContent, and what they take is
+// written as next() would give it; namespaces are then left out, as takeLeaf
+// does not resolve them.
+std::string scanItems(Scanner& scanner, bool takeLeaves = false, bool showSpaces = true) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
+        if (std::string_view name, text; takeLeaves && scanner.takeLeaf(name, text)) {
+            out.append("<").append(name).append(">");
+            if (!text.empty()) out.append("[").append(text).append("]");
+            out.append("</").append(name).append(">");
+            continue;
+        }
         if (!scanner.next(item)) return out.append("|").append(describe(scanner.failure()));
         switch (item.kind) {
             case ItemKind::StartTag:
                 out.append("<");
                 appendName(out, item.name);
-                if (!item.space.empty()) out.append("{").append(item.space).append("}");
+                if (showSpaces && !item.space.empty()) out.append("{").append(item.space).append("}");
                 for (const Attribute& a : item.attributes) {
                     out.append(" ");
                     appendName(out, a.name);
                     out.append("=[").append(a.value).append("]");
                 }
                 out.append(">");
+                if (std::string_view text; takeLeaves && scanner.takeLeafContent(text)) {
+                    if (!text.empty()) out.append("[").append(text).append("]");
+                    out.append("</");
+                    appendName(out, item.name);
+                    out.append(">");
+                }
                 break;
             case ItemKind::EndTag:
                 out.append("</");
@@ -76,15 +91,21 @@ struct Windowing {
 constexpr Windowing kWindowings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {8, 3}, {64, 7}, {4096, 4096}};
 
 // scanItems of the input read whole, after checking that each windowing
-// gives the same.
+// gives the same, with leaves taken whole and without.
 std::string scanAll(std::string_view input) {
     WholeInput whole(input);
     const std::string expected = scanItems(whole.scanner);
+    WholeInput again(input);
+    const std::string withoutSpaces = scanItems(again.scanner, false, false);
     for (Windowing w : kWindowings) {
-        MemorySource pieces{input, w.step};
-        Scanner windowed(sourceOf(pieces), w.firstWindow);
-        EXPECT_EQ(scanItems(windowed), expected)
-            << "window " << w.firstWindow << ", reads of " << w.step << ", input: " << input;
+        for (bool takeLeaves : {false, true}) {
+            MemorySource pieces{input, w.step};
+            Scanner windowed(sourceOf(pieces), w.firstWindow);
+            EXPECT_EQ(scanItems(windowed, takeLeaves, !takeLeaves),
+                      takeLeaves ? withoutSpaces : expected)
+                << "window " << w.firstWindow << ", reads of " << w.step << ", leaves taken "
+                << takeLeaves << ", input: " << input;
+        }
     }
     return expected;
 }
@@ -145,6 +166,59 @@ TEST(ScannerItems, DeliversEveryKindOfItem) {
         {"<:x/><x:/>", "<:x></:x><x:></x:>|EOF"},
     };
     expectScans(cases);
+}
+
+// What is taken as a leaf in one step, from the start tag on (takeLeaf) or
+// from the content on (takeLeafContent). Every other scan in this file also
+// runs with leaves taken (scanAll), which shows that what is taken and what
+// is left give the items and faults next() alone gives.
+TEST(ScannerLeaves, TakePlainTextAndTheEndTagOnly) {
+    struct Leaf {
+        std::string input;
+        bool leaf;     // takeLeaf at the start
+        bool content;  // takeLeafContent after the start tag
+        std::string text;
+    };
+    const Leaf cases[] = {
+        {"<a>x y</a>", true, true, "x y"},
+        {"<a></a>", true, true, ""},
+        {"<abcdefgh>1.5</abcdefgh>", true, true, "1.5"},
+        {"<abcdefghijk>1</abcdefghijk>", true, true, "1"},
+        {"<a/>", false, true, ""},
+        {"<p:a>1</p:a>", false, true, "1"},
+        {"<a b='1'>x</a>", false, true, "x"},
+        {"<a >x</a>", false, true, "x"},
+        {"<\xC3\xA4>x</\xC3\xA4>", false, true, "x"},
+        {"<a>x&amp;y</a>", false, false, ""},
+        {"<a>x\r\ny</a>", false, false, ""},
+        {"<a>S\xC3\xBC</a>", false, false, ""},
+        {"<a>x]</a>", false, false, ""},
+        {"<a>x</a >", false, false, ""},
+        {"<a>x</ab>", false, false, ""},
+        {"<ab>x</a>", false, false, ""},
+        {"<abcdefgh>x</abcdefgX>", false, false, ""},
+        {"<abcdefghijk>x</abcdefghijK>", false, false, ""},
+        {"<a>x<b/></a>", false, false, ""},
+        {"<a>x", false, false, ""},
+    };
+    for (const Leaf& c : cases) {
+        // Inside an element, so that the window holds the input when takeLeaf looks.
+        const std::string inside = "<r>" + c.input;
+        WholeInput leaf(inside);
+        Item item;
+        ASSERT_TRUE(leaf.scanner.next(item)) << c.input;
+        std::string_view name = "unset";
+        std::string_view text = "unset";
+        EXPECT_EQ(leaf.scanner.takeLeaf(name, text), c.leaf) << c.input;
+        EXPECT_EQ(text, c.leaf ? c.text : "unset") << c.input;
+        EXPECT_EQ(name, c.leaf ? std::string_view(c.input).substr(1, c.input.find('>') - 1) : "unset");
+
+        WholeInput content(c.input);
+        ASSERT_TRUE(content.scanner.next(item)) << c.input;
+        text = "unset";
+        EXPECT_EQ(content.scanner.takeLeafContent(text), c.content) << c.input;
+        EXPECT_EQ(text, c.content ? c.text : "unset") << c.input;
+    }
 }
 
 TEST(ScannerTextDecoding, DecodesReferencesAndLineEnds) {

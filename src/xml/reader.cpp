@@ -79,9 +79,13 @@ void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField>
 // Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
 bool skipElement(Reader& r) {
+    std::string_view unused;
+    if (r.scanner.takeLeafContent(unused)) return true;
     for (std::size_t depth = 1; depth > 0;) {
+        // Most elements inside one that is skipped are leaves, taken whole.
+        if (r.scanner.takeLeaf(unused, unused)) continue;
         if (!r.scanner.next(r.item)) return false;
-        if (r.item.kind == ItemKind::StartTag) ++depth;
+        if (r.item.kind == ItemKind::StartTag && !r.scanner.takeLeafContent(unused)) ++depth;
         if (r.item.kind == ItemKind::EndTag) --depth;
     }
     return true;
@@ -90,6 +94,10 @@ bool skipElement(Reader& r) {
 // Reads a text element: its direct character data joined, CDATA sections
 // included, child elements skipped with their text.
 bool readTextElement(Reader& r, std::string_view& field) {
+    if (std::string_view text; r.scanner.takeLeafContent(text)) {
+        field = text.empty() ? std::string_view() : r.store.keep(text);
+        return true;
+    }
     r.text.clear();
     for (;;) {
         if (!r.scanner.next(r.item)) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "ascii.h"
@@ -121,29 +122,37 @@ std::string_view writtenName(const QName& name) {
     return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
 }
 
+std::uint64_t loadWord(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// The eight bytes from 8 - n on mask the first n bytes of a word, in memory
+// order on any machine.
+constexpr char kOnesThenZeros[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// Whether the length bytes at a and at b, a before b and both before end,
+// are the same. Names are a few bytes, shorter than memcmp's set-up: one
+// masked comparison of words when a word can be read at b.
+bool sameName(const char* a, const char* b, std::size_t length, const char* end) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if (length <= kWord && end - b >= static_cast<std::ptrdiff_t>(kWord)) {
+        return ((loadWord(a) ^ loadWord(b)) & loadWord(kOnesThenZeros + kWord - length)) == 0;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Scanner::Scanner(Source source, std::size_t firstWindow)
     : window_(source, firstWindow), p_(window_.begin()) {}
 
-namespace {
-
-// Field by field: assigning a fresh Item compiles to a block fill whose
-// start-up cost is felt at one call per item.
-void clearItem(Item& item) {
-    item.kind = ItemKind::CharData;
-    item.name = {};
-    item.space = {};
-    item.attributes = {};
-    item.target = {};
-    item.text = {};
-}
-
-}  // namespace
-
 bool Scanner::next(Item& item) {
     if (failed_) return false;
-    clearItem(item);
     if (closePending_) {
         // The end tag of an element written as <name/>.
         closePending_ = false;
@@ -158,6 +167,58 @@ bool Scanner::next(Item& item) {
     return starved_ && scanAgain(item, start);
 }
 
+bool Scanner::takeLeafContent(std::string_view& text) {
+    if (failed_ || open_.empty()) return false;
+    if (closePending_) {
+        closePending_ = false;
+        popElement();
+        text = {};
+        return true;
+    }
+    const Passed plain = findTextStop(p_, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    // "</", the name as its start tag wrote it, and ">"; whatever else is there
+    // is next()'s to read.
+    const std::string_view written = writtenName(open_.back().name);
+    const std::size_t length = written.size();
+    const char* name = plain.at + 2;
+    if (window_.end() - name <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+        name[length] != '>') {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (name[i] != written[i]) return false;
+    }
+    text = between(p_, plain.at);
+    p_ = name + length + 1;
+    popElement();
+    return true;
+}
+
+bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
+    if (failed_ || closePending_ || atEnd() || *p_ != '<') return false;
+    const char* const nameStart = p_ + 1;
+    const Passed nameEnd = findNameEnd(nameStart, window_.end());
+    if (nameEnd.at == nameStart || nameEnd.at == window_.end() || *nameEnd.at != '>' ||
+        (nameEnd.classes & (kColon | kNeedsCheck)) || !(classOf(*nameStart) & kNameStart)) {
+        return false;
+    }
+    const Passed plain = findTextStop(nameEnd.at + 1, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    // "</", the same name, and ">".
+    const std::size_t length = static_cast<std::size_t>(nameEnd.at - nameStart);
+    const char* const endName = plain.at + 2;
+    if (window_.end() - endName <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+        endName[length] != '>') {
+        return false;
+    }
+    if (!sameName(nameStart, endName, length, window_.end())) return false;
+    name = between(nameStart, nameEnd.at);
+    text = between(nameEnd.at + 1, plain.at);
+    p_ = endName + length + 1;
+    return true;
+}
+
 // The item from start on runs past the window: read on, then scan it again
 // whole. Apart from next, so that the common path stays short.
 bool Scanner::scanAgain(Item& item, const char* start) {
@@ -166,7 +227,6 @@ bool Scanner::scanAgain(Item& item, const char* start) {
         holdNamesOutsideWindow();
         if (Status filled = window_.refill(start); !filled) return failSource(std::move(filled.error()));
         p_ = window_.begin();
-        clearItem(item);
         scratch_.clear();
         start = p_;
         if (scanItem(item)) return true;
@@ -265,6 +325,7 @@ bool Scanner::readStartTag(Item& item) {
 }
 
 bool Scanner::readAttribute() {
+    if (readPlainAttribute()) return true;
     Attribute attribute;
     if (!readSplitName(attribute.name, XmlFault::ExpectedAttributeName)) return false;
     skipSpace();
@@ -277,10 +338,30 @@ bool Scanner::readAttribute() {
 
     const std::size_t scratchBegin = scratch_.size();
     if (!readText(quote, attribute.value)) return false;
-    if (!window_.holds(attribute.value)) {
+    // A value that decoding changed was written to scratch_, and only such a value.
+    if (scratch_.size() != scratchBegin) {
         scratchValues_.push_back({attributes_.size(), scratchBegin, attribute.value.size()});
     }
     attributes_.push_back(attribute);
+    return true;
+}
+
+// The common attribute, such as lat="47.7961911", at once: a name of plain
+// ASCII without a colon, "=" right after it, and a quoted value of plain
+// ASCII (no reference, carriage return or "<"), all in the window. Anything
+// else is left to readAttribute, which finds every fault where it would have.
+bool Scanner::readPlainAttribute() {
+    const Passed name = findNameEnd(p_, window_.end());
+    if (name.at == p_ || window_.end() - name.at < 2 || name.at[0] != '=' ||
+        (name.classes & (kColon | kNeedsCheck)) || !(classOf(*p_) & kNameStart)) {
+        return false;
+    }
+    const char quote = name.at[1];
+    if (quote != '"' && quote != '\'') return false;
+    const Passed value = findTextStop(name.at + 2, window_.end(), quote);
+    if (value.at == window_.end() || *value.at != quote || (value.classes & kNeedsCheck)) return false;
+    attributes_.push_back({{{}, between(p_, name.at)}, between(name.at + 2, value.at)});
+    p_ = value.at + 1;
     return true;
 }
 
@@ -305,9 +386,10 @@ bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
     const std::string_view written = writtenName(open_.back().name);
     const std::size_t length = written.size();
-    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>' ||
-        std::memcmp(p_, written.data(), length) != 0) {
-        return false;
+    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>') return false;
+    // A loop rather than memcmp: names are a few bytes, shorter than a call's set-up.
+    for (std::size_t i = 0; i < length; ++i) {
+        if (p_[i] != written[i]) return false;
     }
     p_ += length + 1;
     return true;
@@ -327,6 +409,12 @@ bool Scanner::closeElement(const QName& name) {
 }
 
 void Scanner::popElement() {
+    // Nearly every element declares no namespace.
+    if (bindings_.size() != open_.back().bindings) unbindNamespaces();
+    open_.pop_back();
+}
+
+void Scanner::unbindNamespaces() {
     const OpenElement& closed = open_.back();
     // Newest first, so that a prefix declared twice in one tag gets back
     // the binding from before the tag.
@@ -335,8 +423,7 @@ void Scanner::popElement() {
         innermostBinding(prefix) = bindings_.back().shadowed;
         bindings_.pop_back();
     }
-    if (boundUris_.size() != closed.uriBytes) boundUris_.resize(closed.uriBytes);
-    open_.pop_back();
+    boundUris_.resize(closed.uriBytes);
 }
 
 // ---- Namespaces ----

@@ -39,7 +39,9 @@ struct Attribute {
 };
 
 // Texts are views into the input's window, or into the scanner where decoding changed
-// them; either way they are valid only until the scanner's next request.
+// them; either way they are valid only until the scanner's next request. Only
+// the fields of the item's kind are set; the others keep what an earlier item
+// left, as clearing them all cost a twentieth of the scan.
 struct Item {
     ItemKind kind = ItemKind::CharData;
     QName name;                             // start and end tags
@@ -61,10 +63,27 @@ public:
     // Fills item with the next item, or returns false and leaves the first
     // fault in failure(); once a fault has occurred, every request fails with
     // that same fault. The end of the input is a fault too (EndOfInput). One
-    // Item can serve every request: all its fields are set. A plain bool,
+    // Item can serve every request: the fields of its kind are set. A plain bool,
     // since an item is cheap and a failure record per item is not.
     bool next(Item& item);
     const XmlFailure& failure() const { return failure_; }
+
+    // The common leaf, such as <time>2024-09-01T05:50:00Z</time>, in one
+    // step: when the rest of the innermost open element is plain text (ASCII
+    // without references, carriage returns or "]", or nothing) followed at
+    // once by the element's end tag, in the window, both are taken, text is
+    // set to the text and true returned, as next() would have handed out the
+    // text and the end tag. Otherwise nothing is taken and false returned,
+    // and next() reads on as usual, finding every fault where it would have.
+    bool takeLeafContent(std::string_view& text);
+
+    // The same for a whole element: when the next item is the start tag of
+    // such a leaf, without attributes and named by plain ASCII without a
+    // colon (<sat>7</sat>), the element is taken, name and text set, and
+    // true returned, as next() would have handed out its start tag, text and
+    // end tag (its namespace is not resolved). Otherwise nothing is taken
+    // and false returned.
+    bool takeLeaf(std::string_view& name, std::string_view& text);
 
 private:
     struct OpenElement {
@@ -98,6 +117,7 @@ private:
     [[gnu::noinline]] bool scanAgain(Item& item, const char* start);
     bool readStartTag(Item& item);
     bool readAttribute();
+    bool readPlainAttribute();
     bool readEndTag(Item& item);
     bool readProcessingInstruction(Item& item);
     bool readBang(Item& item);
@@ -136,6 +156,7 @@ private:
     bool closesInnermost();
     bool closeElement(const QName& name);
     void popElement();
+    [[gnu::noinline]] void unbindNamespaces();
 
     // Record the first fault, found at p_, with its line; the texts that tell
     // of it are made only when it is shown.

@@ -381,11 +381,28 @@ char* copyRecord(char* to, const Pieces& pieces,
     return copy(to, pieces.piece(sizeof...(kText)));
 }
 
+// The texts found unchanged in the record before, place by place. A
+// waypoint's type and display modes, and its times within one second, are
+// one text shared by many records: the same view needs no second look.
+template <class Layout>
+struct KnownUnchanged {
+    std::array<std::string_view, kPieces<Layout>.kTextCount> texts{};
+
+    bool isUnchangedAt(std::size_t place, std::string_view text) {
+        std::string_view& known = texts[place];
+        if (text.data() == known.data() && text.size() == known.size()) return true;
+        if (!isUnchanged(text)) return false;
+        known = text;
+        return true;
+    }
+};
+
 // Writes a record of the layout from its pieces: when its texts need no
 // change and it fits the output's buffer, all of it in one reservation;
 // otherwise piece by piece, its texts escaped.
 template <class Layout>
-void writeRecord(XmlWriter<Output>& xml, const typename Layout::Record& record) {
+void writeRecord(XmlWriter<Output>& xml, const typename Layout::Record& record,
+                 KnownUnchanged<Layout>& known) {
     static constexpr auto& pieces = kPieces<Layout>;
     constexpr std::size_t kTexts = pieces.kTextCount;
     static_assert(pieces.depthAfter == Layout::kDepth, "a record closes every element it opens");
@@ -397,9 +414,9 @@ void writeRecord(XmlWriter<Output>& xml, const typename Layout::Record& record) 
 
     std::size_t size = pieces.bytes.size();
     bool unchanged = true;
-    for (std::string_view text : list.texts) {
-        size += text.size();
-        unchanged = unchanged && isUnchanged(text);
+    for (std::size_t i = 0; i < kTexts; ++i) {
+        size += list.texts[i].size();
+        unchanged = unchanged && known.isUnchangedAt(i, list.texts[i]);
     }
     if (unchanged && size <= kWriterBufferSize) {
         xml.out.commit(
@@ -504,7 +521,8 @@ struct TrkptLayout {
 
 void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg) {
     xml.startTag("trkseg");
-    for (const Trkpt& trkpt : trkseg.Trkpt) writeRecord<TrkptLayout>(xml, trkpt);
+    KnownUnchanged<TrkptLayout> known;
+    for (const Trkpt& trkpt : trkseg.Trkpt) writeRecord(xml, trkpt, known);
     xml.endTag("trkseg");
 }
 
@@ -528,7 +546,8 @@ void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx) {
     xml.attribute("schemaLocation", gpx.SchemaLocation);
     xml.closeStartTag();
     writeMetadata(xml, gpx.Metadata);
-    for (const Wpt& wpt : gpx.Wpt) writeRecord<WptLayout>(xml, wpt);
+    KnownUnchanged<WptLayout> known;
+    for (const Wpt& wpt : gpx.Wpt) writeRecord(xml, wpt, known);
     writeTrk(xml, gpx.Trk);
     xml.endTag("gpx");
 }

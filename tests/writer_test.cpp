@@ -169,6 +169,89 @@ TEST(WriterDocument, WritesATextLongerThanItsBufferInPlace) {
     EXPECT_TRUE(outputFile(gpx) == expected);
 }
 
+// A waypoint or a track point whose start or end meets the end of the
+// writer's buffer, or is one byte off it, with a text that goes out as it
+// stands, one in UTF-8 and one escaped.
+TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
+    struct Record {
+        const char* name;
+        std::string_view start;  // the record's first bytes in typical.gpx
+        std::string_view after;  // the bytes that follow it
+        std::string_view sampleText;
+        void (*setText)(Gpx&, std::string_view);
+    };
+    const Record records[] = {
+        {"waypoint", "\n    <wpt ", "\n    <trk>", "Hochsitz am Bach",
+         [](Gpx& gpx, std::string_view text) { gpx.Wpt[0].Name = text; }},
+        {"track point", "\n            <trkpt ", "\n        </trkseg>", "47.2",
+         [](Gpx& gpx, std::string_view text) {
+             gpx.Trk.Trkseg.Trkpt = {{text, "8.6"}};
+         }},
+    };
+    struct Text {
+        std::string_view text;
+        std::string_view written;
+    };
+    const Text texts[] = {
+        {"47.7961911", "47.7961911"},
+        {"J\xC3\xA4gerstand", "J\xC3\xA4gerstand"},
+        {"Tom & Jerry", "Tom &amp; Jerry"},
+    };
+    constexpr std::string_view kPadded = "Garmin International";  // the link's text, before both
+    for (const Record& record : records) {
+        for (const Text& text : texts) {
+            std::string unpadded = golden("typical.gpx");
+            unpadded.replace(unpadded.find(record.sampleText), record.sampleText.size(), text.written);
+            const std::size_t start = unpadded.find(record.start);
+            const std::size_t size = unpadded.find(record.after, start) - start;
+            const std::size_t paddedAt = unpadded.find(kPadded);
+            ASSERT_LT(paddedAt, start);
+            // How far ahead of the buffer's end the record starts.
+            for (std::size_t ahead : {std::size_t{1}, size - 1, size, size + 1}) {
+                SCOPED_TRACE(std::string(record.name) + " " + std::string(text.text) + ", " +
+                             std::to_string(ahead) + " bytes before the end");
+                const std::string padding(kWriterBufferSize - ahead - (start - kPadded.size()), 'x');
+                std::string expected = unpadded;
+                expected.replace(paddedAt, kPadded.size(), padding);
+
+                Gpx gpx;
+                fillSample(gpx);
+                gpx.Metadata.Link.Text = padding;
+                record.setText(gpx, text.text);
+                std::vector<std::string> pieces;
+                writeDocument(
+                    gpx, Sink{&pieces, [](void* target, std::string_view bytes) {
+                                  static_cast<std::vector<std::string>*>(target)->emplace_back(bytes);
+                                  return true;
+                              }});
+                std::string written;
+                for (const std::string& piece : pieces) {
+                    EXPECT_LE(piece.size(), kWriterBufferSize);
+                    written += piece;
+                }
+                EXPECT_TRUE(written == expected);
+            }
+        }
+    }
+}
+
+// Waypoints whose names start at the same byte: the shorter name needs no
+// escape, the longer one does.
+TEST(WriterDocument, EscapesATextThatStartsWhereAPlainOneDid) {
+    const std::string_view names = "Hut & Hof";
+    Gpx gpx;
+    fillSample(gpx);
+    gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", names, "Square Blue"));
+    gpx.Wpt[0].Name = names.substr(0, 3);
+    gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
+    gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
+    std::string expected = golden("several.gpx");
+    expected.replace(expected.find("Hochsitz am Bach"), std::string_view("Hochsitz am Bach").size(),
+                     "Hut");
+    expected.replace(expected.find("Salzlecke"), std::string_view("Salzlecke").size(), "Hut &amp; Hof");
+    EXPECT_EQ(outputFile(gpx), expected);
+}
+
 TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     Gpx gpx;
     fillSample(gpx);

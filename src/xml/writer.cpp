@@ -3,10 +3,12 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "garmin.h"
 #include "utf8.h"
@@ -20,28 +22,39 @@ namespace {
 // reused, so nothing holds the whole output and the sink gets a few large
 // pieces instead of millions of small ones.
 
-constexpr std::size_t kOutputBufferSize = std::size_t{1} << 20;
-
 class Output {
 public:
-    explicit Output(Sink sink) : sink_(sink), buffer_(new char[kOutputBufferSize]) {}
+    explicit Output(Sink sink) : sink_(sink), buffer_(new char[kWriterBufferSize]) {}
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     void put(std::string_view bytes) {
-        if (bytes.size() <= kOutputBufferSize - used_) {
+        if (bytes.size() <= kWriterBufferSize - used_) {
             if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
             used_ += bytes.size();
             return;
         }
         flush();
-        if (bytes.size() >= kOutputBufferSize) {
+        if (bytes.size() >= kWriterBufferSize) {
             deliver(bytes);
         } else {
             std::memcpy(buffer_.get(), bytes.data(), bytes.size());
             used_ = bytes.size();
         }
     }
+
+    // Room for size more bytes, flushing the buffer first when it has less;
+    // size is at most the buffer's. The bytes written there count once
+    // commit is given their end.
+    char* room(std::size_t size) {
+        assert(size <= kWriterBufferSize);
+        if (size > kWriterBufferSize - used_) flush();
+        return buffer_.get() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+    // Puts text as element text and attribute values are written: escaped.
+    void text(std::string_view text);
 
     void flush() {
         deliver({buffer_.get(), used_});
@@ -101,8 +114,9 @@ struct Character {
     std::string_view replacement;
 };
 
-// For a byte that is not plain.
-Character characterAt(const unsigned char* p, const unsigned char* end) {
+// For a byte that is not plain. Inline, so that the loops over every byte
+// keep it in their bodies.
+inline Character characterAt(const unsigned char* p, const unsigned char* end) {
     if (*p < 0x80) return {1, asciiReplacement(*p)};
     std::size_t length = decodeUtf8(p, end).length;
     if (length == 0) return {1, kReplacementCharacter};
@@ -111,29 +125,67 @@ Character characterAt(const unsigned char* p, const unsigned char* end) {
     return {length, notXml ? kReplacementCharacter : std::string_view{}};
 }
 
-// Puts text escaped; every stretch that needs no change goes out in one piece.
-void putEscaped(Output& sink, std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    const auto* unchanged = p;  // start of the bytes written as they stand
+bool plainQuad(const unsigned char* p) {
+    return kPlain[p[0]] & kPlain[p[1]] & kPlain[p[2]] & kPlain[p[3]];
+}
+
+// The first character at or after p that is not written as it stands; at
+// is end when there is none.
+struct Change {
+    const unsigned char* at;
+    Character character;
+};
+
+inline Change firstChange(const unsigned char* p, const unsigned char* end) {
     while (p != end) {
         // Four plain bytes a step while they last: coordinates and names are all plain.
-        while (end - p >= 4 && (kPlain[p[0]] & kPlain[p[1]] & kPlain[p[2]] & kPlain[p[3]])) p += 4;
+        while (end - p >= 4 && plainQuad(p)) p += 4;
         if (p == end) break;
         if (kPlain[*p]) {
             ++p;
             continue;
         }
         Character character = characterAt(p, end);
-        if (!character.replacement.empty()) {
-            sink.put({reinterpret_cast<const char*>(unchanged), std::size_t(p - unchanged)});
-            sink.put(character.replacement);
-            unchanged = p + character.length;
-        }
+        if (!character.replacement.empty()) return {p, character};
         p += character.length;
     }
-    sink.put({reinterpret_cast<const char*>(unchanged), std::size_t(end - unchanged)});
+    return {end, {}};
 }
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+// Whether text is written exactly as it stands. Plain ASCII, as coordinates
+// and most names are, is settled four bytes a step, the last four bytes
+// looked at whole even where they overlap the four before.
+bool isUnchanged(std::string_view text) {
+    const unsigned char* p = bytesOf(text);
+    const std::size_t size = text.size();
+    bool plain = true;
+    if (size >= 4) {
+        for (std::size_t i = 0; i + 4 < size && plain; i += 4) plain = plainQuad(p + i);
+        plain = plain && plainQuad(p + size - 4);
+    } else {
+        for (std::size_t i = 0; i < size; ++i) plain = plain && kPlain[p[i]];
+    }
+    return plain || firstChange(p, p + size).at == p + size;
+}
+
+// Puts text escaped; every stretch that needs no change goes out in one piece.
+void putEscaped(Output& sink, std::string_view text) {
+    const unsigned char* p = bytesOf(text);
+    const unsigned char* end = p + text.size();
+    while (true) {
+        Change change = firstChange(p, end);
+        sink.put({reinterpret_cast<const char*>(p), std::size_t(change.at - p)});
+        if (change.at == end) return;
+        sink.put(change.character.replacement);
+        p = change.at + change.character.length;
+    }
+}
+
+void Output::text(std::string_view text) { putEscaped(*this, text); }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -146,7 +198,7 @@ constexpr int kDeepest = 8;  // the record nests four levels deep
 constexpr std::string_view kLineStarts = "\n                                ";
 static_assert(kLineStarts.size() == 1 + kIndentUnit * kDeepest);
 
-std::string_view lineStart(bool lineFeed, int depth) {
+constexpr std::string_view lineStart(bool lineFeed, int depth) {
     assert(depth >= 0 && depth <= kDeepest);
     std::size_t indent = kIndentUnit * static_cast<std::size_t>(depth);
     return lineFeed ? kLineStarts.substr(0, 1 + indent) : kLineStarts.substr(1, indent);
@@ -159,83 +211,247 @@ struct Attribute {
 
 // Writes tags and texts one after the other, deciding line breaks without
 // look-ahead: an end tag stays on the line of its start tag exactly when no
-// start tag came between them.
+// start tag came between them. Out takes the markup (put) and the texts
+// (text), which it escapes: the output, or, for a record of fixed layout,
+// the makers of its pieces below.
+template <class Out>
 struct XmlWriter {
-    Output& sink;
+    Out& out;
     int depth = 0;
     bool tagWritten = false;  // every tag after the first starts a new line
     bool fresh = false;       // the element opened last has no child element yet
 
-    void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
+    constexpr void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
         openStartTag(name);
         for (const Attribute& a : attributes) attribute(a.name, a.value);
         closeStartTag();
     }
 
     // A start tag in pieces, for attributes that come from a table.
-    void openStartTag(std::string_view name) {
-        sink.put(lineStart(tagWritten, depth));
+    constexpr void openStartTag(std::string_view name) {
+        out.put(lineStart(tagWritten, depth));
         tagWritten = true;
-        sink.put("<");
-        sink.put(name);
+        out.put("<");
+        out.put(name);
     }
 
     // nameStart and name make the attribute's name together.
-    void attribute(std::string_view name, std::string_view value, std::string_view nameStart = {}) {
-        sink.put(" ");
-        sink.put(nameStart);
-        sink.put(name);
-        sink.put("=\"");
-        putEscaped(sink, value);
-        sink.put("\"");
+    constexpr void attribute(std::string_view name, std::string_view value,
+                             std::string_view nameStart = {}) {
+        out.put(" ");
+        out.put(nameStart);
+        out.put(name);
+        out.put("=\"");
+        out.text(value);
+        out.put("\"");
     }
 
-    void closeStartTag() {
-        sink.put(">");
+    constexpr void closeStartTag() {
+        out.put(">");
         ++depth;
         fresh = true;
     }
 
-    void text(std::string_view text) { putEscaped(sink, text); }
+    constexpr void text(std::string_view text) { out.text(text); }
 
-    void endTag(std::string_view name) {
+    constexpr void endTag(std::string_view name) {
         --depth;
         if (fresh) {
             fresh = false;
         } else {
-            sink.put(lineStart(true, depth));
+            out.put(lineStart(true, depth));
         }
-        sink.put("</");
-        sink.put(name);
-        sink.put(">");
+        out.put("</");
+        out.put(name);
+        out.put(">");
     }
 
     // A child element holding text: one line.
-    void element(std::string_view name, std::string_view text) {
+    constexpr void element(std::string_view name, std::string_view text) {
         startTag(name);
         this->text(text);
         endTag(name);
     }
 };
 
-// One function per record of the document, each writing the record's fields
-// in field order.
+// ---------------------------------------------------------------------------
+// Records of fixed layout: the markup of a waypoint or a track point is the
+// same each time, so it is written by the rules above once, at compile time,
+// cut where its texts go. Each record is then its pieces and texts in turn,
+// in one reservation of the output when no text needs a change.
+//
+// A layout names its record, the depth the record is written at, and a
+// function writing the record through any XmlWriter.
+
+// What a record's markup takes: its bytes and the texts between them.
+struct PieceCount {
+    std::size_t bytes = 0;
+    std::size_t texts = 0;
+    constexpr void put(std::string_view markup) { bytes += markup.size(); }
+    constexpr void text(std::string_view) { ++texts; }
+};
+
+// A record's markup, cut where each text goes: piece i comes before text i,
+// and the last piece after the last text.
+template <std::size_t kBytes, std::size_t kTexts>
+struct RecordPieces {
+    static constexpr std::size_t kTextCount = kTexts;
+    std::array<char, kBytes> bytes{};
+    std::array<std::size_t, kTexts + 2> ends{};  // piece i is [ends[i], ends[i + 1])
+    // The writer's state once the record is written.
+    int depthAfter = 0;
+    bool freshAfter = false;
+
+    constexpr std::string_view piece(std::size_t i) const {
+        return {bytes.data() + ends[i], ends[i + 1] - ends[i]};
+    }
+};
+
+template <std::size_t kBytes, std::size_t kTexts>
+struct PieceRecorder {
+    RecordPieces<kBytes, kTexts>& pieces;
+    std::size_t bytes = 0;
+    std::size_t texts = 0;
+    constexpr void put(std::string_view markup) {
+        for (char c : markup) pieces.bytes[bytes++] = c;
+    }
+    constexpr void text(std::string_view) { pieces.ends[++texts] = bytes; }
+};
+
+// The writer as it stands where a record of the layout starts: below its
+// parent, after the document's first line.
+template <class Layout, class Out>
+constexpr XmlWriter<Out> writerAtRecord(Out& out) {
+    return {out, Layout::kDepth, true, false};
+}
+
+template <class Layout>
+constexpr auto makePieces() {
+    constexpr PieceCount count = [] {
+        PieceCount counting;
+        XmlWriter<PieceCount> xml = writerAtRecord<Layout>(counting);
+        Layout::write(xml, typename Layout::Record{});
+        return counting;
+    }();
+    RecordPieces<count.bytes, count.texts> pieces;
+    PieceRecorder<count.bytes, count.texts> recorder{pieces};
+    XmlWriter<PieceRecorder<count.bytes, count.texts>> xml = writerAtRecord<Layout>(recorder);
+    Layout::write(xml, typename Layout::Record{});
+    pieces.ends[count.texts + 1] = recorder.bytes;
+    pieces.depthAfter = xml.depth;
+    pieces.freshAfter = xml.fresh;
+    return pieces;
+}
+
+template <class Layout>
+inline constexpr auto kPieces = makePieces<Layout>();
+
+// A record's texts in the order they are written; the markup is left out.
+template <std::size_t kTexts>
+struct TextList {
+    std::array<std::string_view, kTexts> texts{};
+    std::size_t count = 0;
+    constexpr void put(std::string_view) {}
+    constexpr void text(std::string_view text) { texts[count++] = text; }
+};
+
+// Copies bytes into reserved room: 8 to 16 of them, as a coordinate has, in
+// two overlapping 8-byte moves rather than a call.
+char* copy(char* to, std::string_view bytes) {
+    const std::size_t size = bytes.size();
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, bytes.data(), 8);
+        std::memcpy(&tail, bytes.data() + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size != 0) {
+        std::memcpy(to, bytes.data(), size);
+    }
+    return to + size;
+}
+
+// Copies a record's pieces and texts, in turn, into reserved room.
+template <class Pieces, std::size_t... kText>
+char* copyRecord(char* to, const Pieces& pieces,
+                 const std::array<std::string_view, sizeof...(kText)>& texts,
+                 std::index_sequence<kText...>) {
+    ((to = copy(copy(to, pieces.piece(kText)), texts[kText])), ...);
+    return copy(to, pieces.piece(sizeof...(kText)));
+}
+
+// The texts found unchanged in the record before, place by place. A
+// waypoint's type and display modes, and its times within one second, are
+// one text shared by many records: the same view needs no second look.
+template <class Layout>
+struct KnownUnchanged {
+    std::array<std::string_view, kPieces<Layout>.kTextCount> texts{};
+
+    bool isUnchangedAt(std::size_t place, std::string_view text) {
+        std::string_view& known = texts[place];
+        if (text.data() == known.data() && text.size() == known.size()) return true;
+        if (!isUnchanged(text)) return false;
+        known = text;
+        return true;
+    }
+};
+
+// Writes a record of the layout from its pieces: when its texts need no
+// change and it fits the output's buffer, all of it in one reservation;
+// otherwise piece by piece, its texts escaped.
+template <class Layout>
+void writeRecord(XmlWriter<Output>& xml, const typename Layout::Record& record,
+                 KnownUnchanged<Layout>& known) {
+    static constexpr auto& pieces = kPieces<Layout>;
+    constexpr std::size_t kTexts = pieces.kTextCount;
+    static_assert(pieces.depthAfter == Layout::kDepth, "a record closes every element it opens");
+    assert(xml.depth == Layout::kDepth && xml.tagWritten);
+
+    TextList<kTexts> list;
+    XmlWriter<TextList<kTexts>> listing = writerAtRecord<Layout>(list);
+    Layout::write(listing, record);
+
+    std::size_t size = pieces.bytes.size();
+    bool unchanged = true;
+    for (std::size_t i = 0; i < kTexts; ++i) {
+        size += list.texts[i].size();
+        unchanged = unchanged && known.isUnchangedAt(i, list.texts[i]);
+    }
+    if (unchanged && size <= kWriterBufferSize) {
+        xml.out.commit(
+            copyRecord(xml.out.room(size), pieces, list.texts, std::make_index_sequence<kTexts>{}));
+    } else {
+        for (std::size_t i = 0; i < kTexts; ++i) {
+            xml.out.put(pieces.piece(i));
+            xml.out.text(list.texts[i]);
+        }
+        xml.out.put(pieces.piece(kTexts));
+    }
+    xml.fresh = pieces.freshAfter;
+}
+
+// ---------------------------------------------------------------------------
+// Records: one function per record of the document, each writing the
+// record's fields in field order.
 
 // A record whose only field is one text element, such as gpxx:TrackExtension.
-void writeWrapper(XmlWriter& xml, std::string_view name, std::string_view child, std::string_view text) {
+template <class Xml>
+constexpr void writeWrapper(Xml& xml, std::string_view name, std::string_view child,
+                            std::string_view text) {
     xml.startTag(name);
     xml.element(child, text);
     xml.endTag(name);
 }
 
-void writeLink(XmlWriter& xml, const Link& link) {
+void writeLink(XmlWriter<Output>& xml, const Link& link) {
     xml.startTag("link", {{"href", link.Href}});
     xml.text(link.Chardata);
     xml.element("text", link.Text);
     xml.endTag("link");
 }
 
-void writeBounds(XmlWriter& xml, const Bounds& bounds) {
+void writeBounds(XmlWriter<Output>& xml, const Bounds& bounds) {
     xml.startTag("bounds", {
                                {"maxlat", bounds.Maxlat},
                                {"maxlon", bounds.Maxlon},
@@ -245,7 +461,7 @@ void writeBounds(XmlWriter& xml, const Bounds& bounds) {
     xml.endTag("bounds");
 }
 
-void writeMetadata(XmlWriter& xml, const Metadata& metadata) {
+void writeMetadata(XmlWriter<Output>& xml, const Metadata& metadata) {
     xml.startTag("metadata");
     writeLink(xml, metadata.Link);
     xml.element("time", metadata.Time);
@@ -253,7 +469,8 @@ void writeMetadata(XmlWriter& xml, const Metadata& metadata) {
     xml.endTag("metadata");
 }
 
-void writeWptExtensions(XmlWriter& xml, const WptExtensions& extensions) {
+template <class Xml>
+constexpr void writeWptExtensions(Xml& xml, const WptExtensions& extensions) {
     xml.startTag("extensions");
     writeWrapper(xml, "gpxx:WaypointExtension", "gpxx:DisplayMode",
                  extensions.WaypointExtension.DisplayMode);
@@ -264,37 +481,52 @@ void writeWptExtensions(XmlWriter& xml, const WptExtensions& extensions) {
     xml.endTag("extensions");
 }
 
-void writeWpt(XmlWriter& xml, const Wpt& wpt) {
-    xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
-    xml.element("time", wpt.Time);
-    xml.element("name", wpt.Name);
-    xml.element("cmt", wpt.Cmt);
-    xml.element("desc", wpt.Desc);
-    xml.element("sym", wpt.Sym);
-    xml.element("type", wpt.Type);
-    writeWptExtensions(xml, wpt.Extensions);
-    xml.endTag("wpt");
-}
+// A waypoint: a child of the root.
+struct WptLayout {
+    using Record = Wpt;
+    static constexpr int kDepth = 1;
 
-void writeTrkExtensions(XmlWriter& xml, const TrkExtensions& extensions) {
+    template <class Xml>
+    static constexpr void write(Xml& xml, const Wpt& wpt) {
+        xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
+        xml.element("time", wpt.Time);
+        xml.element("name", wpt.Name);
+        xml.element("cmt", wpt.Cmt);
+        xml.element("desc", wpt.Desc);
+        xml.element("sym", wpt.Sym);
+        xml.element("type", wpt.Type);
+        writeWptExtensions(xml, wpt.Extensions);
+        xml.endTag("wpt");
+    }
+};
+
+void writeTrkExtensions(XmlWriter<Output>& xml, const TrkExtensions& extensions) {
     xml.startTag("extensions");
     writeWrapper(xml, "gpxx:TrackExtension", "gpxx:DisplayColor",
                  extensions.TrackExtension.DisplayColor);
     xml.endTag("extensions");
 }
 
-void writeTrkpt(XmlWriter& xml, const Trkpt& trkpt) {
-    xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
-    xml.endTag("trkpt");
-}
+// A track point: a child of trkseg in trk.
+struct TrkptLayout {
+    using Record = Trkpt;
+    static constexpr int kDepth = 3;
 
-void writeTrkseg(XmlWriter& xml, const Trkseg& trkseg) {
+    template <class Xml>
+    static constexpr void write(Xml& xml, const Trkpt& trkpt) {
+        xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
+        xml.endTag("trkpt");
+    }
+};
+
+void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg) {
     xml.startTag("trkseg");
-    for (const Trkpt& trkpt : trkseg.Trkpt) writeTrkpt(xml, trkpt);
+    KnownUnchanged<TrkptLayout> known;
+    for (const Trkpt& trkpt : trkseg.Trkpt) writeRecord(xml, trkpt, known);
     xml.endTag("trkseg");
 }
 
-void writeTrk(XmlWriter& xml, const Trk& trk) {
+void writeTrk(XmlWriter<Output>& xml, const Trk& trk) {
     xml.startTag("trk");
     xml.element("name", trk.Name);
     writeTrkExtensions(xml, trk.Extensions);
@@ -303,7 +535,7 @@ void writeTrk(XmlWriter& xml, const Trk& trk) {
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(XmlWriter& xml, const Gpx& gpx) {
+void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx) {
     xml.openStartTag("gpx");
     xml.attribute("xmlns", gpx.Xmlns);
     for (const NamespaceDeclaration& declaration : kNamespaces) {
@@ -314,7 +546,8 @@ void writeRoot(XmlWriter& xml, const Gpx& gpx) {
     xml.attribute("schemaLocation", gpx.SchemaLocation);
     xml.closeStartTag();
     writeMetadata(xml, gpx.Metadata);
-    for (const Wpt& wpt : gpx.Wpt) writeWpt(xml, wpt);
+    KnownUnchanged<WptLayout> known;
+    for (const Wpt& wpt : gpx.Wpt) writeRecord(xml, wpt, known);
     writeTrk(xml, gpx.Trk);
     xml.endTag("gpx");
 }
@@ -324,7 +557,7 @@ void writeRoot(XmlWriter& xml, const Gpx& gpx) {
 void writeDocument(const Gpx& gpx, Sink sink) {
     Output out(sink);
     out.put(kDeclarationLine);
-    XmlWriter xml{out};
+    XmlWriter<Output> xml{out};
     writeRoot(xml, gpx);
     out.flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Writes the record as the indented GPX document of the output file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct Sink {
     void* target;
     bool (*put)(void* target, std::string_view bytes);
 };
+
+// The writer's buffer: the sink gets pieces of at most this size, but for a
+// text longer than that, which goes whole.
+inline constexpr std::size_t kWriterBufferSize = std::size_t{1} << 20;
 
 // Writes the declaration line and the document into sink, through a small
 // buffer: every field is written, empty or not, and the output is

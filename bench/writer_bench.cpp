@@ -26,7 +26,11 @@ void writeAll(benchmark::State& state, const std::string& input) {
         state.SkipWithError(describe(converted.error()).c_str());
         return;
     }
-    for (Wpt& wpt : gpx.Wpt) Garminify(wpt, clock);
+    for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
+        Wpt wpt = gpx.Wpt[i];
+        Garminify(wpt, clock);
+        gpx.Wpt.set(i, wpt);
+    }
     std::size_t written = 0;
     // Counts the bytes only, as a file sink would hand them on.
     Sink counting{&written, [](void* target, std::string_view bytes) {

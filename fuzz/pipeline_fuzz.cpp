@@ -101,7 +101,7 @@ void requireSameThroughAWindow(std::string_view input) {
 void requireNamesItsWaypoint(const q2g::CoordinateFailure& failure, const q2g::Gpx& gpx) {
     require(failure.waypoint >= 1 && failure.waypoint <= gpx.Wpt.size(), "the waypoint is listed");
     const bool latitude = failure.axis == q2g::CoordinateFailure::Axis::Latitude;
-    const q2g::Wpt& named = gpx.Wpt[failure.waypoint - 1];
+    const q2g::Wpt named = gpx.Wpt[failure.waypoint - 1];
     require((latitude ? named.Lat : named.Lon) == failure.text, "the text is the waypoint's");
     for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
         const bool earlierInList = i + 1 < failure.waypoint;

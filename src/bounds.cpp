@@ -31,17 +31,6 @@ std::string reduceToBound(const std::vector<double>& values, double (*pick)(doub
 
 }  // namespace
 
-Expected<std::vector<double>, BadNumber> extractAndParse(const std::vector<std::string_view>& texts) {
-    std::vector<double> values;
-    values.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        Expected<double, NumberFault> value = parseNumber(texts[i]);
-        if (!value) return BadNumber{i, value.error()};
-        values.push_back(value.value());
-    }
-    return values;
-}
-
 std::string findMax(const std::vector<double>& values) { return reduceToBound(values, larger); }
 
 std::string findMin(const std::vector<double>& values) { return reduceToBound(values, smaller); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "error.h"
+#include "number.h"
 
 namespace q2g {
 
@@ -16,8 +17,19 @@ struct BadNumber {
 };
 
 // The value of each text, in order; fails at the first text that is not a
-// number.
-Expected<std::vector<double>, BadNumber> extractAndParse(const std::vector<std::string_view>& texts);
+// number. texts is anything with size() and texts[i] giving a text, so
+// that a list hands out its coordinates without gathering them first.
+template <class Texts = std::vector<std::string_view>>
+Expected<std::vector<double>, BadNumber> extractAndParse(const Texts& texts) {
+    std::vector<double> values;
+    values.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Expected<double, NumberFault> value = parseNumber(texts[i]);
+        if (!value) return BadNumber{i, value.error()};
+        values.push_back(value.value());
+    }
+    return values;
+}
 
 // The bound text of the largest / smallest value. A NaN anywhere makes the
 // result NaN; between zeros the largest is +0 and the smallest -0 when

@@ -52,15 +52,19 @@ private:
     std::size_t index_ = 0;
 };
 
+// The chunk of a list that stays small, such as the record's own texts:
+// small enough to be taken without a huge page.
+inline constexpr std::size_t kSmallListChunkBytes =
+    std::min<std::size_t>(std::size_t{64} << 10, Q2G_LIST_CHUNK_BYTES);
+
 // A list that grows one fixed-size chunk at a time: an entry never moves
 // once added, nothing is copied as the list grows, and no list holds more
 // than one chunk beyond what it uses, however the input is laid out.
-template <class T>
+template <class T, std::size_t ChunkBytes = Q2G_LIST_CHUNK_BYTES>
 class ChunkedList {
 public:
     // As many as fill a chunk, so that a chunk of whole huge pages wastes none.
-    static constexpr std::size_t kChunkEntries =
-        std::max<std::size_t>(1, Q2G_LIST_CHUNK_BYTES / sizeof(T));
+    static constexpr std::size_t kChunkEntries = std::max<std::size_t>(1, ChunkBytes / sizeof(T));
 
     using iterator = IndexIterator<ChunkedList, T&>;
     using const_iterator = IndexIterator<const ChunkedList, const T&>;
@@ -90,9 +94,7 @@ public:
     // A new entry at the end, value-initialised; it stays where it is. A new
     // chunk is raw memory, so its pages are touched only as entries fill it.
     T& emplace_back() {
-        if (size_ == capacity()) {
-            chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T))));
-        }
+        if (size_ == capacity()) addChunk();
         T* entry = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
         ++size_;
         return *std::construct_at(entry);
@@ -105,7 +107,7 @@ public:
     T* extend(std::size_t count) {
         static_assert(std::is_trivially_default_constructible_v<T>);
         if (capacity() - size_ < count) {
-            chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T))));
+            addChunk();
             size_ = capacity() - kChunkEntries;
         }
         T* first = &chunks_[size_ / kChunkEntries][size_ % kChunkEntries];
@@ -130,6 +132,13 @@ private:
     void assign(Input first, Input last) {
         clear();
         for (; first != last; ++first) push_back(*first);
+    }
+
+    // Huge pages from the second chunk on: a list that stays within its
+    // first chunk costs only the pages it touches.
+    void addChunk() {
+        const bool hugePages = !chunks_.empty();
+        chunks_.emplace_back(static_cast<T*>(allocateChunk(kChunkEntries * sizeof(T), hugePages)));
     }
 
     // Entries are never destroyed one by one: a chunk is given back whole.

@@ -1,6 +1,7 @@
 #include "garmin.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "bounds.h"
@@ -94,24 +95,32 @@ std::string_view symbolFor(std::string_view type) {
     return kDefaultSymbol;
 }
 
+// One coordinate of every waypoint, read from the list as extractAndParse
+// asks for it.
+struct WaypointCoordinates {
+    const WptList& list;
+    CoordinateFailure::Axis axis;
+
+    std::size_t size() const { return list.size(); }
+    std::string_view operator[](std::size_t i) const {
+        return axis == CoordinateFailure::Axis::Latitude ? list.lat(i) : list.lon(i);
+    }
+};
+
 // The box of the waypoints. Every latitude is read before any longitude, so
 // a bad latitude is the one reported even when a bad longitude comes earlier
 // in the list.
 Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
     Bounds bounds;
-    std::vector<std::string_view> texts;
-    texts.reserve(gpx.Wpt.size());
     using Name = CoordinateFailure::Axis;
     struct Axis {
         Name name;
-        std::string_view Wpt::*coordinate;
         std::string_view Bounds::*largest;
         std::string_view Bounds::*smallest;
     };
-    for (Axis axis : {Axis{Name::Latitude, &Wpt::Lat, &Bounds::Maxlat, &Bounds::Minlat},
-                      Axis{Name::Longitude, &Wpt::Lon, &Bounds::Maxlon, &Bounds::Minlon}}) {
-        texts.clear();
-        for (const Wpt& wpt : gpx.Wpt) texts.push_back(wpt.*axis.coordinate);
+    for (Axis axis : {Axis{Name::Latitude, &Bounds::Maxlat, &Bounds::Minlat},
+                      Axis{Name::Longitude, &Bounds::Maxlon, &Bounds::Minlon}}) {
+        const WaypointCoordinates texts{gpx.Wpt, axis.name};
         Expected<std::vector<double>, BadNumber> values = extractAndParse(texts);
         if (!values) {
             const BadNumber bad = values.error();

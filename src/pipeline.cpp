@@ -32,11 +32,11 @@ Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& cloc
         return ParseFailure{.kind = ParseFailure::Kind::Coordinate,
                             .coordinate = std::move(converted.error())};
     }
-    std::size_t number = 0;
-    for (Wpt& wpt : gpx.Wpt) {
+    for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
+        Wpt wpt = gpx.Wpt[i];
         Garminify(wpt, clock);
-        ++number;
-        if (verbose) print(progressMessage(number));
+        gpx.Wpt.set(i, wpt);
+        if (verbose) print(progressMessage(i + 1));
     }
     return Ok{};
 }

@@ -4,14 +4,16 @@
 // Every field is text. A field is a view: into the record's TextStore, where
 // the reader keeps a copy of each text it takes, so that the input need not
 // outlive the reading, or into static storage for the fixed texts of the
-// conversions. Lists grow in fixed chunks (chunked_list.h), and track points
-// are kept packed (packed_points.h), so millions stay cheap.
+// conversions. Lists grow in fixed chunks (chunked_list.h), and waypoints and
+// track points are kept packed (packed_waypoints.h, packed_points.h), so
+// millions stay cheap.
 
 #include <optional>
 #include <string_view>
 
 #include "chunked_list.h"
 #include "packed_points.h"
+#include "packed_waypoints.h"
 #include "text_store.h"
 
 namespace q2g {
@@ -67,6 +69,10 @@ struct Wpt {
     WptExtensions Extensions;
 };
 
+// The waypoints, handed out as Wpt values, kept in 66 bytes each besides
+// their texts: an export may hold hundreds of thousands.
+using WptList = PackedWaypointList<Wpt>;
+
 struct TrackExtension {
     std::string_view DisplayColor;
 };
@@ -115,7 +121,7 @@ struct Gpx {
     std::string_view Version;
     std::string_view SchemaLocation;
     ::q2g::Metadata Metadata;
-    ChunkedList<::q2g::Wpt> Wpt;
+    WptList Wpt;
     ::q2g::Trk Trk;
 
     // Not a field of the document: storage for the texts the reader keeps

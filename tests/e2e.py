@@ -424,8 +424,8 @@ class EndToEnd(unittest.TestCase):
             self.skipTest("needs an address-space limit, which wine and the sanitizers do not keep")
         count = 40_000_000 // len(waypoint("47.123456", "8.654321"))
         path = self.write("big.gpx", document(*[waypoint("47.123456", "8.654321")] * count))
-        # Room to read the input whole, not to convert it.
-        result = self.run_program("big.gpx", memory_limit=os.path.getsize(path) + 64 * 2**20)
+        # Room for as many bytes as the input, less than the record it makes.
+        result = self.run_program("big.gpx", memory_limit=os.path.getsize(path))
         self.assertEqual((result.status, result.out, result.err),
                          (1, "Failed to parse input file: big.gpx: out of memory\n", ""))
         self.assertEqual(result.files(), ["big.gpx"])

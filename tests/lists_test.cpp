@@ -70,6 +70,91 @@ TEST(TrkptList, KeepsCopiesOfEveryText) {
     }
 }
 
+// The reader keeps each text with the list as it reads it, then adds the
+// waypoint: the texts it kept are taken as they stand, not copied again.
+// Any other text is copied, so it outlives the bytes it came from.
+TEST(WptList, AddedTextsAreCopiedOnce) {
+    WptList list;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string longDesc(70000, static_cast<char>('a' + round));
+        Wpt wpt;
+        wpt.Lat = list.keep("47.5");
+        wpt.Lon = list.keep("11.25");
+        wpt.Desc = list.keep(longDesc);
+        // In the last round a field is read over and over: only its last text
+        // counts, and the earlier ones push the first texts out of what the
+        // list looks through, so those are copied again.
+        const bool readOver = round == 2;
+        for (int again = readOver ? 0 : 19; again < 20; ++again) {
+            wpt.Type = list.keep("type " + std::to_string(again));
+        }
+        const std::string_view kept = list.keep("Kanzel");
+        wpt.Cmt = kept.substr(0, 3);  // a view of part of a kept text
+        std::string name = "Bock " + std::to_string(round);
+        wpt.Name = name;
+        const Wpt given = wpt;
+        list.push_back(wpt);
+        std::fill(name.begin(), name.end(), '#');
+
+        const Wpt stored = list[list.size() - 1];
+        EXPECT_EQ(stored.Lat.data() == given.Lat.data(), !readOver);
+        EXPECT_EQ(stored.Lon.data() == given.Lon.data(), !readOver);
+        EXPECT_EQ(stored.Desc.data() == given.Desc.data(), !readOver);
+        EXPECT_EQ(stored.Type.data(), given.Type.data());
+        EXPECT_NE(stored.Name.data(), given.Name.data());
+        EXPECT_NE(stored.Cmt.data(), given.Cmt.data());
+        EXPECT_EQ(stored.Lat, "47.5");
+        EXPECT_EQ(stored.Lon, "11.25");
+        EXPECT_EQ(stored.Desc, longDesc);
+        EXPECT_EQ(stored.Type, "type 19");
+        EXPECT_EQ(stored.Cmt, "Kan");
+        EXPECT_EQ(stored.Name, "Bock " + std::to_string(round));
+        EXPECT_EQ(stored.Time, "");
+        EXPECT_EQ(stored.Sym, "");
+    }
+    EXPECT_EQ(list[0].Desc, std::string(70000, 'a'));
+    EXPECT_EQ(list[1].Lat, "47.5");
+}
+
+// set stores a changed waypoint back: a text left as handed out keeps its
+// place, a new one is kept as the view it is (the conversion's texts outlive
+// the record), and every view handed out earlier still reads what it read.
+// More distinct views than the list remembers at once still come back right.
+TEST(WptList, SetKeepsUnchangedTextsAndViewsOfNewOnes) {
+    std::vector<std::string> symbols;
+    for (int i = 0; i < 200; ++i) symbols.push_back("Symbol " + std::to_string(i));
+    WptList list;
+    for (int i = 0; i < 500; ++i) {
+        list.push_back({std::to_string(i), "8", "", "Stand", "a comment", "", "", "tower", {}});
+    }
+    const std::string_view typeAsRead = list[7].Type;
+    for (std::size_t round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Wpt wpt = list[i];
+            const std::string_view lat = wpt.Lat;
+            wpt.Sym = symbols[(i * 7 + round) % symbols.size()];
+            wpt.Type = "user";
+            wpt.Cmt = {};
+            wpt.Extensions.WaypointExtension.DisplayMode = "SymbolAndName";
+            list.set(i, wpt);
+            ASSERT_EQ(list[i].Lat.data(), lat.data()) << i;
+        }
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Wpt stored = list[i];
+        ASSERT_EQ(stored.Sym.data(), symbols[(i * 7 + 1) % symbols.size()].data());
+        ASSERT_EQ(stored.Sym, symbols[(i * 7 + 1) % symbols.size()]);
+        ASSERT_EQ(stored.Type, "user");
+        ASSERT_EQ(stored.Cmt, "");
+        ASSERT_EQ(stored.Extensions.WaypointExtension.DisplayMode, "SymbolAndName");
+        ASSERT_EQ(stored.Lat, std::to_string(i));
+        ASSERT_EQ(stored.Name, "Stand");
+    }
+    EXPECT_EQ(typeAsRead, "tower");
+}
+
 TEST(ChunkedList, ExtendKeepsEachRunInOneChunk) {
     ChunkedList<char> list;
     const std::size_t chunk = ChunkedList<char>::kChunkEntries;

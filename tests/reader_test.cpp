@@ -257,7 +257,7 @@ TEST(Reader, ListsOfChangingDensityHoldAtMostAChunkOfRoom) {
             ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lat, std::to_string(i)) << i;
             ASSERT_EQ(gpx.Trk.Trkseg.Trkpt[i].Lon, std::to_string(-i)) << i;
         }
-        EXPECT_LT(gpx.Wpt.capacity() - gpx.Wpt.size(), ChunkedList<Wpt>::kChunkEntries);
+        EXPECT_LT(gpx.Wpt.capacity() - gpx.Wpt.size(), WptList::kChunkEntries);
         EXPECT_LT(gpx.Trk.Trkseg.Trkpt.capacity() - gpx.Trk.Trkseg.Trkpt.size(),
                   TrkptList::kChunkEntries);
     }

@@ -112,13 +112,14 @@ TEST(WriterDocument, MatchesGoldenFiles) {
              gpx.Xmlns = "";
              gpx.Metadata.Link.Href = "https://www.garmin.com/?a=1&b=\"2\"";
              gpx.Metadata.Link.Chardata = "\n      ";
-             Wpt& wpt = gpx.Wpt[0];
+             Wpt wpt = gpx.Wpt[0];
              wpt.Lat = "47.1<";
              wpt.Name = "Tom & Jerry's \"Hut\" <1>\t\r\n";
              wpt.Cmt = "\x7F\u0085\U0001F98C";
              // clang-format off
              wpt.Desc = "a\xFF" "b\x80" "c\x01" "d";
              // clang-format on
+             gpx.Wpt.set(0, wpt);
          }},
     };
     for (const DocumentCase& test : cases) {
@@ -161,7 +162,9 @@ TEST(WriterDocument, WritesATextLongerThanItsBufferInPlace) {
     Gpx gpx;
     fillSample(gpx);
     const std::string name(3 << 20, 'n');
-    gpx.Wpt[0].Name = name;
+    Wpt wpt = gpx.Wpt[0];
+    wpt.Name = name;
+    gpx.Wpt.set(0, wpt);
     std::string expected = golden("typical.gpx");
     const std::size_t at = expected.find("Hochsitz am Bach");
     ASSERT_NE(at, std::string::npos);
@@ -182,7 +185,11 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
     };
     const Record records[] = {
         {"waypoint", "\n    <wpt ", "\n    <trk>", "Hochsitz am Bach",
-         [](Gpx& gpx, std::string_view text) { gpx.Wpt[0].Name = text; }},
+         [](Gpx& gpx, std::string_view text) {
+             Wpt wpt = gpx.Wpt[0];
+             wpt.Name = text;
+             gpx.Wpt.set(0, wpt);
+         }},
         {"track point", "\n            <trkpt ", "\n        </trkseg>", "47.2",
          [](Gpx& gpx, std::string_view text) {
              gpx.Trk.Trkseg.Trkpt = {{text, "8.6"}};
@@ -242,7 +249,10 @@ TEST(WriterDocument, EscapesATextThatStartsWhereAPlainOneDid) {
     Gpx gpx;
     fillSample(gpx);
     gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", names, "Square Blue"));
-    gpx.Wpt[0].Name = names.substr(0, 3);
+    Wpt first = gpx.Wpt[0];
+    first.Name = gpx.Wpt[1].Name.substr(0, 3);  // the first bytes of the second's name
+    gpx.Wpt.set(0, first);
+    ASSERT_EQ(gpx.Wpt[0].Name.data(), gpx.Wpt[1].Name.data());
     gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
     gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
     std::string expected = golden("several.gpx");
@@ -395,7 +405,24 @@ std::string randomText(std::mt19937& random) {
     return text;
 }
 
-// Every text field of the record, in field order.
+// Every text field of a waypoint, in field order.
+std::vector<std::string_view*> textFields(Wpt& wpt) {
+    return {
+        &wpt.Lat,
+        &wpt.Lon,
+        &wpt.Time,
+        &wpt.Name,
+        &wpt.Cmt,
+        &wpt.Desc,
+        &wpt.Sym,
+        &wpt.Type,
+        &wpt.Extensions.WaypointExtension.DisplayMode,
+        &wpt.Extensions.WaypointExtensionZ.DisplayMode,
+        &wpt.Extensions.CreationTimeExtension.CreationTime,
+    };
+}
+
+// Every text field of the record outside its lists, in field order.
 std::vector<std::string_view*> textFields(Gpx& gpx) {
     Bounds& bounds = gpx.Metadata.Bounds.emplace();
     std::vector<std::string_view*> fields = {
@@ -426,21 +453,6 @@ std::vector<std::string_view*> textFields(Gpx& gpx) {
         &bounds.Minlat,
         &bounds.Minlon,
     };
-    for (Wpt& wpt : gpx.Wpt) {
-        fields.insert(fields.end(), {
-                                        &wpt.Lat,
-                                        &wpt.Lon,
-                                        &wpt.Time,
-                                        &wpt.Name,
-                                        &wpt.Cmt,
-                                        &wpt.Desc,
-                                        &wpt.Sym,
-                                        &wpt.Type,
-                                        &wpt.Extensions.WaypointExtension.DisplayMode,
-                                        &wpt.Extensions.WaypointExtensionZ.DisplayMode,
-                                        &wpt.Extensions.CreationTimeExtension.CreationTime,
-                                    });
-    }
     fields.push_back(&gpx.Trk.Name);
     fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
     return fields;
@@ -503,11 +515,15 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         Gpx gpx;
-        gpx.Wpt.resize(random() % 4);
         for (std::string_view* field : textFields(gpx)) {
             *field = gpx.store.keep(randomText(random));
         }
-        // Track points are kept as values: their texts are set as they are added.
+        // Waypoints and track points are kept as values: their texts are set as they are added.
+        for (std::size_t waypoints = random() % 4; waypoints > 0; --waypoints) {
+            Wpt wpt;
+            for (std::string_view* field : textFields(wpt)) *field = gpx.store.keep(randomText(random));
+            gpx.Wpt.push_back(wpt);
+        }
         for (std::size_t points = random() % 5; points > 0; --points) {
             std::string_view lat = gpx.store.keep(randomText(random));
             gpx.Trk.Trkseg.Trkpt.push_back({lat, gpx.store.keep(randomText(random))});

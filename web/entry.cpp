@@ -213,7 +213,7 @@ val trackPlot(const TrkptList& points) {
 val waypointRows(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
     val rows = val::array();
     for (std::size_t i = 0; i < typesAsRead.size(); ++i) {
-        const Wpt& wpt = gpx.Wpt[i];
+        const Wpt wpt = gpx.Wpt[i];
         val row = val::object();
         row.set("name", text(wpt.Name));
         row.set("type", text(typesAsRead[i]));

@@ -22,7 +22,7 @@ constexpr std::size_t kMapFrom = std::size_t{1} << 20;
 
 bool isMapped(std::size_t capacity) { return capacity >= kMapFrom; }
 
-char* mapRegion(std::size_t capacity) {
+char* mapRegion(std::size_t capacity, bool hugePages) {
     std::size_t span = capacity + kHugePage;
     void* raw = ::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
@@ -31,7 +31,7 @@ char* mapRegion(std::size_t capacity) {
     if (aligned > start) ::munmap(raw, aligned - start);
     std::size_t tail = start + span - (aligned + capacity);
     if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + capacity), tail);
-    ::madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);
+    ::madvise(reinterpret_cast<void*>(aligned), capacity, hugePages ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
     return reinterpret_cast<char*>(aligned);
 }
 
@@ -49,15 +49,15 @@ void release(char* data, std::size_t capacity) {
 }
 #else
 bool isMapped(std::size_t) { return false; }
-char* mapRegion(std::size_t) { return nullptr; }
+char* mapRegion(std::size_t, bool) { return nullptr; }
 std::size_t roundToHugePages(std::size_t capacity) { return capacity; }
 void release(char* data, std::size_t) { std::free(data); }
 #endif
 
 }  // namespace
 
-void* allocateChunk(std::size_t size) {
-    if (isMapped(size)) return mapRegion(roundToHugePages(size));
+void* allocateChunk(std::size_t size, bool hugePages) {
+    if (isMapped(size)) return mapRegion(roundToHugePages(size), hugePages);
     void* chunk = std::malloc(size);
     if (chunk == nullptr) throw std::bad_alloc();
     return chunk;

@@ -11,7 +11,9 @@ namespace {
 
 // Joins the character data of one element. A piece is copied as it comes,
 // since the scanner's next item may overwrite it: the first straight into
-// the store, as most texts arrive in one piece; more are joined here.
+// the store, as most texts arrive in one piece; more are joined here. A
+// store is anything that keeps a copy of a text and gives a view of it: the
+// record's TextStore, or the waypoint list for the waypoint being read.
 class TextJoiner {
 public:
     void clear() {
@@ -19,7 +21,8 @@ public:
         joining_ = false;
     }
 
-    void add(std::string_view piece, TextStore& store) {
+    template <class Store>
+    void add(std::string_view piece, Store& store) {
         if (piece.empty()) return;
         if (first_.empty() && !joining_) {
             first_ = store.keep(piece);
@@ -32,7 +35,10 @@ public:
         buffer_.append(piece);
     }
 
-    std::string_view finish(TextStore& store) const { return joining_ ? store.keep(buffer_) : first_; }
+    template <class Store>
+    std::string_view finish(Store& store) const {
+        return joining_ ? store.keep(buffer_) : first_;
+    }
 
 private:
     std::string_view first_;  // in the store
@@ -69,8 +75,9 @@ void setFromAttributes(const Item& tag, std::initializer_list<TextField> fields,
 
 // An item's texts last only until the scanner's next item, so the record
 // keeps copies.
-void readAttributes(Reader& r, const Item& tag, std::initializer_list<TextField> fields) {
-    setFromAttributes(tag, fields, [&](std::string_view value) { return r.store.keep(value); });
+template <class Store>
+void readAttributes(Store& store, const Item& tag, std::initializer_list<TextField> fields) {
+    setFromAttributes(tag, fields, [&](std::string_view value) { return store.keep(value); });
 }
 
 // The steps below return false when the scanner fails; its failure stays in
@@ -93,29 +100,31 @@ bool skipElement(Reader& r) {
 
 // Reads a text element: its direct character data joined, CDATA sections
 // included, child elements skipped with their text.
-bool readTextElement(Reader& r, std::string_view& field) {
+template <class Store>
+bool readTextElement(Reader& r, Store& store, std::string_view& field) {
     if (std::string_view text; r.scanner.takeLeafContent(text)) {
-        field = text.empty() ? std::string_view() : r.store.keep(text);
+        field = text.empty() ? std::string_view() : store.keep(text);
         return true;
     }
     r.text.clear();
     for (;;) {
         if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
-            case ItemKind::CharData: r.text.add(r.item.text, r.store); break;
+            case ItemKind::CharData: r.text.add(r.item.text, store); break;
             case ItemKind::StartTag:
                 if (!skipElement(r)) return false;
                 break;
-            case ItemKind::EndTag: field = r.text.finish(r.store); return true;
+            case ItemKind::EndTag: field = r.text.finish(store); return true;
             default: break;  // comments and the like neither add nor separate
         }
     }
 }
 
 // Reads the child into the text field its local part names, or skips it.
-bool readTextChild(Reader& r, const Item& child, std::initializer_list<TextField> fields) {
+template <class Store>
+bool readTextChild(Reader& r, Store& store, const Item& child, std::initializer_list<TextField> fields) {
     for (const TextField& f : fields) {
-        if (f.name == child.name.local) return readTextElement(r, *f.field);
+        if (f.name == child.name.local) return readTextElement(r, store, *f.field);
     }
     return skipElement(r);
 }
@@ -138,10 +147,10 @@ bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
 }
 
 bool readLink(Reader& r, const Item& tag, Link& link) {
-    readAttributes(r, tag, {{"href", &link.Href}});
+    readAttributes(r.store, tag, {{"href", &link.Href}});
     r.chardata.clear();
     const bool read = readContent(r, &r.chardata, [&](const Item& child) {
-        return readTextChild(r, child, {{"text", &link.Text}});
+        return readTextChild(r, r.store, child, {{"text", &link.Text}});
     });
     // Set even when empty: a later link replaces the text of an earlier one.
     if (read) link.Chardata = r.chardata.finish(r.store);
@@ -149,7 +158,7 @@ bool readLink(Reader& r, const Item& tag, Link& link) {
 }
 
 bool readBounds(Reader& r, const Item& tag, Bounds& bounds) {
-    readAttributes(r, tag,
+    readAttributes(r.store, tag,
                    {{"maxlat", &bounds.Maxlat},
                     {"maxlon", &bounds.Maxlon},
                     {"minlat", &bounds.Minlat},
@@ -161,16 +170,18 @@ bool readMetadata(Reader& r, Metadata& metadata) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "link") return readLink(r, child, metadata.Link);
         if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds.emplace());
-        return readTextChild(r, child, {{"time", &metadata.Time}});
+        return readTextChild(r, r.store, child, {{"time", &metadata.Time}});
     });
 }
 
 // A waypoint's extensions are not read: every field inside them is named
-// with a prefix, which no local part can equal.
-bool readWpt(Reader& r, const Item& tag, Wpt& wpt) {
-    readAttributes(r, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
-    return readContent(r, nullptr, [&](const Item& child) {
-        return readTextChild(r, child,
+// with a prefix, which no local part can equal. The list keeps the texts as
+// they are read, and adds the waypoint without copying them again.
+bool readWpt(Reader& r, const Item& tag, WptList& list) {
+    Wpt wpt;
+    readAttributes(list, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
+    const bool read = readContent(r, nullptr, [&](const Item& child) {
+        return readTextChild(r, list, child,
                              {{"time", &wpt.Time},
                               {"name", &wpt.Name},
                               {"cmt", &wpt.Cmt},
@@ -178,6 +189,8 @@ bool readWpt(Reader& r, const Item& tag, Wpt& wpt) {
                               {"sym", &wpt.Sym},
                               {"type", &wpt.Type}});
     });
+    if (read) list.push_back(wpt);
+    return read;
 }
 
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
@@ -202,13 +215,13 @@ bool readTrkseg(Reader& r, Trkseg& trkseg) {
 bool readTrk(Reader& r, Trk& trk) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "trkseg") return readTrkseg(r, trk.Trkseg);
-        return readTextChild(r, child, {{"name", &trk.Name}});
+        return readTextChild(r, r.store, child, {{"name", &trk.Name}});
     });
 }
 
 bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     gpx.XMLName = {r.store.keep(tag.space), r.store.keep(tag.name.local)};
-    readAttributes(r, tag,
+    readAttributes(r.store, tag,
                    {{"xmlns", &gpx.Xmlns},
                     {"creator", &gpx.Creator},
                     {"version", &gpx.Version},
@@ -216,7 +229,7 @@ bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     return readContent(r, nullptr, [&](const Item& child) {
         if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
         if (child.name.local == "wpt") {
-            return readWpt(r, child, gpx.Wpt.emplace_back());
+            return readWpt(r, child, gpx.Wpt);
         }
         if (child.name.local == "trk") return readTrk(r, gpx.Trk);
         return skipElement(r);

@@ -23,14 +23,18 @@ void appendName(std::string& out, const QName& name) {
 }
 
 // Every item in a compact form, then "|" and the error that ended the scan
-// (normally EOF). With takeLeaves, each item is offered to takeLeaf first and
-// the content of each element to takeLeafContent, and what they take is
+// (normally EOF). With takeLeaves, each item is offered to takePlainText and
+// takeLeaf first and the content of each element to takeLeafContent, and what they take is
 // written as next() would give it; namespaces are then left out, as takeLeaf
 // does not resolve them.
 std::string scanItems(Scanner& scanner, bool takeLeaves = false, bool showSpaces = true) {
     std::string out;
     Item item;
     for (int items = 0; items < 1000; ++items) {
+        if (std::string_view text; takeLeaves && scanner.takePlainText(text)) {
+            out.append("[").append(text).append("]");
+            continue;
+        }
         if (std::string_view name, text; takeLeaves && scanner.takeLeaf(name, text)) {
             out.append("<").append(name).append(">");
             if (!text.empty()) out.append("[").append(text).append("]");
@@ -218,6 +222,33 @@ TEST(ScannerLeaves, TakePlainTextAndTheEndTagOnly) {
         text = "unset";
         EXPECT_EQ(content.scanner.takeLeafContent(text), c.content) << c.input;
         EXPECT_EQ(text, c.content ? c.text : "unset") << c.input;
+    }
+}
+
+TEST(ScannerLeaves, TakePlainTextUpToTheNextTagOnly) {
+    struct Text {
+        std::string input;  // after "<r>"
+        bool taken;
+        std::string text;
+    };
+    const Text cases[] = {
+        {"\n    <a/></r>", true, "\n    "},
+        {"x y</r>", true, "x y"},
+        {"<a/></r>", false, ""},
+        {"x&amp;y</r>", false, ""},
+        {"x\r\n</r>", false, ""},
+        {"\xC3\xA4</r>", false, ""},
+        {"x]</r>", false, ""},
+        {"x y", false, ""},
+    };
+    for (const Text& c : cases) {
+        const std::string input = "<r>" + c.input;
+        WholeInput whole(input);
+        Item item;
+        ASSERT_TRUE(whole.scanner.next(item)) << c.input;
+        std::string_view text = "unset";
+        EXPECT_EQ(whole.scanner.takePlainText(text), c.taken) << c.input;
+        EXPECT_EQ(text, c.taken ? c.text : "unset") << c.input;
     }
 }
 

@@ -135,6 +135,9 @@ bool readTextChild(Reader& r, Store& store, const Item& child, std::initializer_
 template <class ReadChild>
 bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
     for (;;) {
+        // Text the record does not keep, mostly the indentation between
+        // children, is passed over without an item where it is plain.
+        if (std::string_view ignored; chardata == nullptr) r.scanner.takePlainText(ignored);
         if (!r.scanner.next(r.item)) return false;
         const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return true;

@@ -195,6 +195,15 @@ bool Scanner::takeLeafContent(std::string_view& text) {
     return true;
 }
 
+bool Scanner::takePlainText(std::string_view& text) {
+    if (failed_ || closePending_ || atEnd() || *p_ == '<') return false;
+    const Passed plain = findTextStop(p_, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    text = between(p_, plain.at);
+    p_ = plain.at;
+    return true;
+}
+
 bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ != '<') return false;
     const char* const nameStart = p_ + 1;

@@ -77,6 +77,12 @@ public:
     // and next() reads on as usual, finding every fault where it would have.
     bool takeLeafContent(std::string_view& text);
 
+    // When the next item is character data of plain ASCII (no reference,
+    // carriage return or "]") ending in the window at "<", it is taken, text
+    // set to it and true returned, as next() would have handed it out.
+    // Otherwise nothing is taken and false returned.
+    bool takePlainText(std::string_view& text);
+
     // The same for a whole element: when the next item is the start tag of
     // such a leaf, without attributes and named by plain ASCII without a
     // colon (<sat>7</sat>), the element is taken, name and text set, and

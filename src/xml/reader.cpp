@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "xml/scanner.h"
 
@@ -100,10 +101,16 @@ bool skipElement(Reader& r) {
 
 // Reads a text element: its direct character data joined, CDATA sections
 // included, child elements skipped with their text.
+// A text as a field keeps it: a copy in the store, or empty.
+template <class Store>
+std::string_view keptText(Store& store, std::string_view text) {
+    return text.empty() ? std::string_view() : store.keep(text);
+}
+
 template <class Store>
 bool readTextElement(Reader& r, Store& store, std::string_view& field) {
     if (std::string_view text; r.scanner.takeLeafContent(text)) {
-        field = text.empty() ? std::string_view() : store.keep(text);
+        field = keptText(store, text);
         return true;
     }
     r.text.clear();
@@ -129,15 +136,39 @@ bool readTextChild(Reader& r, Store& store, const Item& child, std::initializer_
     return skipElement(r);
 }
 
+// The same for a child taken whole as a leaf, named without a prefix.
+template <class Store>
+void readTextLeaf(Store& store, std::string_view name, std::string_view text,
+                  std::initializer_list<TextField> fields) {
+    for (const TextField& f : fields) {
+        if (f.name == name) {
+            *f.field = keptText(store, text);
+            return;
+        }
+    }
+}
+
 // Takes the content of the element whose start tag was just read, up to its
 // end tag, handing each child start tag to readChild; character data goes to
 // chardata when the record has such a field and is ignored otherwise.
-template <class ReadChild>
-bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild) {
+//
+// Given readLeaf, a child that is a leaf of plain text is taken whole and
+// handed to readLeaf(name, text) instead, which must do with it what
+// readChild would have done.
+struct NoLeaves {};
+
+template <class ReadChild, class ReadLeaf = NoLeaves>
+bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf readLeaf = {}) {
     for (;;) {
         // Text the record does not keep, mostly the indentation between
         // children, is passed over without an item where it is plain.
         if (std::string_view ignored; chardata == nullptr) r.scanner.takePlainText(ignored);
+        if constexpr (!std::is_same_v<ReadLeaf, NoLeaves>) {
+            if (std::string_view name, text; r.scanner.takeLeaf(name, text)) {
+                readLeaf(name, text);
+                continue;
+            }
+        }
         if (!r.scanner.next(r.item)) return false;
         const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return true;
@@ -183,15 +214,12 @@ bool readMetadata(Reader& r, Metadata& metadata) {
 bool readWpt(Reader& r, const Item& tag, WptList& list) {
     Wpt wpt;
     readAttributes(list, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
-    const bool read = readContent(r, nullptr, [&](const Item& child) {
-        return readTextChild(r, list, child,
-                             {{"time", &wpt.Time},
-                              {"name", &wpt.Name},
-                              {"cmt", &wpt.Cmt},
-                              {"desc", &wpt.Desc},
-                              {"sym", &wpt.Sym},
-                              {"type", &wpt.Type}});
-    });
+    const std::initializer_list<TextField> fields = {{"time", &wpt.Time}, {"name", &wpt.Name},
+                                                     {"cmt", &wpt.Cmt},   {"desc", &wpt.Desc},
+                                                     {"sym", &wpt.Sym},   {"type", &wpt.Type}};
+    const bool read = readContent(
+        r, nullptr, [&](const Item& child) { return readTextChild(r, list, child, fields); },
+        [&](std::string_view name, std::string_view text) { readTextLeaf(list, name, text, fields); });
     if (read) list.push_back(wpt);
     return read;
 }

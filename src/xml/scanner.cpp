@@ -55,6 +55,35 @@ bool isXmlCharacter(char32_t c) {
            (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The first character of a text that XML cannot hold: a byte that starts
+// no well-formed UTF-8 sequence, or a character outside XML's range.
+struct BadCharacter {
+    bool found = false;
+    bool invalidUtf8 = false;
+    char32_t codePoint = 0;
+};
+
+BadCharacter firstBadCharacter(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = s + text.size();
+    while (s < end) {
+        if (!(kByteClasses[*s] & kNeedsCheck)) {
+            ++s;
+            continue;
+        }
+        const Utf8Char c = decodeUtf8(s, end);
+        if (c.length == 0) return {.found = true, .invalidUtf8 = true};
+        if (!isXmlCharacter(c.codePoint)) return {.found = true, .codePoint = c.codePoint};
+        s += c.length;
+    }
+    return {};
+}
+
+// Whether a stretch that findTextStop passed holds only characters XML allows.
+bool allowedText(std::string_view text, const Passed& passed) {
+    return !(passed.classes & kNeedsCheck) || !firstBadCharacter(text).found;
+}
+
 // Whether a run of name bytes is a name: a Letter, '_' or ':' first, then
 // Letters, Digits, CombiningChars, Extenders and . - _ : only.
 bool isXmlName(std::string_view run, bool ascii) {
@@ -176,7 +205,9 @@ bool Scanner::takeLeafContent(std::string_view& text) {
         return true;
     }
     const Passed plain = findTextStop(p_, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(p_, plain.at), plain)) {
+        return false;
+    }
     // "</", the name as its start tag wrote it, and ">"; whatever else is there
     // is next()'s to read.
     const std::string_view written = writtenName(open_.back().name);
@@ -198,7 +229,9 @@ bool Scanner::takeLeafContent(std::string_view& text) {
 bool Scanner::takePlainText(std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ == '<') return false;
     const Passed plain = findTextStop(p_, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(p_, plain.at), plain)) {
+        return false;
+    }
     text = between(p_, plain.at);
     p_ = plain.at;
     return true;
@@ -213,7 +246,10 @@ bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
         return false;
     }
     const Passed plain = findTextStop(nameEnd.at + 1, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || (plain.classes & kNeedsCheck)) return false;
+    if (plain.at == window_.end() || *plain.at != '<' ||
+        !allowedText(between(nameEnd.at + 1, plain.at), plain)) {
+        return false;
+    }
     // "</", the same name, and ">".
     const std::size_t length = static_cast<std::size_t>(nameEnd.at - nameStart);
     const char* const endName = plain.at + 2;
@@ -727,21 +763,10 @@ bool Scanner::readReference(bool& unusual) {
 }
 
 bool Scanner::testCharacters(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = s + text.size();
-    while (s < end) {
-        if (!(kByteClasses[*s] & kNeedsCheck)) {
-            ++s;
-            continue;
-        }
-        const Utf8Char c = decodeUtf8(s, end);
-        if (c.length == 0) return fail(XmlFault::InvalidUtf8);
-        if (!isXmlCharacter(c.codePoint)) {
-            return fail({.fault = XmlFault::IllegalCharacter, .character = c.codePoint});
-        }
-        s += c.length;
-    }
-    return true;
+    const BadCharacter bad = firstBadCharacter(text);
+    if (!bad.found) return true;
+    if (bad.invalidUtf8) return fail(XmlFault::InvalidUtf8);
+    return fail({.fault = XmlFault::IllegalCharacter, .character = bad.codePoint});
 }
 
 // ---- Names and white space ----

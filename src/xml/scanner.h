@@ -69,18 +69,19 @@ public:
     const XmlFailure& failure() const { return failure_; }
 
     // The common leaf, such as <time>2024-09-01T05:50:00Z</time>, in one
-    // step: when the rest of the innermost open element is plain text (ASCII
-    // without references, carriage returns or "]", or nothing) followed at
-    // once by the element's end tag, in the window, both are taken, text is
-    // set to the text and true returned, as next() would have handed out the
-    // text and the end tag. Otherwise nothing is taken and false returned,
-    // and next() reads on as usual, finding every fault where it would have.
+    // step: when the rest of the innermost open element is plain text
+    // (without references, carriage returns, "]" or characters XML does not
+    // allow; or nothing) followed at once by the element's end tag, in the
+    // window, both are taken, text is set to the text and true returned, as
+    // next() would have handed out the text and the end tag. Otherwise
+    // nothing is taken and false returned, and next() reads on as usual,
+    // finding every fault where it would have.
     bool takeLeafContent(std::string_view& text);
 
-    // When the next item is character data of plain ASCII (no reference,
-    // carriage return or "]") ending in the window at "<", it is taken, text
-    // set to it and true returned, as next() would have handed it out.
-    // Otherwise nothing is taken and false returned.
+    // When the next item is plain character data, as above, ending in the
+    // window at "<", it is taken, text set to it and true returned, as
+    // next() would have handed it out. Otherwise nothing is taken and false
+    // returned.
     bool takePlainText(std::string_view& text);
 
     // The same for a whole element: when the next item is the start tag of

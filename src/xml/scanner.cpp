@@ -204,36 +204,41 @@ bool Scanner::takeLeafContent(std::string_view& text) {
         text = {};
         return true;
     }
-    const Passed plain = findTextStop(p_, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(p_, plain.at), plain)) {
-        return false;
-    }
+    const char* const lessThan = plainTextEnd(p_);
+    if (lessThan == nullptr) return false;
     // "</", the name as its start tag wrote it, and ">"; whatever else is there
     // is next()'s to read.
     const std::string_view written = writtenName(open_.back().name);
     const std::size_t length = written.size();
-    const char* name = plain.at + 2;
-    if (window_.end() - name <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+    const char* name = lessThan + 2;
+    if (window_.end() - name <= static_cast<std::ptrdiff_t>(length) || lessThan[1] != '/' ||
         name[length] != '>') {
         return false;
     }
     for (std::size_t i = 0; i < length; ++i) {
         if (name[i] != written[i]) return false;
     }
-    text = between(p_, plain.at);
+    text = between(p_, lessThan);
     p_ = name + length + 1;
     popElement();
     return true;
 }
 
+// Inline, as a call here costs the shortcuts that use it a twentieth of the scan.
+inline const char* Scanner::plainTextEnd(const char* from) const {
+    const Passed plain = findTextStop(from, window_.end(), 0);
+    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(from, plain.at), plain)) {
+        return nullptr;
+    }
+    return plain.at;
+}
+
 bool Scanner::takePlainText(std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ == '<') return false;
-    const Passed plain = findTextStop(p_, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(p_, plain.at), plain)) {
-        return false;
-    }
-    text = between(p_, plain.at);
-    p_ = plain.at;
+    const char* const lessThan = plainTextEnd(p_);
+    if (lessThan == nullptr) return false;
+    text = between(p_, lessThan);
+    p_ = lessThan;
     return true;
 }
 
@@ -245,21 +250,18 @@ bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
         (nameEnd.classes & (kColon | kNeedsCheck)) || !(classOf(*nameStart) & kNameStart)) {
         return false;
     }
-    const Passed plain = findTextStop(nameEnd.at + 1, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' ||
-        !allowedText(between(nameEnd.at + 1, plain.at), plain)) {
-        return false;
-    }
+    const char* const lessThan = plainTextEnd(nameEnd.at + 1);
+    if (lessThan == nullptr) return false;
     // "</", the same name, and ">".
     const std::size_t length = static_cast<std::size_t>(nameEnd.at - nameStart);
-    const char* const endName = plain.at + 2;
-    if (window_.end() - endName <= static_cast<std::ptrdiff_t>(length) || plain.at[1] != '/' ||
+    const char* const endName = lessThan + 2;
+    if (window_.end() - endName <= static_cast<std::ptrdiff_t>(length) || lessThan[1] != '/' ||
         endName[length] != '>') {
         return false;
     }
     if (!sameName(nameStart, endName, length, window_.end())) return false;
     name = between(nameStart, nameEnd.at);
-    text = between(nameEnd.at + 1, plain.at);
+    text = between(nameEnd.at + 1, lessThan);
     p_ = endName + length + 1;
     return true;
 }

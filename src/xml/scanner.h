@@ -132,6 +132,9 @@ private:
     bool readCData(Item& item);
     bool readDeclaration(Item& item);
     bool readText(char quote, std::string_view& text);
+    // Where text from `from` on ends at "<" in the window, when it is plain
+    // (as takeLeafContent says), or nullptr.
+    const char* plainTextEnd(const char* from) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, bool& colon);

@@ -322,7 +322,9 @@ class EndToEnd(unittest.TestCase):
         # checked all the same and tried again, until one falls within a second.
         # Other tests running beside this one can stall it for seconds at a time.
         for _ in range(20):
-            time.sleep(1 - time.time() % 1)  # at the start of a second, so that the runs share it
+            # Just after the start of a second, so that the runs share it: the C
+            # library's time() may lag this clock by a tick of a few milliseconds.
+            time.sleep(1 - time.time() % 1 + 0.05)
             names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
             self.assertEqual(sorted(names), sorted(self.outputs_now()))
             taken = {}

@@ -38,6 +38,13 @@ LISTING = "  -v\tuse verbose logging\n"
 GPX_HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'
 
 
+def sleep_to_next_second():
+    """Sleeps until just after the start of the next second, so that a few short runs share it:
+    the C library's time(), which names an output, may lag this clock by a tick of a few
+    milliseconds."""
+    time.sleep(1 - time.time() % 1 + 0.05)
+
+
 def waypoint(lat, lon, name="Stand", kind="tower"):
     return f'  <wpt lat="{lat}" lon="{lon}"><name>{name}</name><type>{kind}</type></wpt>\n'
 
@@ -322,9 +329,7 @@ class EndToEnd(unittest.TestCase):
         # checked all the same and tried again, until one falls within a second.
         # Other tests running beside this one can stall it for seconds at a time.
         for _ in range(20):
-            # Just after the start of a second, so that the runs share it: the C
-            # library's time() may lag this clock by a tick of a few milliseconds.
-            time.sleep(1 - time.time() % 1 + 0.05)
+            sleep_to_next_second()
             names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
             self.assertEqual(sorted(names), sorted(self.outputs_now()))
             taken = {}
@@ -386,7 +391,7 @@ class EndToEnd(unittest.TestCase):
             self.write(final, document(waypoint("1", "2")))
         # Tried again, like the three runs above, until both runs fall within one second.
         for _ in range(20):
-            time.sleep(1 - time.time() % 1)
+            sleep_to_next_second()
             names = [self.written_name(self.run_program(path)) for path in ("ex.gpx ", "ex.gpx.")]
             self.assertEqual(sorted(names), sorted(self.outputs_now()))
             stamps = [re.match(STAMP, name).group(0) for name in names]

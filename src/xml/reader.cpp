@@ -99,14 +99,14 @@ bool skipElement(Reader& r) {
     return true;
 }
 
-// Reads a text element: its direct character data joined, CDATA sections
-// included, child elements skipped with their text.
 // A text as a field keeps it: a copy in the store, or empty.
 template <class Store>
 std::string_view keptText(Store& store, std::string_view text) {
     return text.empty() ? std::string_view() : store.keep(text);
 }
 
+// Reads a text element: its direct character data joined, CDATA sections
+// included, child elements skipped with their text.
 template <class Store>
 bool readTextElement(Reader& r, Store& store, std::string_view& field) {
     if (std::string_view text; r.scanner.takeLeafContent(text)) {
@@ -127,25 +127,26 @@ bool readTextElement(Reader& r, Store& store, std::string_view& field) {
     }
 }
 
+// The first of fields that a child's local part names, or none.
+std::string_view* fieldNamed(std::initializer_list<TextField> fields, std::string_view local) {
+    for (const TextField& f : fields) {
+        if (f.name == local) return f.field;
+    }
+    return nullptr;
+}
+
 // Reads the child into the text field its local part names, or skips it.
 template <class Store>
 bool readTextChild(Reader& r, Store& store, const Item& child, std::initializer_list<TextField> fields) {
-    for (const TextField& f : fields) {
-        if (f.name == child.name.local) return readTextElement(r, store, *f.field);
-    }
-    return skipElement(r);
+    std::string_view* field = fieldNamed(fields, child.name.local);
+    return field != nullptr ? readTextElement(r, store, *field) : skipElement(r);
 }
 
 // The same for a child taken whole as a leaf, named without a prefix.
 template <class Store>
 void readTextLeaf(Store& store, std::string_view name, std::string_view text,
                   std::initializer_list<TextField> fields) {
-    for (const TextField& f : fields) {
-        if (f.name == name) {
-            *f.field = keptText(store, text);
-            return;
-        }
-    }
+    if (std::string_view* field = fieldNamed(fields, name)) *field = keptText(store, text);
 }
 
 // Takes the content of the element whose start tag was just read, up to its

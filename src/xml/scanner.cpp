@@ -145,7 +145,7 @@ bool isNamespaceDeclaration(const QName& name) {
 }
 
 // A name as its start tag wrote it: prefix, colon and local part side by
-// side, which closesInnermost compares with an end tag's bytes whole.
+// side, which an end tag's bytes are compared with whole.
 std::string_view writtenName(const QName& name) {
     const char* first = name.prefix.empty() ? name.local.data() : name.prefix.data();
     return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
@@ -160,20 +160,6 @@ std::uint64_t loadWord(const char* p) {
 // The eight bytes from 8 - n on mask the first n bytes of a word, in memory
 // order on any machine.
 constexpr char kOnesThenZeros[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
-
-// Whether the length bytes at a and at b, a before b and both before end,
-// are the same. Names are a few bytes, shorter than memcmp's set-up: one
-// masked comparison of words when a word can be read at b.
-bool sameName(const char* a, const char* b, std::size_t length, const char* end) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    if (length <= kWord && end - b >= static_cast<std::ptrdiff_t>(kWord)) {
-        return ((loadWord(a) ^ loadWord(b)) & loadWord(kOnesThenZeros + kWord - length)) == 0;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -206,20 +192,11 @@ bool Scanner::takeLeafContent(std::string_view& text) {
     }
     const char* const lessThan = plainTextEnd(p_);
     if (lessThan == nullptr) return false;
-    // "</", the name as its start tag wrote it, and ">"; whatever else is there
-    // is next()'s to read.
-    const std::string_view written = writtenName(open_.back().name);
-    const std::size_t length = written.size();
-    const char* name = lessThan + 2;
-    if (window_.end() - name <= static_cast<std::ptrdiff_t>(length) || lessThan[1] != '/' ||
-        name[length] != '>') {
-        return false;
-    }
-    for (std::size_t i = 0; i < length; ++i) {
-        if (name[i] != written[i]) return false;
-    }
+    // Whatever else stands after the text is next()'s to read.
+    const char* const after = afterEndTag(lessThan, writtenName(open_.back().name), false);
+    if (after == nullptr) return false;
     text = between(p_, lessThan);
-    p_ = name + length + 1;
+    p_ = after;
     popElement();
     return true;
 }
@@ -231,6 +208,49 @@ inline const char* Scanner::plainTextEnd(const char* from) const {
         return nullptr;
     }
     return plain.at;
+}
+
+inline const char* Scanner::plainNameEnd(const char* from) const {
+    const Passed name = findNameEnd(from, window_.end());
+    if (name.at == from || name.at == window_.end() || (name.classes & (kColon | kNeedsCheck)) ||
+        !(classOf(*from) & kNameStart)) {
+        return nullptr;
+    }
+    return name.at;
+}
+
+// Names are a few bytes, shorter than memcmp's set-up: compared byte by
+// byte, or as one masked word where a word can be read from both.
+inline bool Scanner::sameName(const char* at, std::string_view name, bool nameInWindow) const {
+    const std::size_t length = name.size();
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    if (nameInWindow && length <= kWord && window_.end() - at >= static_cast<std::ptrdiff_t>(kWord)) {
+        const std::uint64_t differ = loadWord(name.data()) ^ loadWord(at);
+        return (differ & loadWord(kOnesThenZeros + kWord - length)) == 0;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (at[i] != name[i]) return false;
+    }
+    return true;
+}
+
+inline const char* Scanner::afterName(const char* at, std::string_view name) const {
+    const std::size_t length = name.size();
+    if (window_.end() - at <= static_cast<std::ptrdiff_t>(length) || at[length] != '>' ||
+        !sameName(at, name, false)) {
+        return nullptr;
+    }
+    return at + length + 1;
+}
+
+inline const char* Scanner::afterEndTag(const char* lessThan, std::string_view name,
+                                        bool nameInWindow) const {
+    const std::size_t length = name.size();
+    if (window_.end() - lessThan <= static_cast<std::ptrdiff_t>(length + 2) || lessThan[1] != '/' ||
+        lessThan[length + 2] != '>' || !sameName(lessThan + 2, name, nameInWindow)) {
+        return nullptr;
+    }
+    return lessThan + length + 3;
 }
 
 bool Scanner::takePlainText(std::string_view& text) {
@@ -245,24 +265,15 @@ bool Scanner::takePlainText(std::string_view& text) {
 bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ != '<') return false;
     const char* const nameStart = p_ + 1;
-    const Passed nameEnd = findNameEnd(nameStart, window_.end());
-    if (nameEnd.at == nameStart || nameEnd.at == window_.end() || *nameEnd.at != '>' ||
-        (nameEnd.classes & (kColon | kNeedsCheck)) || !(classOf(*nameStart) & kNameStart)) {
-        return false;
-    }
-    const char* const lessThan = plainTextEnd(nameEnd.at + 1);
+    const char* const nameEnd = plainNameEnd(nameStart);
+    if (nameEnd == nullptr || *nameEnd != '>') return false;
+    const char* const lessThan = plainTextEnd(nameEnd + 1);
     if (lessThan == nullptr) return false;
-    // "</", the same name, and ">".
-    const std::size_t length = static_cast<std::size_t>(nameEnd.at - nameStart);
-    const char* const endName = lessThan + 2;
-    if (window_.end() - endName <= static_cast<std::ptrdiff_t>(length) || lessThan[1] != '/' ||
-        endName[length] != '>') {
-        return false;
-    }
-    if (!sameName(nameStart, endName, length, window_.end())) return false;
-    name = between(nameStart, nameEnd.at);
-    text = between(nameEnd.at + 1, lessThan);
-    p_ = endName + length + 1;
+    const char* const after = afterEndTag(lessThan, between(nameStart, nameEnd), true);
+    if (after == nullptr) return false;
+    name = between(nameStart, nameEnd);
+    text = between(nameEnd + 1, lessThan);
+    p_ = after;
     return true;
 }
 
@@ -398,16 +409,13 @@ bool Scanner::readAttribute() {
 // ASCII (no reference, carriage return or "<"), all in the window. Anything
 // else is left to readAttribute, which finds every fault where it would have.
 bool Scanner::readPlainAttribute() {
-    const Passed name = findNameEnd(p_, window_.end());
-    if (name.at == p_ || window_.end() - name.at < 2 || name.at[0] != '=' ||
-        (name.classes & (kColon | kNeedsCheck)) || !(classOf(*p_) & kNameStart)) {
-        return false;
-    }
-    const char quote = name.at[1];
+    const char* const nameEnd = plainNameEnd(p_);
+    if (nameEnd == nullptr || window_.end() - nameEnd < 2 || nameEnd[0] != '=') return false;
+    const char quote = nameEnd[1];
     if (quote != '"' && quote != '\'') return false;
-    const Passed value = findTextStop(name.at + 2, window_.end(), quote);
+    const Passed value = findTextStop(nameEnd + 2, window_.end(), quote);
     if (value.at == window_.end() || *value.at != quote || (value.classes & kNeedsCheck)) return false;
-    attributes_.push_back({{{}, between(p_, name.at)}, between(name.at + 2, value.at)});
+    attributes_.push_back({{{}, between(p_, nameEnd)}, between(nameEnd + 2, value.at)});
     p_ = value.at + 1;
     return true;
 }
@@ -431,14 +439,9 @@ bool Scanner::readEndTag(Item& item) {
 // wrote it, then '>'. That name was tested already, so it is taken whole.
 bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
-    const std::string_view written = writtenName(open_.back().name);
-    const std::size_t length = written.size();
-    if (static_cast<std::size_t>(window_.end() - p_) <= length || p_[length] != '>') return false;
-    // A loop rather than memcmp: names are a few bytes, shorter than a call's set-up.
-    for (std::size_t i = 0; i < length; ++i) {
-        if (p_[i] != written[i]) return false;
-    }
-    p_ += length + 1;
+    const char* const after = afterName(p_, writtenName(open_.back().name));
+    if (after == nullptr) return false;
+    p_ = after;
     return true;
 }
 
@@ -790,13 +793,10 @@ bool Scanner::readName(std::string_view& run, bool& colon) {
 // by a byte that is no name byte: that is taken here, and anything else is
 // read again by readSplitNameInFull.
 bool Scanner::readSplitName(QName& name, XmlFault refusal) {
-    const Passed found = findNameEnd(p_, window_.end());
-    if (found.at == window_.end() || found.at == p_ || (found.classes & (kColon | kNeedsCheck)) ||
-        !(classOf(*p_) & kNameStart)) {
-        return readSplitNameInFull(name, refusal);
-    }
-    name = {{}, between(p_, found.at)};
-    p_ = found.at;
+    const char* const end = plainNameEnd(p_);
+    if (end == nullptr) return readSplitNameInFull(name, refusal);
+    name = {{}, between(p_, end)};
+    p_ = end;
     return true;
 }
 

@@ -135,6 +135,17 @@ private:
     // Where text from `from` on ends at "<" in the window, when it is plain
     // (as takeLeafContent says), or nullptr.
     const char* plainTextEnd(const char* from) const;
+    // Where a plain name from `from` on ends in the window: ASCII name bytes
+    // without a colon, the first one a name start; or nullptr.
+    const char* plainNameEnd(const char* from) const;
+    // Whether name stands at `at`, whose length bytes are in the window.
+    // nameInWindow: name lies in the window before `at`, so that a word may
+    // be read from it.
+    bool sameName(const char* at, std::string_view name, bool nameInWindow) const;
+    // The byte after name and ">" at `at`, within the window, or nullptr.
+    const char* afterName(const char* at, std::string_view name) const;
+    // The byte after "</", name and ">" at lessThan, within the window, or nullptr.
+    const char* afterEndTag(const char* lessThan, std::string_view name, bool nameInWindow) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, bool& colon);

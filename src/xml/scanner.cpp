@@ -159,7 +159,9 @@ std::uint64_t loadWord(const char* p) {
 
 // The eight bytes from 8 - n on mask the first n bytes of a word, in memory
 // order on any machine.
-constexpr char kOnesThenZeros[16] = {-1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr char kOnesThenZeros[16] = {
+    char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF), char(0xFF),
+    0,          0,          0,          0,          0,          0,          0,          0};
 
 }  // namespace
 

@@ -4,6 +4,7 @@ a user runs it, checked by its standard output, standard error, exit status
 and the files it leaves behind.
 
     e2e.py --program build/quill2garmin --examples examples [--emulator wine]
+           [--reference build-test/quill2garmin]
 """
 
 import argparse
@@ -24,6 +25,7 @@ EXAMPLES = None
 WINDOWS = False
 SANITIZED = False
 STRACE = None
+REFERENCE = None
 TESTS = os.path.dirname(os.path.abspath(__file__))
 GOLDEN = os.path.join(TESTS, "golden")
 # GPX 1.1 and every Garmin extension schema, loaded from the repository alone.
@@ -79,7 +81,7 @@ class EndToEnd(unittest.TestCase):
             f.write(content)
         return path
 
-    def run_program(self, *args, file_size_limit=None, memory_limit=None, prefix=(), program=None):
+    def run_program(self, *args, file_size_limit=None, memory_limit=None, prefix=(), program=None, native=False):
         def limit():
             import resource
             if file_size_limit:
@@ -88,7 +90,8 @@ class EndToEnd(unittest.TestCase):
             if memory_limit:
                 resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
 
-        completed = subprocess.run([*prefix, *EMULATOR, program or PROGRAM, *args], cwd=self.folder,
+        emulator = [] if native else EMULATOR
+        completed = subprocess.run([*prefix, *emulator, program or PROGRAM, *args], cwd=self.folder,
                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
                                    preexec_fn=limit if file_size_limit or memory_limit else None)
         return Result(completed, self.folder)
@@ -427,8 +430,8 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(self.content(earlier), content)
 
     def test_out_of_memory(self):
-        if WINDOWS or SANITIZED:
-            self.skipTest("needs an address-space limit, which wine and the sanitizers do not keep")
+        if EMULATOR or SANITIZED:
+            self.skipTest("needs an address-space limit, which emulators and the sanitizers do not keep")
         count = 40_000_000 // len(waypoint("47.123456", "8.654321"))
         path = self.write("big.gpx", document(*[waypoint("47.123456", "8.654321")] * count))
         # Room for as many bytes as the input, less than the record it makes.
@@ -509,6 +512,8 @@ class EndToEnd(unittest.TestCase):
             self.skipTest("POSIX signals")
         if not STRACE:
             self.skipTest("needs strace")
+        if EMULATOR:
+            self.skipTest("strace would see the emulator's system calls, not the program's")
         shutil.copy(os.path.join(EXAMPLES, "quillfen-export.gpx"), os.path.join(self.folder, "export.gpx"))
         reference = TIMESTAMP.sub(b"T", self.content(self.written_name(self.run_program("export.gpx"))))
         for name in self.outputs_now():
@@ -531,6 +536,39 @@ class EndToEnd(unittest.TestCase):
                         with self.subTest(user=user, route=route, interrupt=interrupt.name, call=call, number=number):
                             self.assertEqual(
                                 self.interrupted(route, prefix, program, interrupt, call, number, reference), named)
+
+    # --- another build -----------------------------------------------------------
+
+    def test_outputs_equal_the_reference_programs(self):
+        """A build for another machine (ARM, where char is unsigned) writes what the native build writes, apart
+        from the clock's times: on the example, the valid test files, generated exports and a failure."""
+        if not REFERENCE:
+            self.skipTest("needs --reference, a native build to compare with")
+        self.assertTrue(os.path.isfile(REFERENCE), f"the native build {REFERENCE} is missing: build it first")
+        inputs = glob.glob(os.path.join(EXAMPLES, "*.gpx")) + glob.glob(os.path.join(TESTS, "data", "valid-*.gpx"))
+        for path in inputs:
+            shutil.copy(path, self.folder)
+        generate = os.path.join(TESTS, os.pardir, "bench", "generate.py")
+        for shape, size in (("track", ["--megabytes", "2"]), ("waypoints", ["--waypoints", "3000"]),
+                            ("skewed", ["--megabytes", "1"])):
+            subprocess.run([sys.executable, generate, "--shape", shape, *size, "--out", shape + ".gpx"],
+                           cwd=self.folder, check=True)
+        self.write("bad.gpx", document(waypoint("47.1", "8.5"), waypoint("47,5", "8.6")))
+        names = [os.path.basename(p) for p in inputs] + ["track.gpx", "waypoints.gpx", "skewed.gpx", "bad.gpx"]
+
+        def converted(program, name, native):
+            result = self.run_program("-v", name, program=program, native=native)
+            outputs = result.outputs()
+            contents = [TIMESTAMP.sub(b"T", self.content(output)) for output in outputs]
+            for output in outputs:
+                os.remove(os.path.join(self.folder, output))
+            return result.status, re.sub(STAMP, "STAMP", result.out), result.err, contents
+
+        for name in names:
+            with self.subTest(input=name):
+                ours = converted(PROGRAM, name, native=False)
+                self.assertEqual(ours, converted(REFERENCE, name, native=True))
+                self.assertEqual(len(ours[3]), 0 if name == "bad.gpx" else 1)
 
     # --- Windows ----------------------------------------------------------------
 
@@ -563,13 +601,14 @@ class EndToEnd(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, EMULATOR, EXAMPLES, WINDOWS, SANITIZED, STRACE
+    global PROGRAM, EMULATOR, EXAMPLES, WINDOWS, SANITIZED, STRACE, REFERENCE
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--examples", required=True)
     parser.add_argument("--emulator", default="")
     parser.add_argument("--sanitized", action="store_true", help="the program is built with sanitizers")
     parser.add_argument("--strace", default=None, help="strace, for the interrupt tests")
+    parser.add_argument("--reference", default=None, help="a native build whose outputs this one's must equal")
     args, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(args.program)
     EXAMPLES = os.path.abspath(args.examples)
@@ -579,6 +618,7 @@ def main():
     WINDOWS = PROGRAM.lower().endswith(".exe")
     SANITIZED = args.sanitized
     STRACE = args.strace
+    REFERENCE = os.path.abspath(args.reference) if args.reference else None
     unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
 
 

@@ -2,14 +2,15 @@
 # Installs the Debian packages that building and testing need, when missing.
 #   tools/install-deps.sh --program  the compiler and CMake: enough to build the program alone
 #   tools/install-deps.sh            the Linux build and its tests
-#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows build, packages, benchmarks
-#                                    and the web page
+#   tools/install-deps.sh --all      also sanitizers, fuzzing, the Windows and 64-bit ARM builds,
+#                                    packages, benchmarks and the web page
 #   tools/install-deps.sh --web      the web page, its tests in Chromium and its benchmark
 set -euo pipefail
 
 program=(g++ cmake make)
 tests=(googletest python3 libxml2-utils time man-db strace)
-others=(clang-14 libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian)
+others=(clang-14 libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian
+        g++-aarch64-linux-gnu qemu-user)
 # emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
 web=(emscripten node-acorn chromium)
 # npm only where there is none: some Node.js packages bring their own npm,

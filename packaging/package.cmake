@@ -40,13 +40,51 @@ install(FILES ${PROJECT_BINARY_DIR}/package/quill2garmin.1.gz DESTINATION ${CMAK
 install(FILES ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# The machine the program runs on, in Debian's words (amd64, arm64): a
+# cross toolchain names it, the host's dpkg tells it otherwise.
+if(NOT Q2G_DEBIAN_ARCHITECTURE)
+  find_program(Q2G_DPKG dpkg)
+  if(Q2G_DPKG)
+    execute_process(COMMAND ${Q2G_DPKG} --print-architecture
+                    OUTPUT_VARIABLE Q2G_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE)
+  else()
+    string(TOLOWER ${CMAKE_SYSTEM_PROCESSOR} Q2G_DEBIAN_ARCHITECTURE)
+  endif()
+endif()
+set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${Q2G_DEBIAN_ARCHITECTURE})
+
+# Reproducible packages: every time in them is the last commit's, unless the
+# builder gives SOURCE_DATE_EPOCH; directories get fixed modes, whatever the umask.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  find_package(Git QUIET)
+  if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE CPACK_Q2G_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+else()
+  set(CPACK_Q2G_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake)
+# The tarball also carries the user guide and the licence at its top.
+set(CPACK_Q2G_TARBALL_TOP ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/package/README.txt)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/tarball.cmake)
+
 set(CPACK_GENERATOR TGZ)
 find_program(Q2G_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(Q2G_DPKG_SHLIBDEPS)
+if(Q2G_DPKG_SHLIBDEPS OR CMAKE_CROSSCOMPILING)
   list(APPEND CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${Q2G_DEBIAN_ARCHITECTURE})
+  if(CMAKE_CROSSCOMPILING)
+    # dpkg-shlibdeps cannot read a cross C library. These are the versions it
+    # gives the native build, which uses the same symbols (CI compares them).
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 11)")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "quill2garmin developers <maintainers@quill2garmin.invalid>")
   # Directories 0755 and files 0644 or 0755, whatever the umask of the build.
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

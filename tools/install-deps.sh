@@ -7,7 +7,7 @@
 #   tools/install-deps.sh --web      the web page, its tests in Chromium and its benchmark
 set -euo pipefail
 
-program=(g++ cmake make)
+program=(g++ cmake make groff-base)
 tests=(googletest python3 libxml2-utils time man-db strace)
 others=(clang-14 libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian
         g++-aarch64-linux-gnu qemu-user)

@@ -1,6 +1,10 @@
-# Run by cpack once it has made a package, before it copies it to the build
-# folder: makes the package the same bytes wherever and by whomever it is
+# Run by cpack twice for each package: once the files are staged, and once
+# the package is made, before it is copied to the build folder. It makes the
+# package the same bytes wherever, by whomever and under whatever umask it is
 # built. SOURCE_DATE_EPOCH is set by cpack-options.cmake.
+#
+# Staged files and folders are given fixed modes: 0755 for folders and
+# programs, 0644 for the rest.
 #
 # The tarball: cpack's own takes the order, times and owners of the files on
 # this disk, so GNU tar writes it again from the same staged files, members
@@ -22,7 +26,9 @@ function(run)
   endif()
 endfunction()
 
-if(CPACK_GENERATOR STREQUAL "TGZ")
+if(NOT CPACK_PACKAGE_FILES)  # staged, not yet packed
+  run(chmod -R u+w,go-w,a+rX ${CPACK_TEMPORARY_DIRECTORY})
+elseif(CPACK_GENERATOR STREQUAL "TGZ")
   # The staged files are in the tarball's top folder.
   get_filename_component(folder ${CPACK_TEMPORARY_DIRECTORY} NAME)
   get_filename_component(staging ${CPACK_TEMPORARY_DIRECTORY} DIRECTORY)

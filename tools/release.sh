@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 version=$(sed -n 's/^project(quill2garmin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-epoch=$(git log -1 --format=%ct)  # every time in the packages: the last commit's
+# Every time in the packages is the last commit's.
+epoch_date=$(date -u -d @"$(git log -1 --format=%ct)" '+%Y-%m-%d %H:%M:%S UTC')
 packages=(
   "quill2garmin_${version}_amd64.deb" "quill2garmin-${version}-linux-amd64.tar.gz"
   "quill2garmin_${version}_arm64.deb" "quill2garmin-${version}-linux-arm64.tar.gz"
@@ -38,7 +39,7 @@ else
   cp build-web/quill2garmin.html "$page_folder/"
 fi
 (cd "$page_folder" && find . -type f -printf '%P\n' | LC_ALL=C sort |
-   xargs cmake -E tar cf "$OLDPWD/dist/quill2garmin-${version}-web.zip" --format=zip --mtime=@"$epoch")
+   xargs cmake -E tar cf "$OLDPWD/dist/quill2garmin-${version}-web.zip" --format=zip --mtime="$epoch_date")
 
 echo "== Windows: static Release build, tests under wine, the ZIP with the page"
 export WINEDEBUG=-all

@@ -185,8 +185,9 @@ describe('the page', () => {
     assert.deepEqual(rows[14], ['15', 'Wildkamera 2', 'camera', 'Flag, Blue']);
     const facts = await view.locator('.facts dd').allTextContents();
     assert.deepEqual(facts, ['15', 'Pirschgang 12.10.', '6', '47.798250 to 47.820474', '11.385512 to 11.420310']);
-    assert.equal(await view.locator('svg circle').count(), 15);
-    assert.equal(await view.locator('svg text').first().textContent(), 'Hochsitz Eichenhang');
+    assert.equal(await view.locator('svg .marker').count(), 15);
+    await view.locator('svg .labels text').first().waitFor();
+    assert.equal(await view.locator('svg .labels text').first().textContent(), 'Hochsitz Eichenhang');
     const points = (await view.locator('svg polyline').getAttribute('points')).split(' ');
     assert.equal(points.length, 6);
   });
@@ -319,7 +320,7 @@ describe('the page', () => {
   });
 
   it('converts a batch, failures first, with a tally, hints that fit each cause, plain counts and notes', async (t) => {
-    const { page } = await freshPage(t);
+    const { page, downloads } = await freshPage(t);
     const track = '  <trk><name>Pirsch</name><trkseg>\n' +
       '    <trkpt lat="47.81" lon="11.40"></trkpt>\n    <trkpt lat="47.82" lon="11.41"></trkpt>\n' +
       '    <trkpt lat="47.83" lon="11.39"></trkpt>\n  </trkseg></trk>\n';
@@ -338,10 +339,14 @@ describe('the page', () => {
     await outcomes(page, files.length);
     await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
 
-    const tally = '5 converted · 3 could not be converted';
+    const tally = '3 converted · 2 with nothing to convert · 3 could not be converted';
     assert.equal(await page.locator('#tally').textContent(), tally);
     assert.equal(await page.locator('#announce').textContent(), tally);
     assert.equal(await page.locator('#tally a').getAttribute('href'), `#${await page.locator('.result.failed').first().getAttribute('id')}`);
+    // Only the files with something in them are saved by themselves.
+    await saved(page, downloads, 3);
+    await page.waitForTimeout(300);
+    assert.deepEqual(downloads.map((d) => d.suggestedFilename().replace(STAMP, '')).sort(), ['good.gpx', 'one.gpx', 'track.gpx']);
 
     const views = {};
     const order = [];
@@ -356,7 +361,7 @@ describe('the page', () => {
 
     const hint = (name) => views[name].locator('.hint').textContent();
     assert.match(await hint('latin1.gpx'), /saved in the ISO-8859-1 encoding.*encoding="UTF-8".*save it with the encoding UTF-8/);
-    assert.match(await hint('picture.png'), /bytes that are not UTF-8 text on line \d+: it is a picture/);
+    assert.match(await hint('picture.png'), /^This is a PNG picture, not a GPX file\./);
     assert.match(await hint('empty.gpx'), /^This file is empty\./);
     for (const name of ['latin1.gpx', 'picture.png', 'empty.gpx']) {
       assert.deepEqual(await pageLines(views[name]), programLines(name, files.find((f) => f.name === name).buffer));
@@ -377,17 +382,25 @@ describe('the page', () => {
     assert.equal(await views['good.gpx'].locator('figcaption').textContent(),
       'A sketch of the track (6 points) and 15 waypoints, drawn to scale without a map.');
 
+    // Nothing to convert: not saved by itself, but there as the program writes it.
     for (const name of ['routes.gpx', 'nothing.gpx']) {
       assert.equal((await facts(name)).Bounds, 'none', name);
-      assert.ok(await views[name].locator('.download a[href]').count(), `${name} is saved as the program saves it`);
-      assert.match(await views[name].locator('.empty-note').textContent(),
-        /held no waypoint and no track point.*nothing a Garmin device will show\. Routes are not converted/);
+      assert.equal(await views[name].locator('.verdict').textContent(), 'Nothing to convert');
+      assert.match(await views[name].locator('.hint').textContent(),
+        /holds no waypoint and no track point, so nothing was saved.*Routes are not converted/);
+      const link = views[name].locator('.download a[href]');
+      assert.equal(await link.textContent(), 'Save it anyway');
+      const saving = page.waitForEvent('download');
+      await link.click();
+      const bytes = readFileSync(await (await saving).path(), 'latin1');
+      assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'),
+        programOutput(files.find((f) => f.name === name).buffer).replace(TIMESTAMP, 'TIMESTAMP'), name);
     }
     for (const name of ['good.gpx', 'track.gpx', 'one.gpx']) {
-      assert.equal(await views[name].locator('.empty-note').isVisible(), false, name);
+      assert.equal(await views[name].locator('.verdict').isVisible(), false, name);
     }
     // Where the file went, and a second copy as a plain choice.
-    assert.equal(await views['good.gpx'].locator('.download').textContent(),
+    assert.equal(await views['good.gpx'].locator('.download').innerText(),
       'Your browser saves it with your downloads. Save again');
   });
 
@@ -430,7 +443,7 @@ describe('the page', () => {
     const { page } = await freshPage(t);
     assert.equal(await page.locator('[aria-live]').count(), 1);
     await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN)]);
-    assert.match(await page.locator('progress').first().getAttribute('aria-label'), /^Converting good\.gpx$/);
+    assert.equal(await page.locator('progress[aria-label="Converting good.gpx"]').count(), 1);
     await outcomes(page, 2);
     await page.locator('details.summary').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
     await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });

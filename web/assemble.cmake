@@ -14,14 +14,15 @@ file(READ ${SOURCE}/worker.js glue)
 set(worker "${core}\n${glue}")
 
 # Nothing comes from outside: the converter's worker is made from the page's
-# own text (blob:). The site adds its manifest and its service worker, both
+# own text (blob:). The site adds its manifest, its service worker and the
+# manifest's icons (which the browser fetches under the page's img-src), all
 # files of its own origin, and nothing more.
-set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:")
+set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'")
 if(FORM STREQUAL "file")
-  string(APPEND policy "; worker-src blob:")
+  string(APPEND policy "; img-src data:; worker-src blob:")
   set(links "<link rel=\"icon\" href=\"data:,\">")
 elseif(FORM STREQUAL "site")
-  string(APPEND policy "; worker-src blob: 'self'; manifest-src 'self'")
+  string(APPEND policy "; img-src data: 'self'; worker-src blob: 'self'; manifest-src 'self'")
   set(links "<link rel=\"icon\" href=\"data:,\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">")
 else()
   message(FATAL_ERROR "FORM is file or site, not \"${FORM}\"")

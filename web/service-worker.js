@@ -53,7 +53,8 @@ async function receiveShare(request) {
   const share = `${Date.now()}-${++shares}`;
   let files = [];
   try {
-    files = (await request.formData()).getAll('gpx').filter((entry) => entry instanceof File);
+    // A form sent without a file holds one with no name and no bytes.
+    files = (await request.formData()).getAll('gpx').filter((entry) => entry instanceof File && entry.name !== '');
   } catch {
     // A body that is no form holds no file either: the page says so.
   }

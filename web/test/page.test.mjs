@@ -11,13 +11,10 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { PAGE, PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
+import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, launch, openPage } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
-const EXAMPLE = join(ROOT, 'examples', 'quillfen-export.gpx');
-const GOLDEN = join(ROOT, 'tests', 'golden', 'quillfen-export.out.gpx');
 const STAMP = /^(\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)-garminified-/;
-const TIMESTAMP = /\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ/g;
 
 const HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
 const BROKEN = HEAD + '  <wpt lat="47.8" lon="11.4">\n    <name>Kanzel';

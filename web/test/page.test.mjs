@@ -136,6 +136,11 @@ describe('the page', () => {
     const link = view.locator('.download a');
     assert.equal(await link.getAttribute('download'), name);
     assert.equal(await view.locator('.hint').isVisible(), false);
+    // Opened from disk, the page is one file: no manifest, no service worker,
+    // and no Share button where the browser cannot share files.
+    assert.equal(await page.locator('link[rel="manifest"]').count(), 0);
+    assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+    assert.equal(await view.locator('.share').isVisible(), false);
   });
 
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
@@ -434,6 +439,75 @@ describe('the page', () => {
     assert.equal(await page.locator('.drop-anywhere').isVisible(), false);
     const [view] = await (await outcomes(page, 1)).all();
     assert.match((await pageLines(view))[0].line, /^Wrote file .*-garminified-dropped\.gpx$/);
+  });
+
+  it('opens each failure with "Not converted" and a plain sentence, the program\'s line folded under it', async (t) => {
+    const { page } = await freshPage(t);
+    const notUtf8 = HEAD + '  <wpt lat="1" lon="2"><name>J\xe4ger</name></wpt>\n</gpx>\n';
+    const cases = [
+      ['picture.gpx', '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10',
+        'This is a PNG picture, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['photo.gpx', '\xff\xd8\xff\xe0\0\x10JFIF\0',
+        'This is a JPEG picture, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['map.gpx', '%PDF-1.7\n%\xe2\xe3\xcf\xd3\n',
+        'This is a PDF document, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['export.gpx', 'PK\x03\x04\x14\0\0\0\b\0',
+        'This is a ZIP archive, not a GPX file. If it holds the export, unpack it and choose the GPX file inside.'],
+      ['comma.gpx', BAD_COORDINATE,
+        'Waypoint 2 ("B") has a latitude that is not a number. 47,5 uses a comma; GPX needs a point: 47.5. ' +
+        'Correct or delete that waypoint in Quillfen and export again.'],
+      ['nan.gpx', HEAD + '  <wpt lat="47.8" lon="elf"><name>C</name></wpt>\n</gpx>\n',
+        'Waypoint 1 ("C") has a longitude that is not a number. Correct or delete that waypoint in Quillfen and export again.'],
+      ['latin.gpx', notUtf8,
+        'Line 3 is not UTF-8 text: “<wpt lat="1" lon="2"><name>J\ufffdger</name></wpt>”. ' +
+        'It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
+        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
+    ];
+    await page.setInputFiles('#files', cases.map(([name, content]) => file(name, Buffer.from(content, 'latin1'))));
+    await outcomes(page, cases.length);
+    for (const [name, content, sentence] of cases) {
+      const view = page.locator('.result', { has: page.locator('.file-name', { hasText: name }) });
+      const card = await view.evaluate((li) => ({
+        order: [...li.children].filter((e) => !e.hidden).map((e) => e.className.split(' ')[0] || e.localName),
+        folded: li.querySelector('details.message').open,
+      }));
+      assert.deepEqual(card.order, ['h3', 'verdict', 'hint', 'message'], name);
+      assert.equal(card.folded, false, name);
+      assert.equal(await view.locator('.verdict').textContent(), 'Not converted', name);
+      assert.equal(await view.locator('.hint').textContent(), sentence, name);
+      assert.deepEqual(await pageLines(view), programLines(name, Buffer.from(content, 'latin1')), name);
+    }
+  });
+
+  it('hands a converted file to another app where the browser shares files, at the press itself', async (t) => {
+    const { page, context, downloads } = await freshPage(t);
+    await context.addInitScript(() => {
+      window.shared = [];
+      const share = async ({ files }) => {
+        const active = navigator.userActivation.isActive;
+        if (window.cancel) throw new DOMException('Share canceled', 'AbortError');
+        window.shared.push({ active, files: await Promise.all(files.map(async (f) => ({ name: f.name, type: f.type, text: await f.text() }))) });
+      };
+      Object.defineProperty(navigator, 'canShare', { value: ({ files }) => files.every((f) => f.name.endsWith('.gpx')) });
+      Object.defineProperty(navigator, 'share', { value: share });
+    });
+    await page.reload();
+    await page.setInputFiles('#files', EXAMPLE);
+    const button = page.locator('.result .share');
+    await button.waitFor();
+    await button.click();
+    await page.waitForFunction(() => window.shared.length === 1);
+    const [{ active, files: [shared] }] = await page.evaluate(() => window.shared);
+    assert.equal(active, true, 'shared while the press still counts');
+    assert.equal(shared.name, (await saved(page, downloads, 1))[0].suggestedFilename());
+    assert.equal(shared.type, 'application/gpx+xml');
+    assert.equal(shared.text.replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'utf8'));
+    // Closing the share sheet is no error.
+    await page.evaluate(() => { window.cancel = true; });
+    const before = await page.locator('.result .download').innerText();
+    await button.click();
+    await page.waitForTimeout(200);
+    assert.equal(await page.locator('.result .download').innerText(), before);
   });
 
   it('has no serious accessibility fault, announces briefly and names its progress bars', async (t) => {

@@ -210,10 +210,11 @@ function choose(files) {
     waiting.push({ file, batch, view: addView(file, batch.list) });
   }
   showTally(batch);
-  // Several files: the view moves to their tally, which then stays in view;
-  // one file: to its progress and then its result, below the screen on a phone.
+  // Several files: the view moves to their tally (whose section is taken,
+  // as the tally itself sticks), which then stays in view; one file: to its
+  // progress and then its result, below the screen on a phone.
   if (starting) {
-    const shown = batch.total > 1 ? document.getElementById('tally') : batch.list.lastElementChild;
+    const shown = batch.total > 1 ? document.getElementById('tally').parentElement : batch.list.lastElementChild;
     shown.scrollIntoView({ block: 'start' });
   }
   convertNext();
@@ -395,6 +396,9 @@ function showRecord(entry, answer, clues) {
     // One file's summary is what the user came for; of many, each is one press away.
     view.querySelector('.summary').open = its.total === 1 && !empty;
   }
+  // A lone file's result, now longer than its progress was, is brought
+  // into view again.
+  if (its.total === 1) view.scrollIntoView({ block: 'start' });
   return empty ? 'empty' : 'converted';
 }
 
@@ -749,6 +753,7 @@ function placeLabels(svg, unit) {
   const taken = placed.map(({ x, y }) => ({ left: x - reach, right: x + reach, top: y - reach, bottom: y + reach }));
   const ascent = LABEL_PIXELS * 0.8 * unit;
   const descent = LABEL_PIXELS * 0.25 * unit;
+  const gap = (GAP / 2) * unit;
   for (const [index, { x, y, name }] of placed.entries()) {
     if (name === '') continue;
     const width = textWidth(name, font) * unit;
@@ -760,7 +765,8 @@ function placeLabels(svg, unit) {
       { anchor: 'middle', tx: x, ty: y + beside + ascent, left: x - width / 2 },
     ];
     for (const choice of choices) {
-      const box = { left: choice.left, right: choice.left + width, top: choice.ty - ascent, bottom: choice.ty + descent };
+      // Kept a gap apart from the next name on the same line.
+      const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.ty - ascent, bottom: choice.ty + descent };
       if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
       if (taken.some((other, at) => at !== index && overlaps(box, other))) continue;
       taken.push(box);

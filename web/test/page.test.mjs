@@ -510,18 +510,104 @@ describe('the page', () => {
     assert.equal(await page.locator('.result .download').innerText(), before);
   });
 
-  it('has no serious accessibility fault, announces briefly and names its progress bars', async (t) => {
-    const { page } = await freshPage(t);
-    assert.equal(await page.locator('[aria-live]').count(), 1);
-    await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN)]);
-    assert.equal(await page.locator('progress[aria-label="Converting good.gpx"]').count(), 1);
-    await outcomes(page, 2);
-    await page.locator('details.summary').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
-    await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
-    const violations = await page.evaluate(async () => (await window.axe.run()).violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-    assert.deepEqual(violations, []);
+  it('has no accessibility fault of moderate weight or more, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
+    // axe's default rules, and also whether each control's name holds the words it shows.
+    const audit = async (page, when) => {
+      await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+      if (await page.evaluate(() => window.axe === undefined)) {
+        await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
+      }
+      const violations = await page.evaluate(async () => (await window.axe.run({ rules: { 'label-content-name-mismatch': { enabled: true } } }))
+        .violations.filter((v) => ['moderate', 'serious', 'critical'].includes(v.impact))
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violations, [], when);
+    };
+    for (const width of [390, 1280]) {
+      const { page } = await freshPage(t, { viewport: { width, height: 844 } });
+      assert.equal(await page.locator('[aria-live]').count(), 1);
+      await audit(page, `${width} px, empty`);
+      await page.setInputFiles('#files', EXAMPLE);
+      await outcomes(page, 1);
+      await audit(page, `${width} px, one file`);
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('empty.gpx', `${HEAD}</gpx>\n`)]);
+      assert.equal(await page.locator('progress[aria-label="Converting good.gpx"]').count(), 1);
+      await outcomes(page, 4);
+      await audit(page, `${width} px, a batch`);
+    }
+  });
+
+  it('works on a phone: the result comes into view, cards fit, marks differ by symbol with a legend, names placed apart, targets of a finger\'s size', async (t) => {
+    const shots = process.env.Q2G_SHOTS;
+    for (const [width, height] of [[320, 640], [390, 844]]) {
+      const { page } = await freshPage(t, { viewport: { width, height }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+      await page.setInputFiles('#files', EXAMPLE);
+      await outcomes(page, 1);
+      await page.waitForFunction(() => document.querySelector('.picture .labels').childElementCount > 0);
+      const view = page.locator('.result');
+      const top = await view.evaluate((li) => li.getBoundingClientRect().top);
+      assert.ok(top >= 0 && top < height / 2, `${width} px: the result starts at ${top} px`);
+      if (shots) await page.screenshot({ path: join(shots, `${width}-one-file.png`) });
+
+      const table = await page.evaluate(() => {
+        const frame = document.querySelector('.table-frame');
+        const box = frame.getBoundingClientRect();
+        const symbols = [...document.querySelectorAll('tbody tr')].map((tr) => {
+          const cell = tr.cells[3].getBoundingClientRect();
+          return { text: tr.cells[3].textContent, inside: cell.width > 0 && cell.left >= box.left - 0.5 && cell.right <= box.right + 0.5 };
+        });
+        return { scrolls: frame.scrollWidth > frame.clientWidth, symbols };
+      });
+      assert.equal(table.scrolls, false, `${width} px: the table scrolls sideways`);
+      for (const { text, inside } of table.symbols) assert.ok(inside, `${width} px: "${text}" is cut`);
+
+      const sketch = await page.evaluate(() => {
+        const svg = document.querySelector('.picture svg');
+        const { width: w, height: h } = svg.viewBox.baseVal;
+        const boxes = [...svg.querySelectorAll('.labels text')].map((text) => {
+          const b = text.getBBox();
+          return { name: text.textContent, left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height };
+        });
+        const rows = [...document.querySelectorAll('tbody tr')].map((tr) => tr.cells[3].textContent);
+        const marks = [...svg.querySelectorAll('.marker')].map((m, i) => ({ symbol: rows[i], look: `${m.getAttribute('d')} ${m.getAttribute('fill')}` }));
+        const legend = [...document.querySelectorAll('.legend li')].map((li) => li.textContent);
+        return { w, h, boxes, marks, legend };
+      });
+      const looks = new Map();
+      for (const { symbol, look } of sketch.marks) {
+        assert.equal(looks.get(symbol) ?? look, look, `${symbol} is drawn one way`);
+        looks.set(symbol, look);
+      }
+      const shapes = new Set([...looks.values()].map((look) => look.split(' #')[0]));
+      assert.equal(shapes.size, looks.size, 'each symbol has a shape of its own');
+      assert.deepEqual(sketch.legend.map((item) => item.replace(/ \(\d+\)$/, '')).sort(), [...looks.keys()].sort());
+      assert.ok(sketch.boxes.length >= 5, `${width} px: only ${sketch.boxes.length} names shown`);
+      for (const [i, a] of sketch.boxes.entries()) {
+        assert.ok(a.left >= 0 && a.top >= 0 && a.right <= sketch.w && a.bottom <= sketch.h, `${width} px: "${a.name}" runs off the sketch`);
+        for (const b of sketch.boxes.slice(i + 1)) {
+          const apart = a.right <= b.left + 1 || b.right <= a.left + 1 || a.bottom <= b.top + 1 || b.bottom <= a.top + 1;
+          assert.ok(apart, `${width} px: "${a.name}" overlaps "${b.name}"`);
+        }
+      }
+      // A tap names the waypoint under the finger.
+      await page.locator('.picture > svg').scrollIntoViewIfNeeded();
+      const first = await page.locator('.picture .marker').first().boundingBox();
+      await page.touchscreen.tap(first.x + first.width / 2, first.y + first.height / 2);
+      assert.equal(await page.locator('.picked').textContent(), 'Hochsitz Eichenhang: Tree Stand');
+      if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
+
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
+      await outcomes(page, 4);
+      await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+      if (shots) await page.screenshot({ path: join(shots, `${width}-batch.png`) });
+      // Every control a finger presses, the folder's choices included.
+      await page.evaluate(() => { document.getElementById('folder-mode').hidden = false; });
+      const small = await page.evaluate(() => [...document.querySelectorAll('button, summary, a[href], #folder-mode label, label[for="files"]')]
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => ({ what: e.textContent.trim().slice(0, 30), box: e.getBoundingClientRect() }))
+        .filter(({ box }) => box.width < 44 || box.height < 44)
+        .map(({ what, box }) => `${what}: ${box.width.toFixed(0)}×${box.height.toFixed(0)}`));
+      assert.deepEqual(small, [], `${width} px`);
+    }
   });
 
   it('offers no folder where the browser cannot open one', async (t) => {

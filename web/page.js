@@ -351,7 +351,7 @@ function showProgress(view, { done, total }) {
 // to count: 'converted', 'empty' or 'failed'.
 function showRecord(entry, answer, clues) {
   const { view, batch: its, folder: chosen, folderOnly: onlyThere } = entry;
-  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder } = answer;
+  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder, nothingToConvert: empty } = answer;
   view.querySelector('.progress-line').hidden = true;
   const lines = view.querySelector('.lines');
   for (const { stream, line } of record.messages) {
@@ -365,7 +365,6 @@ function showRecord(entry, answer, clues) {
     showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues));
     return 'failed';
   }
-  const empty = record.summary !== null && holdsNothing(record.summary);
   if (record.output !== null) {
     taken.push(record.name);
     const url = URL.createObjectURL(record.output);
@@ -418,10 +417,6 @@ function showVerdict(view, heading, sentence) {
   summary.textContent = 'The program\'s message';
   lines.replaceWith(folded);
   folded.append(summary, lines);
-}
-
-function holdsNothing(summary) {
-  return summary.waypointCount === 0 && summary.trackPoints === 0;
 }
 
 // The program writes such a file too; the page says why it saved nothing.

@@ -110,8 +110,12 @@ async function convert(file, id, taken, rows, folder) {
   record.output = record.name === null ? null : new Blob(output.pieces, { type: 'application/gpx+xml' });
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
-  const folderOutcome = folder && record.output !== null ? await intoFolder(module, folder, record, taken) : null;
-  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome };
+  // An output with no waypoint and no track point has nothing to convert:
+  // it goes nowhere by itself, and the page offers it on request.
+  const nothingToConvert = record.summary?.waypointCount === 0 && record.summary.trackPoints === 0;
+  const folderOutcome = folder && record.output !== null && !nothingToConvert
+    ? await intoFolder(module, folder, record, taken) : null;
+  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
 }
 
 onmessage = async ({ data: { id, file, taken, rows, folder } }) => {

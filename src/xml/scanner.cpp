@@ -845,9 +845,11 @@ bool Scanner::failUnexpectedEnd() {
 }
 
 // No line: the window is being replaced, and the fault is not in the input.
-bool Scanner::failSource(Error error) {
+bool Scanner::failSource(SystemFailure failure) {
     failed_ = true;
-    failure_ = {.fault = XmlFault::SourceFailed, .text = std::move(error.description)};
+    // The window the scan pointed into is gone; nothing may look there again.
+    p_ = window_.begin();
+    failure_ = {.fault = XmlFault::SourceFailed, .source = std::move(failure)};
     return false;
 }
 

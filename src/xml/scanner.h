@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "error.h"
-#include "xml/source.h"
+#include "stream.h"
 #include "xml/window.h"
 
 namespace q2g {
@@ -57,7 +57,7 @@ class Scanner {
 public:
     // Scans the input read from source as it goes, through a window of it
     // (see Window) whose first size is firstWindow. When the source fails,
-    // the scan fails with XmlFault::SourceFailed and the source's description.
+    // the scan fails with XmlFault::SourceFailed and the source's failure.
     explicit Scanner(Source source, std::size_t firstWindow = Window::kFirstSize);
 
     // Fills item with the next item, or returns false and leaves the first
@@ -186,7 +186,7 @@ private:
     // An end tag that does not close the open element.
     [[gnu::cold]] bool failMismatch(XmlFault fault, const QName& open, const QName& endTag);
     bool failUnexpectedEnd();
-    [[gnu::cold]] bool failSource(Error error);
+    [[gnu::cold]] bool failSource(SystemFailure failure);
 
     Window window_;
     const char* p_;  // the first byte in the window not yet consumed

@@ -17,8 +17,9 @@ function counted(n, one, many = `${one}s`) {
   return `${number(n)} ${n === 1 ? one : many}`;
 }
 
-// ---- Hints: one plain sentence under the exact line, chosen by what the
-// core says the failure is about, never by its text ----
+// ---- Hints: the plain words under "Not converted", above the program's
+// own line, chosen by what the core says the failure is about and by the
+// file's first bytes, never by the line's text ----
 
 const READ_HINT = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
 const EXPORT_AGAIN = 'Export it again from Quillfen and try once more.';

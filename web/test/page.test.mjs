@@ -484,7 +484,9 @@ describe('the page', () => {
     await context.addInitScript(() => {
       window.shared = [];
       const share = async ({ files }) => {
-        const active = navigator.userActivation.isActive;
+        // In the press's own task: a file read or a timer awaited first
+        // would leave it.
+        const active = window.event?.type === 'click' && navigator.userActivation.isActive;
         if (window.cancel) throw new DOMException('Share canceled', 'AbortError');
         window.shared.push({ active, files: await Promise.all(files.map(async (f) => ({ name: f.name, type: f.type, text: await f.text() }))) });
       };
@@ -692,6 +694,14 @@ describe('the page', () => {
     assert.equal((await saved(page, downloads, 1)).length, 1);
     assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
     assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
+
+    // Nothing to convert: the folder is not tried, and nothing is saved.
+    await page.setInputFiles('#files', file('nothing.gpx', `${HEAD}</gpx>\n`));
+    const empty = page.locator('.result').nth(0);
+    await empty.locator('.verdict').waitFor();
+    assert.equal(await empty.locator('.folder-line').isVisible(), false);
+    assert.equal(await empty.locator('.download a').textContent(), 'Save it anyway');
+    assert.equal(downloads.length, 1);
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });

@@ -124,7 +124,7 @@ describe('the site', () => {
     assert.equal(await page.locator('h1').textContent(), 'quill2garmin');
   });
 
-  it('takes a new build in place of the old one when the person asks, with a cache of the new version only', async (t) => {
+  it('takes a new build in place of the old one when the person asks, once no file is being converted, with a cache of the new version only', async (t) => {
     const folder = mkdtempSync(join(tmpdir(), 'q2g-site-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
     cpSync(SITE, folder, { recursive: true });
@@ -146,9 +146,29 @@ describe('the site', () => {
     await page.reload();
     await page.locator('#app-status-text', { hasText: 'A newer version of this page is ready.' }).waitFor();
     assert.ok((await caches()).includes(old), 'the old version stays until asked');
-    const reloaded = page.waitForEvent('load');
+
+    // Asked for while a file is being converted (held back from the
+    // converter until the test lets it go), the new version comes only
+    // after the file is saved.
+    await page.evaluate(() => {
+      window.held = [];
+      const send = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function hold(...message) {
+        window.held.push(() => send.apply(this, message));
+      };
+    });
+    const events = [];
+    page.on('download', () => events.push('saved'));
+    const reloaded = page.waitForEvent('load').then(() => events.push('reloaded'));
+    await page.setInputFiles('#files', EXAMPLE);
     await page.click('#update');
+    await page.waitForTimeout(1000);
+    assert.deepEqual(events, []);
+    assert.equal(await page.locator('#app-status-text').textContent(),
+      'The newer version starts when the files now being converted are done.');
+    await page.evaluate(() => window.held.forEach((send) => send()));
     await reloaded;
+    assert.deepEqual(events, ['saved', 'reloaded']);
     await page.waitForFunction((before) => caches.keys().then((names) =>
       names.length === 1 && names[0] !== before), old);
     const [now] = await caches();

@@ -412,6 +412,7 @@ function showVerdict(view, heading, sentence) {
   hint.textContent = sentence;
   hint.hidden = false;
   const lines = view.querySelector('.lines');
+  if (lines.childElementCount === 0) return;  // a converter that could not run says nothing
   const folded = document.createElement('details');
   folded.className = 'message';
   const summary = document.createElement('summary');

@@ -247,13 +247,13 @@ function finishFile(entry, outcome) {
     announce(`${name}: converted`);
   }
   showTally(its);
-  if (idle(its)) {
+  if (batchDone(its)) {
     if (its.total > 1) announce(tallyText(its));
     if (batch === its) batch = null;
   }
 }
 
-function idle(its) {
+function batchDone(its) {
   return its.converted + its.empty + its.failed.length === its.total;
 }
 

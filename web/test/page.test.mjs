@@ -403,7 +403,7 @@ describe('the page', () => {
     }
     // Where the file went, and a second copy as a plain choice.
     assert.equal(await views['good.gpx'].locator('.download').innerText(),
-      'Your browser saves it with your downloads. Save again');
+      'Your browser saves it with your downloads.\nSave again');
   });
 
   it('tells the failure\'s waypoint by number and name, and an XML fault by line', async (t) => {

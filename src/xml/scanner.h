@@ -143,7 +143,7 @@ private:
     // be read from it.
     bool sameName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after name and ">" at `at`, within the window, or nullptr.
-    const char* afterName(const char* at, std::string_view name) const;
+    const char* afterName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after "</", name and ">" at lessThan, within the window, or nullptr.
     const char* afterEndTag(const char* lessThan, std::string_view name, bool nameInWindow) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);

@@ -41,7 +41,8 @@ struct Attribute {
 // Texts are views into the input's window, or into the scanner where decoding changed
 // them; either way they are valid only until the scanner's next request. Only
 // the fields of the item's kind are set; the others keep what an earlier item
-// left, as clearing them all cost a twentieth of the scan.
+// left, as clearing them all cost a twentieth of the scan. Attributes are the
+// exception: an item that is no start tag has none.
 struct Item {
     ItemKind kind = ItemKind::CharData;
     QName name;                             // start and end tags
@@ -143,7 +144,7 @@ private:
     // be read from it.
     bool sameName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after name and ">" at `at`, within the window, or nullptr.
-    const char* afterName(const char* at, std::string_view name) const;
+    const char* afterName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after "</", name and ">" at lessThan, within the window, or nullptr.
     const char* afterEndTag(const char* lessThan, std::string_view name, bool nameInWindow) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);

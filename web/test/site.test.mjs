@@ -193,8 +193,13 @@ describe('the site', () => {
         document.body.append(form);
       }, { action, name: field.name });
       if (files.length > 0) await page.setInputFiles('#share-form input', files);
+      const answered = page.waitForResponse(new URL(action, url).href);
       const arrived = page.waitForURL(url);
       await page.evaluate(() => document.getElementById('share-form').submit());
+      // Answered by the worker at once with a redirect, so a reload never posts again.
+      const answer = await answered;
+      assert.equal(answer.status(), 303);
+      assert.equal(answer.fromServiceWorker(), true);
       await arrived;
     };
     const downloads = [];

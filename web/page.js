@@ -333,13 +333,15 @@ function sizeText(bytes) {
   return `${(bytes / 1e6).toFixed(1)} MB`;
 }
 
-// The file is converted as it is read: the bytes read so far measure both.
-function showProgress(view, { done, total }) {
+// How far the conversion has come, as the worker tells it: reading the file
+// (and converting it as it is read) fills the first half, writing the
+// output the second.
+function showProgress(view, { done, total, writing }) {
   const bar = view.querySelector('progress');
   const label = view.querySelector('.stage');
   if (total > 0) {
     bar.value = done / total;
-    label.textContent = `Converting… ${Math.floor((100 * done) / total)} %`;
+    label.textContent = `${writing ? 'Writing' : 'Converting'}… ${Math.floor((100 * done) / total)} %`;
   } else {
     bar.removeAttribute('value');
     label.textContent = 'Converting…';

@@ -9,7 +9,8 @@ const core = createCore();
 // How far a file's conversion has come, as one bar: reading the file (and
 // with it converting it) fills the first half, writing the output the second.
 function reportProgress(id, file, part, fraction) {
-  postMessage({ id, progress: { done: Math.round(file.size * (part + fraction)), total: 2 * file.size } });
+  const done = Math.round(file.size * (part + fraction));
+  postMessage({ id, progress: { done, total: 2 * file.size, writing: part === 1 } });
 }
 
 // The chosen file as the core reads it: each read fills the core's view with

@@ -146,24 +146,32 @@ describe('the page', () => {
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
     const { page, downloads } = await freshPage(t, { locale: 'de-DE' });
     const types = ['tower', 'bar', 'salt_lick', 'camera', ''];
-    const waypoints = Array.from({ length: 30_000 }, (_, i) =>
+    // More waypoints than the core writes between two reports of its progress.
+    const waypoints = Array.from({ length: 40_000 }, (_, i) =>
       `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}">` +
       `<name>Kanzel &amp; Stand ${i}</name><type>${types[i % types.length]}</type></wpt>\n`);
     const content = `${HEAD}${waypoints.join('')}</gpx>\n`;
     assert.ok(content.length > 2 << 20, 'the input spans several windows');
-    // Every value the progress bar takes, as the page sets it.
+    // Every value the progress bar takes, and every stage it names, as the page sets them.
     await page.evaluate(() => {
       window.progressShown = [];
+      window.stagesShown = [];
+      const results = document.getElementById('results');
       new MutationObserver((changes) => {
         for (const { target } of changes) {
-          if (target.hasAttribute('value')) window.progressShown.push(target.value);
+          if (target.hasAttribute?.('value')) window.progressShown.push(target.value);
+          const stage = target.closest?.('.stage') ?? target.parentElement?.closest('.stage');
+          if (stage) window.stagesShown.push(stage.textContent);
         }
-      }).observe(document.getElementById('results'), { subtree: true, attributeFilter: ['value'] });
+      }).observe(results, { subtree: true, attributeFilter: ['value'], childList: true, characterData: true });
     });
     await page.setInputFiles('#files', file('many.gpx', content));
     await outcomes(page, 1);
     const shown = await page.evaluate(() => window.progressShown);
-    assert.ok(shown.some((value) => value > 0 && value < 1), `the bar moved while converting: ${shown}`);
+    assert.ok(shown.some((value) => value > 0 && value < 0.5), `the bar moved while reading: ${shown}`);
+    // Writing has its share: the bar is not full while the output is still written.
+    const stages = await page.evaluate(() => window.stagesShown);
+    assert.ok(stages.some((stage) => /^Writing… (5\d|[6-9]\d) %$/.test(stage)), `writing was shown under way: ${stages}`);
     assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar never went back');
     assert.equal((await saved(page, downloads, 1)).length, 1);
     const bytes = readFileSync(await downloads[0].path(), 'latin1');
@@ -171,8 +179,8 @@ describe('the page', () => {
     assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
     // Numbers read as English, in a browser set to German too.
     const view = page.locator('.result');
-    assert.equal(await view.locator('.facts dd').first().textContent(), '30,000');
-    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 30,000 waypoints');
+    assert.equal(await view.locator('.facts dd').first().textContent(), '40,000');
+    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 40,000 waypoints');
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {

@@ -27,9 +27,9 @@ cmake --workflow --preset arm64
 (cd build-arm64 && rm -f ./*.deb ./*.tar.gz && cpack)
 cp build-arm64/quill2garmin_*_arm64.deb build-arm64/quill2garmin-*-linux-arm64.tar.gz dist/
 
-echo "== the page: built, unit tests under node, the page in headless Chromium"
+echo "== the page and its site: built, unit tests under node, both in headless Chromium"
 cmake --workflow --preset web
-Q2G_PROGRAM="$PWD/build-release-tests/quill2garmin" node --test web/test/page.test.mjs
+Q2G_PROGRAM="$PWD/build-release-tests/quill2garmin" node --test web/test/page.test.mjs web/test/site.test.mjs
 # The installable site where the web preset makes one; until then the single
 # page alone. (Drop the fallback once every build has build-web/site/.)
 if [[ -d build-web/site ]]; then

@@ -356,8 +356,10 @@ struct TextList {
 };
 
 // Copies bytes into reserved room: 8 to 16 of them, as a coordinate has, in
-// two overlapping 8-byte moves rather than a call.
-char* copy(char* to, std::string_view bytes) {
+// two overlapping 8-byte moves rather than a call. Always inline: under
+// _FORTIFY_SOURCE, as the Linux packages are built, the compiler otherwise
+// makes it a call of its own.
+[[gnu::always_inline]] inline char* copy(char* to, std::string_view bytes) {
     const std::size_t size = bytes.size();
     if (size >= 8 && size <= 16) {
         std::uint64_t head;

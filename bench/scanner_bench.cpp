@@ -3,10 +3,10 @@
 
 #include "documents.h"
 #include "messages.h"
+#include "stream.h"
 #include "types.h"
 #include "xml/reader.h"
 #include "xml/scanner.h"
-#include "stream.h"
 
 namespace q2g::bench {
 

@@ -4,8 +4,8 @@
 #include "documents.h"
 #include "garmin.h"
 #include "messages.h"
-#include "xml/reader.h"
 #include "stream.h"
+#include "xml/reader.h"
 #include "xml/writer.h"
 
 namespace q2g::bench {

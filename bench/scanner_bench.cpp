@@ -6,7 +6,7 @@
 #include "types.h"
 #include "xml/reader.h"
 #include "xml/scanner.h"
-#include "xml/source.h"
+#include "stream.h"
 
 namespace q2g::bench {
 

@@ -5,7 +5,7 @@
 #include "garmin.h"
 #include "messages.h"
 #include "xml/reader.h"
-#include "xml/source.h"
+#include "stream.h"
 #include "xml/writer.h"
 
 namespace q2g::bench {

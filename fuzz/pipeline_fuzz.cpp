@@ -13,8 +13,8 @@
 #include "messages.h"
 #include "number.h"
 #include "pipeline.h"
+#include "stream.h"
 #include "xml/reader.h"
-#include "xml/source.h"
 #include "xml/writer.h"
 
 namespace {
@@ -36,9 +36,10 @@ bool isCoordinateFailure(std::string_view description) {
             description.ends_with("\": value out of range"));
 }
 
-void requireDocumented(const q2g::ParseFailure& failure) {
-    require(failure.kind != q2g::ParseFailure::Kind::Read, "an input in memory is read");
-    require(failure.kind == q2g::ParseFailure::Kind::Decode
+void requireDocumented(const q2g::ConversionFailure& failure) {
+    require(failure.kind != q2g::ConversionFailure::Kind::Read, "an input in memory is read");
+    require(failure.kind != q2g::ConversionFailure::Kind::Create, "an output in memory is made");
+    require(failure.kind == q2g::ConversionFailure::Kind::Decode
                 ? isDecodeFailure(q2g::describe(failure.xml))
                 : isCoordinateFailure(q2g::describe(failure.coordinate)),
             "failure is a documented one");
@@ -103,6 +104,7 @@ void requireNamesItsWaypoint(const q2g::CoordinateFailure& failure, const q2g::G
     const bool latitude = failure.axis == q2g::CoordinateFailure::Axis::Latitude;
     const q2g::Wpt named = gpx.Wpt[failure.waypoint - 1];
     require((latitude ? named.Lat : named.Lon) == failure.text, "the text is the waypoint's");
+    require(named.Name == failure.name, "the name is the waypoint's");
     for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
         const bool earlierInList = i + 1 < failure.waypoint;
         if (!latitude || earlierInList) {
@@ -119,22 +121,22 @@ void requireNamesItsWaypoint(const q2g::CoordinateFailure& failure, const q2g::G
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     requireSameThroughAWindow(input);
-    q2g::Timestamps clock(fixedClock);
     q2g::MemorySource memory{input};
+    std::string written;
     // One window of the input's size: under the sanitizers, taking a window
     // of the usual 1 MiB for each run made the fuzzer three times slower.
-    q2g::Expected<q2g::Gpx, q2g::ParseFailure> read = q2g::Parse(q2g::sourceOf(memory), input.size());
-    if (!read) {
-        requireDocumented(read.error());
-        return 0;
-    }
-    if (auto converted = q2g::garminifyAll(read.value(), false, clock); !converted) {
+    const q2g::Expected<q2g::Ok, q2g::ConversionFailure> converted =
+        q2g::Parse(q2g::sourceOf(memory), q2g::stringOutput(written), fixedClock, {}, input.size());
+    if (!converted) {
         requireDocumented(converted.error());
-        requireNamesItsWaypoint(converted.error().coordinate, read.value());
+        require(written.empty(), "a failed conversion writes nothing");
+        if (converted.error().kind == q2g::ConversionFailure::Kind::Coordinate) {
+            q2g::Gpx read;
+            require(bool(readWhole(input, read)), "an input with a bad coordinate reads");
+            requireNamesItsWaypoint(converted.error().coordinate, read);
+        }
         return 0;
     }
-    std::string written;
-    q2g::writeDocument(read.value(), q2g::stringSink(written));
     std::string_view output = written;
     require(output.starts_with(q2g::kDeclarationLine), "output starts with the declaration line");
     require(output.ends_with("</gpx>"), "output ends with the root's end tag");

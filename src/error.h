@@ -10,17 +10,20 @@
 
 namespace q2g {
 
-// A failure the operating system describes: the operation word, the path
-// and the system's reason.
-struct Error {
-    std::string description;
+// A failure the system reports on a file: what was done to which path, and
+// the system's own reason.
+struct SystemFailure {
+    enum class Operation : unsigned char { Open, Read, Write };
+    Operation operation = Operation::Open;
+    std::string path{};
+    std::string reason{};
 };
 
 // The value of an operation that has nothing else to return.
 struct Ok {};
 
-// Either a value or the Error that prevented it; the caller must look.
-template <class T, class E = Error>
+// Either a value or the failure that prevented it; the caller must look.
+template <class T, class E = SystemFailure>
 class [[nodiscard]] Expected {
 public:
     Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
@@ -57,7 +60,7 @@ enum class NumberFault : unsigned char { InvalidSyntax, OutOfRange };
 // What makes an input no XML document, or none we read, as the scanner and
 // the reader find it. The comments name the detail each fault carries.
 enum class XmlFault : unsigned char {
-    SourceFailed,                 // text: the source's description; the input could not be read
+    SourceFailed,                 // source: the input could not be read
     EndOfInput,                   // the input ends with no element open: it is empty, or no XML
     UnexpectedEnd,                // the input ends inside markup or with an element open
     UnexpectedEndInCData,         // the input ends inside a CDATA section
@@ -101,26 +104,29 @@ struct XmlFailure {
     WrittenName element{};  // a mismatched end tag: the open element
     WrittenName endTag{};   // and the end tag that does not close it
     char32_t character = 0;
+    SystemFailure source{};  // why the input could not be read
 };
 
 // A waypoint coordinate that is not a number.
 struct CoordinateFailure {
     enum class Axis : unsigned char { Latitude, Longitude };
     std::size_t waypoint = 0;  // its place in the list, from 1
+    std::string name{};        // the waypoint's name, as read
     Axis axis = Axis::Latitude;
     std::string text{};  // as written
     NumberFault fault = NumberFault::InvalidSyntax;
 };
 
-// Why the input could not be converted.
-struct ParseFailure {
+// Why the input could not be converted, or its output not begun.
+struct ConversionFailure {
     enum class Kind : unsigned char {
-        Read,        // the input could not be read: read
+        Read,        // the input could not be read: system
         Decode,      // the input is not a GPX document we accept: xml
         Coordinate,  // a waypoint coordinate is not a number: coordinate
+        Create,      // the output could not be created: system
     };
     Kind kind = Kind::Read;
-    Error read{};
+    SystemFailure system{};
     XmlFailure xml{};
     CoordinateFailure coordinate{};
 };

@@ -124,8 +124,11 @@ Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
         Expected<std::vector<double>, BadNumber> values = extractAndParse(texts);
         if (!values) {
             const BadNumber bad = values.error();
-            const std::string text(texts[bad.index]);
-            return CoordinateFailure{bad.index + 1, axis.name, text, bad.fault};
+            return CoordinateFailure{.waypoint = bad.index + 1,
+                                     .name = std::string(gpx.Wpt[bad.index].Name),
+                                     .axis = axis.name,
+                                     .text = std::string(texts[bad.index]),
+                                     .fault = bad.fault};
         }
         bounds.*axis.largest = gpx.store.keep(findMax(values.value()));
         bounds.*axis.smallest = gpx.store.keep(findMin(values.value()));

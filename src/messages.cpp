@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "quote.h"
 
@@ -53,19 +54,20 @@ std::vector<Message> optionErrorMessages(const OptionError& error, std::string_v
     return usage(invocation, flags, 2, {{Stream::Err, describe(error), 2}});
 }
 
-Message openFailureMessage(const Error& error) {
-    return {Stream::Out, joined("could not open file:", error.description), 1};
+Message openFailureMessage(const SystemFailure& failure) {
+    return {Stream::Out, joined("could not open file:", describe(failure)), 1};
 }
 
-Message parseFailureMessage(const ParseFailure& failure) {
+Message conversionFailureMessage(const ConversionFailure& failure) {
     switch (failure.kind) {
-        case ParseFailure::Kind::Read:
-            return {Stream::Out, joined("Failed to parse input file:", failure.read.description), 1};
-        case ParseFailure::Kind::Decode:
+        case ConversionFailure::Kind::Read:
+            return {Stream::Out, joined("Failed to parse input file:", describe(failure.system)), 1};
+        case ConversionFailure::Kind::Decode:
             return {Stream::Out, joined("could not unmarshal xml:", describe(failure.xml)), 1};
-        case ParseFailure::Kind::Coordinate:
+        case ConversionFailure::Kind::Coordinate:
             return {Stream::Err,
                     joined("could not convert string to float:", describe(failure.coordinate)), 2};
+        case ConversionFailure::Kind::Create: return createFailureMessage(failure.system);
     }
     return {Stream::Out, {}, 1};
 }
@@ -79,65 +81,117 @@ Message progressMessage(std::size_t waypoint) {
     return {Stream::Out, joined("Garminified waypoint", std::to_string(waypoint)), 0};
 }
 
-Message createFailureMessage(const Error& error) {
-    return {Stream::Out, joined("Could not create output file", error.description), 1};
+Message createFailureMessage(const SystemFailure& failure) {
+    return {Stream::Out, joined("Could not create output file", describe(failure)), 1};
 }
 
-Message writeFailureMessage(const Error& error) {
-    return {Stream::Out, joined("Could not write output file", error.description), 1};
+Message writeFailureMessage(const SystemFailure& failure) {
+    return {Stream::Out, joined("Could not write output file", describe(failure)), 1};
 }
 
 Message wroteFileMessage(std::string_view name) { return {Stream::Out, joined("Wrote file", name), 0}; }
 
-std::string describe(const XmlFailure& failure) {
-    const std::string& text = failure.text;
-    // A syntax fault is told with its line.
-    auto syntax = [&failure](std::string_view words) {
-        return "XML syntax error on line " + std::to_string(failure.line) + ": " + std::string(words);
-    };
-    switch (failure.fault) {
-        case XmlFault::SourceFailed: return {};
-        case XmlFault::EndOfInput: return "EOF";
-        case XmlFault::UnexpectedEnd: return syntax("unexpected EOF");
-        case XmlFault::UnexpectedEndInCData: return syntax("unexpected EOF in CDATA section");
-        case XmlFault::ExpectedElementName: return syntax("expected element name after <");
-        case XmlFault::ExpectedEndElementName: return syntax("expected element name after </");
-        case XmlFault::ExpectedAttributeName: return syntax("expected attribute name in element");
-        case XmlFault::ExpectedEmptyTagEnd: return syntax("expected /> in element");
-        case XmlFault::AttributeWithoutEquals: return syntax("attribute name without = in element");
-        case XmlFault::UnquotedAttributeValue:
-            return syntax("unquoted or missing attribute value in element");
-        case XmlFault::InvalidEndTagEnd:
-            return syntax("invalid characters between </" + text + " and >");
-        case XmlFault::UnexpectedEndElement: return syntax("unexpected end element </" + text + ">");
-        case XmlFault::ElementClosedByAnother:
-            return syntax("element <" + failure.element.local + "> closed by </" + failure.endTag.local +
-                          ">");
-        case XmlFault::ElementClosedInAnotherSpace:
-            return syntax("element <" + failure.endTag.local + "> in space " + failure.element.prefix +
-                          " closed by </" + failure.endTag.local + "> in space " +
-                          failure.endTag.prefix);
-        case XmlFault::ExpectedTargetName: return syntax("expected target name after <?");
-        case XmlFault::UnsupportedVersion:
-            return "xml: unsupported version " + quote(text) + "; only version 1.0 is supported";
-        case XmlFault::UnsupportedEncoding:
-            return "xml: encoding " + quote(text) + " declared but Decoder.CharsetReader is nil";
-        case XmlFault::InvalidCommentStart: return syntax("invalid sequence <!- not part of <!--");
-        case XmlFault::InvalidCDataStart: return syntax("invalid <![ sequence");
-        case XmlFault::DoubleHyphenInComment:
-            return syntax("invalid sequence \"--\" not allowed in comments");
-        case XmlFault::LessThanInQuotedString: return syntax("unescaped < inside quoted string");
-        case XmlFault::CDataEndInText: return syntax("unescaped ]]> not in CDATA section");
-        case XmlFault::InvalidCharacterEntity:
-            return syntax("invalid character entity " + referenceText(text));
-        case XmlFault::InvalidUtf8: return syntax("invalid UTF-8");
-        case XmlFault::IllegalCharacter:
-            return syntax("illegal character code " + codePointText(failure.character));
-        case XmlFault::InvalidName: return syntax("invalid XML name: " + text);
-        case XmlFault::NotGpx: return "expected element type <gpx> but have <" + text + ">";
-    }
-    return {};
+std::string describe(const SystemFailure& failure) {
+    std::string_view operation = "open";
+    if (failure.operation == SystemFailure::Operation::Read) operation = "read";
+    if (failure.operation == SystemFailure::Operation::Write) operation = "write";
+    return std::string(operation).append(" ").append(failure.path).append(": ").append(failure.reason);
 }
+
+namespace {
+
+// A syntax fault is told with its line.
+std::string syntax(const XmlFailure& failure, std::string_view words) {
+    return "XML syntax error on line " + std::to_string(failure.line) + ": " + std::string(words);
+}
+
+// Each fault's stable name and the text of its description, in the order
+// of XmlFault.
+struct FaultText {
+    XmlFault fault;
+    std::string_view name;
+    std::string (*describe)(const XmlFailure& failure);
+};
+
+using F = const XmlFailure&;
+constexpr FaultText kFaultTexts[] = {
+    {XmlFault::SourceFailed, "source-failed", [](F f) { return describe(f.source); }},
+    {XmlFault::EndOfInput, "end-of-input", [](F) { return std::string("EOF"); }},
+    {XmlFault::UnexpectedEnd, "unexpected-end", [](F f) { return syntax(f, "unexpected EOF"); }},
+    {XmlFault::UnexpectedEndInCData, "unexpected-end-in-cdata",
+     [](F f) { return syntax(f, "unexpected EOF in CDATA section"); }},
+    {XmlFault::ExpectedElementName, "expected-element-name",
+     [](F f) { return syntax(f, "expected element name after <"); }},
+    {XmlFault::ExpectedEndElementName, "expected-end-element-name",
+     [](F f) { return syntax(f, "expected element name after </"); }},
+    {XmlFault::ExpectedAttributeName, "expected-attribute-name",
+     [](F f) { return syntax(f, "expected attribute name in element"); }},
+    {XmlFault::ExpectedEmptyTagEnd, "expected-empty-tag-end",
+     [](F f) { return syntax(f, "expected /> in element"); }},
+    {XmlFault::AttributeWithoutEquals, "attribute-without-equals",
+     [](F f) { return syntax(f, "attribute name without = in element"); }},
+    {XmlFault::UnquotedAttributeValue, "unquoted-attribute-value",
+     [](F f) { return syntax(f, "unquoted or missing attribute value in element"); }},
+    {XmlFault::InvalidEndTagEnd, "invalid-end-tag-end",
+     [](F f) { return syntax(f, "invalid characters between </" + f.text + " and >"); }},
+    {XmlFault::UnexpectedEndElement, "unexpected-end-element",
+     [](F f) { return syntax(f, "unexpected end element </" + f.text + ">"); }},
+    {XmlFault::ElementClosedByAnother, "element-closed-by-another",
+     [](F f) {
+         return syntax(f, "element <" + f.element.local + "> closed by </" + f.endTag.local + ">");
+     }},
+    {XmlFault::ElementClosedInAnotherSpace, "element-closed-in-another-space",
+     [](F f) {
+         return syntax(f, "element <" + f.endTag.local + "> in space " + f.element.prefix +
+                              " closed by </" + f.endTag.local + "> in space " + f.endTag.prefix);
+     }},
+    {XmlFault::ExpectedTargetName, "expected-target-name",
+     [](F f) { return syntax(f, "expected target name after <?"); }},
+    {XmlFault::UnsupportedVersion, "unsupported-version",
+     [](F f) {
+         return "xml: unsupported version " + quote(f.text) + "; only version 1.0 is supported";
+     }},
+    {XmlFault::UnsupportedEncoding, "unsupported-encoding",
+     [](F f) {
+         return "xml: encoding " + quote(f.text) + " declared but Decoder.CharsetReader is nil";
+     }},
+    {XmlFault::InvalidCommentStart, "invalid-comment-start",
+     [](F f) { return syntax(f, "invalid sequence <!- not part of <!--"); }},
+    {XmlFault::InvalidCDataStart, "invalid-cdata-start",
+     [](F f) { return syntax(f, "invalid <![ sequence"); }},
+    {XmlFault::DoubleHyphenInComment, "double-hyphen-in-comment",
+     [](F f) { return syntax(f, "invalid sequence \"--\" not allowed in comments"); }},
+    {XmlFault::LessThanInQuotedString, "less-than-in-quoted-string",
+     [](F f) { return syntax(f, "unescaped < inside quoted string"); }},
+    {XmlFault::CDataEndInText, "cdata-end-in-text",
+     [](F f) { return syntax(f, "unescaped ]]> not in CDATA section"); }},
+    {XmlFault::InvalidCharacterEntity, "invalid-character-entity",
+     [](F f) { return syntax(f, "invalid character entity " + referenceText(f.text)); }},
+    {XmlFault::InvalidUtf8, "invalid-utf8", [](F f) { return syntax(f, "invalid UTF-8"); }},
+    {XmlFault::IllegalCharacter, "illegal-character",
+     [](F f) { return syntax(f, "illegal character code " + codePointText(f.character)); }},
+    {XmlFault::InvalidName, "invalid-name",
+     [](F f) { return syntax(f, "invalid XML name: " + f.text); }},
+    {XmlFault::NotGpx, "not-gpx",
+     [](F f) { return "expected element type <gpx> but have <" + f.text + ">"; }},
+};
+
+// Each fault has its row, in its place.
+constexpr bool inFaultOrder() {
+    for (std::size_t i = 0; i < std::size(kFaultTexts); ++i) {
+        if (static_cast<std::size_t>(kFaultTexts[i].fault) != i) return false;
+    }
+    return static_cast<std::size_t>(XmlFault::NotGpx) + 1 == std::size(kFaultTexts);
+}
+static_assert(inFaultOrder(), "kFaultTexts has one row per XmlFault, in its order");
+
+const FaultText& faultText(XmlFault fault) { return kFaultTexts[static_cast<std::size_t>(fault)]; }
+
+}  // namespace
+
+std::string describe(const XmlFailure& failure) { return faultText(failure.fault).describe(failure); }
+
+std::string_view faultName(XmlFault fault) { return faultText(fault).name; }
 
 std::string describe(NumberFault fault, std::string_view text) {
     const std::string_view reason =

@@ -25,6 +25,9 @@ struct Message {
 
 // ---- The command line ----
 
+// What the one flag, -v, does, as the usage text lists it.
+inline constexpr std::string_view kVerboseUsage = "use verbose logging";
+
 // A flag as the usage text lists it.
 struct FlagHelp {
     std::string_view name;
@@ -42,21 +45,26 @@ std::vector<Message> optionErrorMessages(const OptionError& error, std::string_v
 
 // ---- The conversion ----
 
-Message openFailureMessage(const Error& error);
-Message parseFailureMessage(const ParseFailure& failure);
+Message openFailureMessage(const SystemFailure& failure);
+Message conversionFailureMessage(const ConversionFailure& failure);
 // The run could not get the memory it needed.
 Message outOfMemoryMessage(std::string_view inputPath);
 // The progress line after each waypoint under -v; the run goes on.
 Message progressMessage(std::size_t waypoint);
-Message createFailureMessage(const Error& error);
-Message writeFailureMessage(const Error& error);
+Message createFailureMessage(const SystemFailure& failure);
+Message writeFailureMessage(const SystemFailure& failure);
 Message wroteFileMessage(std::string_view name);
 
 // ---- The failures' own texts, which the lines above quote ----
 
+// "open PATH: REASON", "read PATH: REASON" or "write PATH: REASON".
+std::string describe(const SystemFailure& failure);
 // The scanner's and reader's description of a fault ("XML syntax error on
-// line 3: unexpected EOF"); empty for a failed source, whose error is its own.
+// line 3: unexpected EOF"); a failed source's is its own.
 std::string describe(const XmlFailure& failure);
+// A name for each fault that stays as it is, for the page to choose its
+// hint by ("unexpected-end").
+std::string_view faultName(XmlFault fault);
 // `parseNumber: parsing "TEXT": invalid syntax` or `...: value out of range`.
 std::string describe(NumberFault fault, std::string_view text);
 std::string describe(const CoordinateFailure& failure);

@@ -47,8 +47,4 @@ std::string nextOutputName(OutputNames& names) {
     return outputName(names.local, names.finalComponent, names.number++);
 }
 
-std::string temporaryName(std::uint64_t processId, unsigned attempt) {
-    return "quill2garmin-" + std::to_string(processId) + "-" + std::to_string(attempt) + ".tmp";
-}
-
 }  // namespace q2g

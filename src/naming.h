@@ -1,8 +1,7 @@
 #pragma once
-// The names the program and the web page give to files: the output's, in the
-// order they are tried, and the temporary one an output has until then.
+// The names the program and the web page give to their outputs, in the
+// order they are tried.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,10 +51,5 @@ OutputNames outputNamesFor(const CivilTime& local, std::string_view inputPath);
 
 // The next name to try: the plain one first, then " (2)", " (3)", ...
 std::string nextOutputName(OutputNames& names);
-
-// The name of an output's file until it is complete: short, and independent
-// of the output's name, so that any legal output name works; the process
-// number keeps runs in one folder apart, the attempt the files of one run.
-std::string temporaryName(std::uint64_t processId, unsigned attempt);
 
 }  // namespace q2g

@@ -24,12 +24,8 @@ struct TextRef {
 // Copies of short texts end to end, each found again by its TextRef.
 class PackedTexts {
 public:
+    // Copies text; the empty text needs no copy.
     TextRef keep(std::string_view text);
-    // As keep, and copy tells where the copy stands.
-    TextRef keep(std::string_view text, std::string_view& copy);
-    // Keeps the view itself, for a text that outlives these texts: one in
-    // static storage, or the clock's.
-    TextRef refer(std::string_view text);
     std::string_view text(TextRef ref) const {
         if (ref.length == 0) return {};
         const std::uint32_t at = ref.low | std::uint32_t{ref.high} << 16;
@@ -41,13 +37,11 @@ public:
 private:
     static constexpr std::uint16_t kElsewhere = 0xFFFF;
 
-    // keep, one form for each: the track points need no copy told.
-    template <bool TellCopy>
-    TextRef keepText(std::string_view text, std::string_view* copy);
+    // Keeps a text too long to pack, or beyond what 32-bit offsets reach.
+    TextRef keepElsewhere(std::string_view text);
 
     ChunkedList<char> texts_;  // a text never straddles two chunks
-    // Texts too long to pack, or beyond what 32-bit offsets reach, and the
-    // views kept by refer: few, so in small chunks.
+    // Views of the texts kept elsewhere, and their copies: few, so in small chunks.
     ChunkedList<std::string_view, kSmallListChunkBytes> others_;
     TextStore othersStore_;
 };

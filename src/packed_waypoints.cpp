@@ -4,40 +4,51 @@
 
 namespace q2g {
 
-TextRef WaypointTexts::adoptCopy(std::string_view text) {
-    for (std::size_t looked = 0, at = pendingCursor_; looked < pendingCount_; ++looked) {
-        if (at >= pendingCount_) at = 0;
-        const Copy& pending = pending_[at++];
-        if (pending.text.data() == text.data() && pending.text.size() == text.size()) {
-            pendingCursor_ = at;
-            return pending.ref;
-        }
+namespace {
+
+// FNV-1a: the texts shared are short, and few.
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
     }
-    return texts_.keep(text);
+    return hash;
 }
 
-TextRef WaypointTexts::refer(std::string_view text) {
-    // A few slots from the first; views are never taken out, so a view is
-    // never past a slot still free.
-    const std::size_t first = slotOf(text.data());
-    Copy* into = &recent_[first];  // when every slot looked at is taken
-    for (std::size_t probe = 0; probe < 4; ++probe) {
-        Copy& recent = recent_[(first + probe) % recent_.size()];
-        if (recent.text.data() == text.data() && recent.text.size() == text.size()) return recent.ref;
-        if (recent.text.data() == nullptr) {
-            into = &recent;
-            break;
-        }
+bool isFree(TextRef slot) { return slot.length == 0; }
+
+}  // namespace
+
+std::size_t WaypointTexts::slotFor(std::string_view text) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
+        if (isFree(slots_[at]) || texts_.text(slots_[at]) == text) return at;
     }
-    into->text = text;
-    into->ref = texts_.refer(text);
-    return into->ref;
+}
+
+void WaypointTexts::growSlots() {
+    std::vector<TextRef> old(slots_.empty() ? 16 : 2 * slots_.size());
+    old.swap(slots_);
+    for (const TextRef ref : old) {
+        if (!isFree(ref)) slots_[slotFor(texts_.text(ref))] = ref;
+    }
+}
+
+TextRef WaypointTexts::intern(std::string_view text) {
+    if (text.empty()) return {};
+    if (2 * (shared_ + 1) > slots_.size()) growSlots();
+    TextRef& slot = slots_[slotFor(text)];
+    if (isFree(slot)) {
+        slot = texts_.keep(text);
+        ++shared_;
+    }
+    return slot;
 }
 
 void WaypointTexts::clear() {
     texts_.clear();
-    forgetPending();
-    recent_ = {};
+    slots_.clear();
+    shared_ = 0;
 }
 
 }  // namespace q2g

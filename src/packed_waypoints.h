@@ -8,101 +8,51 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "chunked_list.h"
 #include "packed_points.h"
 
 namespace q2g {
 
-// The texts of a waypoint list, with two ways of not copying a text again:
-// the reader's texts are copied once, as they are read, and the texts a
-// conversion gives every waypoint are kept as views, once each.
+// The texts of a waypoint list, all of them the list's own: each waypoint's
+// as it was read, copied for it alone, and the texts a conversion gives
+// many waypoints alike (a symbol, a display mode, the time of the run),
+// copied once each and found again by their content.
 class WaypointTexts {
 public:
     std::string_view text(TextRef ref) const { return texts_.text(ref); }
 
-    // Copies text for the waypoint about to be added; adopt takes the copy
-    // as it stands.
-    std::string_view keepForNext(std::string_view text) {
-        if (text.empty()) return {};
-        Copy& pending = pending_[pendingNext_];
-        pending.ref = texts_.keep(text, pending.text);
-        pendingNext_ = (pendingNext_ + 1) % pending_.size();
-        if (pendingCount_ < pending_.size()) ++pendingCount_;
-        return pending.text;
-    }
-    // The ref of a copy keepForNext made since the last waypoint was added,
-    // or of a fresh copy.
-    TextRef adopt(std::string_view text) {
-        if (text.empty()) return {};
-        if (pendingCursor_ < pendingCount_) {
-            const Copy& next = pending_[pendingCursor_];
-            if (next.text.data() == text.data() && next.text.size() == text.size()) {
-                ++pendingCursor_;
-                return next.ref;
-            }
-        }
-        return adoptCopy(text);
-    }
-    // Called once a waypoint is added: its texts are no longer looked for.
-    void forgetPending() {
-        pendingCount_ = 0;
-        pendingNext_ = 0;
-        pendingCursor_ = 0;
-    }
-
-    // The ref of a view of text, kept as it stands: the text must outlive
-    // the list, as static texts and the clock's do. A view given again is
-    // mostly found among the recent ones and kept once.
-    TextRef refer(std::string_view text);
-    // Whether text is a view refer kept lately, and its ref if so: a quick
-    // look that may miss.
-    bool referred(std::string_view text, TextRef& ref) const {
-        const Copy& recent = recent_[slotOf(text.data())];
-        if (recent.text.data() != text.data() || recent.text.size() != text.size()) return false;
-        ref = recent.ref;
-        return true;
-    }
+    // A copy of text for one waypoint.
+    TextRef keep(std::string_view text) { return texts_.keep(text); }
+    // The one copy of text that every waypoint given this text shares.
+    TextRef intern(std::string_view text);
 
     void clear();
 
 private:
-    // A text kept, and its ref.
-    struct Copy {
-        std::string_view text;
-        TextRef ref{};
-    };
-
-    TextRef adoptCopy(std::string_view text);
-    // The slot of recent_ where a view from address is looked for first
-    // (Fibonacci hashing: the top bits of the address times 2^64 / phi).
-    static std::size_t slotOf(const char* address) {
-        static_assert(std::tuple_size_v<decltype(recent_)> == 64);
-        const std::uint64_t hash =
-            reinterpret_cast<std::uintptr_t>(address) * std::uint64_t{0x9E3779B97F4A7C15};
-        return static_cast<std::size_t>(hash >> 58);
-    }
+    // Where text's copy is, or would go, among slots_.
+    std::size_t slotFor(std::string_view text) const;
+    void growSlots();
 
     PackedTexts texts_;
-    // The copies keepForNext made for the waypoint being read, the latest
-    // ones when it makes more. adopt looks first where its last search
-    // ended, since fields are mostly read in the order they are stored.
-    std::array<Copy, 16> pending_{};
-    std::size_t pendingCount_ = 0;
-    std::size_t pendingNext_ = 0;
-    std::size_t pendingCursor_ = 0;
-    // Views kept by refer, found by their address.
-    std::array<Copy, 64> recent_{};
+    // The shared copies, by the hash of their content; an empty ref is a
+    // free slot, since the empty text is never copied. Never more than
+    // half full.
+    std::vector<TextRef> slots_;
+    std::size_t shared_ = 0;
 };
 
 // A list of Waypoint values (latitude, longitude, time, name, comment,
 // description, symbol, type and three extension texts), kept packed. The
-// list keeps its own copies of the texts of a waypoint added, and views of
-// the new texts set gives it; a text once kept stays until the list is
-// cleared, so a view handed out stays valid.
+// list owns every text it holds: it copies what it is given, so a text
+// handed to it need last no longer than the call. A text once kept stays
+// until the list is cleared, so a view handed out stays valid.
 template <class Waypoint>
 class PackedWaypointList {
-    struct Packed {
+public:
+    // A waypoint's texts as the list keeps them, each where keep put it.
+    struct Refs {
         TextRef Lat;
         TextRef Lon;
         TextRef Time;
@@ -115,10 +65,9 @@ class PackedWaypointList {
         TextRef DisplayModeZ;
         TextRef CreationTime;
     };
-    static_assert(sizeof(Packed) == 66);
+    static_assert(sizeof(Refs) == 66);
 
-public:
-    static constexpr std::size_t kChunkEntries = ChunkedList<Packed>::kChunkEntries;
+    static constexpr std::size_t kChunkEntries = ChunkedList<Refs>::kChunkEntries;
 
     // Hands out each waypoint by value, its texts resolved; a change is
     // stored back with set.
@@ -155,39 +104,39 @@ public:
     std::string_view lat(std::size_t i) const { return texts_.text(packed_[i].Lat); }
     std::string_view lon(std::size_t i) const { return texts_.text(packed_[i].Lon); }
 
-    // Keeps a copy of text for the waypoint push_back adds next, so that a
-    // reader copies each text once: push_back takes this copy as it stands.
-    std::string_view keep(std::string_view text) { return texts_.keepForNext(text); }
+    // A copy of text for the waypoint push_back(Refs) adds next: a reader
+    // keeps each text as it reads it, and adds the waypoint once read.
+    TextRef keep(std::string_view text) { return texts_.keep(text); }
+    void push_back(const Refs& refs) { packed_.push_back(refs); }
 
+    // Adds a copy of waypoint.
     void push_back(const Waypoint& waypoint) {
-        Packed& packed = packed_.emplace_back();
-        eachText(packed, waypoint,
-                 [this](TextRef& ref, std::string_view text) { ref = texts_.adopt(text); });
-        texts_.forgetPending();
+        Refs& refs = packed_.emplace_back();
+        eachText(refs, waypoint,
+                 [this](TextRef& ref, std::string_view text) { ref = texts_.keep(text); });
     }
 
-    // Stores waypoint i anew. A text left as handed out keeps its place; a
-    // new one is kept as the view it is, as the record's other fields are:
-    // a conversion gives every waypoint texts in static storage or the
-    // clock's, which outlive the record.
+    // Stores waypoint i anew. A text as it was stays where it is; a new one
+    // is shared with every waypoint set to the same text, as a conversion
+    // sets its fields alike: the same field of the waypoint set before is
+    // looked at first.
     void set(std::size_t i, const Waypoint& waypoint) {
-        eachText(packed_[i], waypoint, [this](TextRef& ref, std::string_view text) {
-            if (text.empty()) {
-                ref = {};
-                return;
-            }
-            if (texts_.referred(text, ref)) return;
-            const std::string_view was = texts_.text(ref);
-            if (text.data() != was.data() || text.size() != was.size()) ref = texts_.refer(text);
+        std::size_t field = 0;
+        eachText(packed_[i], waypoint, [this, &field](TextRef& ref, std::string_view text) {
+            TextRef& before = lastSet_[field++];
+            if (texts_.text(ref) == text) return;
+            if (texts_.text(before) != text) before = texts_.intern(text);
+            ref = before;
         });
     }
 
     void clear() {
         packed_.clear();
         texts_.clear();
+        lastSet_ = {};
     }
     void resize(std::size_t size) {
-        while (packed_.size() < size) push_back({});
+        while (packed_.size() < size) push_back(Refs{});
         packed_.resize(size);
     }
 
@@ -211,8 +160,9 @@ private:
         take(packed.CreationTime, waypoint.Extensions.CreationTimeExtension.CreationTime);
     }
 
-    ChunkedList<Packed> packed_;
+    ChunkedList<Refs> packed_;
     WaypointTexts texts_;
+    std::array<TextRef, 11> lastSet_{};  // each field's text in the last set
 };
 
 }  // namespace q2g

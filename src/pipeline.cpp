@@ -1,8 +1,10 @@
 #include "pipeline.h"
 
-#include "messages.h"
-#include "platform/console.h"
+#include <utility>
+
+#include "garmin.h"
 #include "xml/reader.h"
+#include "xml/writer.h"
 
 namespace q2g {
 
@@ -12,32 +14,62 @@ Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
     return readSome(*static_cast<File*>(file), into, room);
 }
 
-}  // namespace
-
-Source fileSource(File& input) { return {&input, readFromFile}; }
-
-Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow) {
-    Gpx gpx;
-    Expected<Ok, XmlFailure> read = readGpx(source, gpx, firstWindow);
-    if (read) return gpx;
-    // A failure to read ends the reading at once, so it is the only fault there is.
-    if (read.error().fault == XmlFault::SourceFailed) {
-        return ParseFailure{.kind = ParseFailure::Kind::Read, .read = {std::move(read.error().text)}};
-    }
-    return ParseFailure{.kind = ParseFailure::Kind::Decode, .xml = std::move(read.error())};
+// Tells the observer through hook, if it listens there.
+template <class... Parameters, class... Arguments>
+void tell(void (*hook)(void*, Parameters...), const ConversionObserver& observer,
+          const Arguments&... arguments) {
+    if (hook != nullptr) hook(observer.context, arguments...);
 }
 
-Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock) {
+Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
+    Expected<Ok, XmlFailure> read = readGpx(source, gpx, firstWindow);
+    if (read) return Ok{};
+    // A failure to read ends the reading at once, so it is the only fault there is.
+    if (read.error().fault == XmlFault::SourceFailed) {
+        return ConversionFailure{.kind = ConversionFailure::Kind::Read,
+                                 .system = std::move(read.error().source)};
+    }
+    return ConversionFailure{.kind = ConversionFailure::Kind::Decode, .xml = std::move(read.error())};
+}
+
+// The document first, then each waypoint in order.
+Expected<Ok, ConversionFailure> convertRecord(Gpx& gpx, Timestamps& clock,
+                                              const ConversionObserver& observer) {
     if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock); !converted) {
-        return ParseFailure{.kind = ParseFailure::Kind::Coordinate,
-                            .coordinate = std::move(converted.error())};
+        return ConversionFailure{.kind = ConversionFailure::Kind::Coordinate,
+                                 .coordinate = std::move(converted.error())};
     }
     for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
         Wpt wpt = gpx.Wpt[i];
         Garminify(wpt, clock);
         gpx.Wpt.set(i, wpt);
-        if (verbose) print(progressMessage(i + 1));
+        tell(observer.waypointConverted, observer, i + 1);
     }
+    return Ok{};
+}
+
+Expected<Sink> openString(void* target) { return stringSink(*static_cast<std::string*>(target)); }
+
+}  // namespace
+
+Source fileSource(File& input) { return {&input, readFromFile}; }
+
+Output stringOutput(std::string& target) { return {&target, openString}; }
+
+Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+                                      const ConversionObserver& observer, std::size_t firstWindow) {
+    Gpx gpx;
+    if (auto read = readRecord(source, gpx, firstWindow); !read) return read;
+    tell(observer.read, observer, gpx);
+    Timestamps timestamps(clock);
+    if (auto converted = convertRecord(gpx, timestamps, observer); !converted) return converted;
+    tell(observer.converted, observer, gpx);
+    Expected<Sink> sink = output.open(output.context);
+    if (!sink) {
+        return ConversionFailure{.kind = ConversionFailure::Kind::Create,
+                                 .system = std::move(sink.error())};
+    }
+    writeDocument(gpx, sink.value(), {observer.context, observer.wrote});
     return Ok{};
 }
 

@@ -1,28 +1,55 @@
 #pragma once
-// The conversion from the input's bytes to the converted record.
+// The one way through a conversion, for the program and the page alike: the
+// input's bytes read into a record, the record converted for Garmin
+// software, and written as bytes into an output that is made only once the
+// conversion has succeeded.
 
 #include <cstddef>
+#include <string>
 
 #include "error.h"
-#include "garmin.h"
+#include "platform/clock.h"
 #include "platform/file.h"
+#include "stream.h"
 #include "types.h"
-#include "xml/source.h"
 #include "xml/window.h"
 
 namespace q2g {
 
+// What a conversion tells its caller as it goes; any of them may be left
+// empty. The record handed out lives only during the call.
+struct ConversionObserver {
+    void* context = nullptr;
+    // The record as read, before anything is converted.
+    void (*read)(void* context, const Gpx& gpx) = nullptr;
+    // Waypoint number (from 1, in list order) is converted: the -v lines.
+    void (*waypointConverted)(void* context, std::size_t number) = nullptr;
+    // The record converted, before it is written.
+    void (*converted)(void* context, const Gpx& gpx) = nullptr;
+    // Records (waypoints and track points) written so far, of all of them.
+    void (*wrote)(void* context, std::size_t records, std::size_t total) = nullptr;
+};
+
+// Where the output goes. open makes it, or tells why it cannot be made; it
+// is called once the record is converted, so that a failed conversion makes
+// nothing. A failure of the sink while it is written is the output's own.
+struct Output {
+    void* context;
+    Expected<Sink> (*open)(void* context);
+};
+
+// Reads the input from source as it goes, holding only a window of it
+// (firstWindow: see Window); converts it, reading the time from clock; and
+// writes it into output. A failure to read comes first: it ends the
+// reading, whatever the bytes before it held.
+Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+                                      const ConversionObserver& observer = {},
+                                      std::size_t firstWindow = Window::kFirstSize);
+
 // The program's input: the open file, read from where it stands.
 Source fileSource(File& input);
 
-// Reads and decodes the input from source as it goes, holding only a window
-// of it at a time (firstWindow: see Window), into a record that keeps copies
-// of its texts. A failure to read comes first: it ends the reading, whatever
-// the bytes before it held.
-Expected<Gpx, ParseFailure> Parse(Source source, std::size_t firstWindow = Window::kFirstSize);
-
-// Converts a record read: the document first, then each waypoint in order.
-// Under verbose, prints a progress line after each waypoint.
-Expected<Ok, ParseFailure> garminifyAll(Gpx& gpx, bool verbose, Timestamps& clock);
+// An output appended to target, for output held in memory.
+Output stringOutput(std::string& target);
 
 }  // namespace q2g

@@ -1,6 +1,9 @@
 #include "run.h"
 
 #include <new>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "messages.h"
 #include "naming.h"
@@ -9,8 +12,6 @@
 #include "platform/console.h"
 #include "platform/file.h"
 #include "platform/interrupts.h"
-#include "types.h"
-#include "xml/writer.h"
 
 namespace q2g {
 
@@ -28,33 +29,43 @@ int report(const std::vector<Message>& messages) {
     return messages.back().status;
 }
 
-// The writer's sink into the output file: the first failure is kept, and
-// nothing more is written after it.
-struct FileTarget {
-    OutputFile& file;
+// The output file, made once the conversion has succeeded, and the names it
+// may take, stamped with the time it was made. The writer's sink into it
+// keeps the first failure, and is handed nothing after it.
+struct FileOutput {
+    std::string_view inputPath;
+    std::string name{};   // the first it tries
+    OutputNames names{};  // the ones after it
+    std::optional<OutputFile> file{};
     Status status = Ok{};
 };
 
 bool putIntoFile(void* target, std::string_view bytes) {
-    auto& into = *static_cast<FileTarget*>(target);
-    if (into.status) into.status = into.file.append(bytes);
-    return bool(into.status);
+    auto& output = *static_cast<FileOutput*>(target);
+    if (output.status) output.status = output.file->append(bytes);
+    return bool(output.status);
 }
 
-// Streams the document into a new output file and gives it the first free
-// one of its names; returns the exit status.
-int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view inputPath) {
-    OutputNames names = outputNamesFor(local, inputPath);
-    std::string name = nextOutputName(names);
-    Expected<OutputFile> file = OutputFile::create(name);
-    if (!file) return report(createFailureMessage(file.error()));
-    FileTarget target{file.value()};
-    writeDocument(gpx, Sink{&target, putIntoFile});
-    Status written = target.status ? file.value().finish() : std::move(target.status);
+Expected<Sink> openFile(void* target) {
+    auto& output = *static_cast<FileOutput*>(target);
+    output.names = outputNamesFor(localNow(), output.inputPath);
+    output.name = nextOutputName(output.names);
+    Expected<OutputFile> file = OutputFile::create(output.name);
+    if (!file) return std::move(file.error());
+    output.file.emplace(std::move(file.value()));
+    return Sink{&output, putIntoFile};
+}
+
+void printProgress(void*, std::size_t waypoint) { print(progressMessage(waypoint)); }
+
+// Gives the finished output the first free one of its names, and says so;
+// returns the exit status.
+int nameOutput(FileOutput& output) {
+    Status written = output.status ? output.file->finish() : std::move(output.status);
     if (!written) return report(writeFailureMessage(written.error()));
-    for (;; name = nextOutputName(names)) {
+    for (std::string name = output.name;; name = nextOutputName(output.names)) {
         InterruptsHeld held;  // until the name is out
-        Expected<OutputFile::Claim> claimed = file.value().claim(name);
+        Expected<OutputFile::Claim> claimed = output.file->claim(name);
         if (!claimed) return report(createFailureMessage(claimed.error()));
         if (claimed.value() == OutputFile::Claim::Made) return report(wroteFileMessage(name));
     }
@@ -62,20 +73,20 @@ int writeOutput(const Gpx& gpx, const CivilTime& local, std::string_view inputPa
 
 // From the open input to the exit status.
 int convertAndWrite(File& input, bool verbose) {
-    Timestamps clock(utcNow);
-    Expected<Gpx, ParseFailure> read = Parse(fileSource(input));
-    if (!read) return report(parseFailureMessage(read.error()));
-    if (auto converted = garminifyAll(read.value(), verbose, clock); !converted) {
-        return report(parseFailureMessage(converted.error()));
-    }
-    return writeOutput(read.value(), localNow(), input.path());
+    FileOutput output{input.path()};
+    ConversionObserver observer;
+    if (verbose) observer.waypointConverted = printProgress;
+    Expected<Ok, ConversionFailure> converted =
+        Parse(fileSource(input), Output{&output, openFile}, utcNow, observer);
+    if (!converted) return report(conversionFailureMessage(converted.error()));
+    return nameOutput(output);
 }
 
 }  // namespace
 
 int run(const std::vector<std::string>& argv) {
     bool verbose = false;
-    const std::vector<BoolFlag> flags = {{"v", "use verbose logging", &verbose}};
+    const std::vector<BoolFlag> flags = {{"v", kVerboseUsage, &verbose}};
     const std::vector<FlagHelp> help = helpOf(flags);
     const std::string invocation = argv.empty() ? std::string() : argv[0];
 

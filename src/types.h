@@ -4,9 +4,9 @@
 // Every field is text. A field is a view: into the record's TextStore, where
 // the reader keeps a copy of each text it takes, so that the input need not
 // outlive the reading, or into static storage for the fixed texts of the
-// conversions. Lists grow in fixed chunks (chunked_list.h), and waypoints and
-// track points are kept packed (packed_waypoints.h, packed_points.h), so
-// millions stay cheap.
+// conversions. Waypoints and track points are kept packed by lists that own
+// their texts (packed_waypoints.h, packed_points.h), and lists grow in fixed
+// chunks (chunked_list.h), so millions stay cheap.
 
 #include <optional>
 #include <string_view>

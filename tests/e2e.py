@@ -255,6 +255,20 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "47,5": invalid syntax\n')
         self.assertEqual(result.outputs(), [])
 
+    def test_a_conversion_fails_before_its_output_is_made(self):
+        """The output is made only once the conversion succeeds: where no output can be made,
+        a bad coordinate still says so, and only a good file meets the folder's refusal."""
+        final = "m" * 240 + ".gpx"  # a name the output cannot take: 297 bytes with the stamp
+        self.write(final, document(waypoint("47,5", "8.6")))
+        result = self.run_program(final)
+        self.assertEqual((result.status, result.out), (2, ""))
+        self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "47,5": invalid syntax\n')
+        self.write(final, document(waypoint("47.5", "8.6")))
+        result = self.run_program(final)
+        self.assertEqual(result.status, 1)
+        self.assertTrue(result.out.startswith("Could not create output file open "), result.out)
+        self.assertEqual(result.outputs(), [])
+
     def test_out_of_range_longitude(self):
         self.write("bad.gpx", document(waypoint("1", "1e309")))
         result = self.run_program("bad.gpx")

@@ -1,4 +1,5 @@
 #include "platform/file.h"
+#include "messages.h"
 #include "platform/interrupts.h"
 #include "read_all.h"
 
@@ -33,10 +34,10 @@ TEST(ReadSome, ReadsALargeFileToItsEnd) {
     }
     const std::u8string name = path.u8string();  // file names are UTF-8 on every system
     Expected<File> file = openForReading(std::string(name.begin(), name.end()));
-    ASSERT_TRUE(file) << file.error().description;
+    ASSERT_TRUE(file) << file.error().reason;
     Expected<std::string> bytes = testing::readAll(file.value());
     fs::remove(path);
-    ASSERT_TRUE(bytes) << bytes.error().description;
+    ASSERT_TRUE(bytes) << bytes.error().reason;
     EXPECT_TRUE(bytes.value() == content);
 }
 
@@ -63,18 +64,8 @@ void writeFile(const fs::path& path, std::string_view content) {
 
 // Every route by which an output takes its name, each on the real file
 // system: a system lacking the better ones takes the later ones.
-#ifndef _WIN32
 using Route = OutputFile::Route;
-const std::vector<Route> kRoutes = {Route::Unnamed, Route::NoReplaceRename, Route::Link,
-                                    Route::ClaimThenRename};
-Expected<OutputFile> createBy(Route route, const std::string& name) {
-    return OutputFile::create(name, route);
-}
-#else
-enum class Route { Move };
-const std::vector<Route> kRoutes = {Route::Move};
-Expected<OutputFile> createBy(Route, const std::string& name) { return OutputFile::create(name); }
-#endif
+constexpr auto& kRoutes = OutputFile::kRoutes;
 
 // Each test runs in a fresh folder of its own, made the current one, where
 // outputs and their temporaries go.
@@ -95,11 +86,11 @@ protected:
 
     // A finished output holding content, ready to be named.
     OutputFile finished(Route route, const std::string& content) {
-        Expected<OutputFile> output = createBy(route, "out.gpx");
-        EXPECT_TRUE(output) << output.error().description;
+        Expected<OutputFile> output = OutputFile::create("out.gpx", route);
+        EXPECT_TRUE(output) << output.error().reason;
         Status written = output.value().append(content);
         if (written) written = output.value().finish();
-        EXPECT_TRUE(written) << written.error().description;
+        EXPECT_TRUE(written) << written.error().reason;
         return std::move(output.value());
     }
 
@@ -119,11 +110,11 @@ TEST_F(OutputFileTest, TakesTheFirstFreeNameAndNeverReplacesAFile) {
             InterruptsHeld held;
             for (const char* name : {"taken.gpx", "folder.gpx"}) {
                 Expected<OutputFile::Claim> claimed = output.claim(name);
-                ASSERT_TRUE(claimed) << claimed.error().description;
+                ASSERT_TRUE(claimed) << claimed.error().reason;
                 EXPECT_EQ(claimed.value(), OutputFile::Claim::Taken) << name;
             }
             Expected<OutputFile::Claim> claimed = output.claim("j\xC3\xA4gerstand (2).gpx");
-            ASSERT_TRUE(claimed) << claimed.error().description;
+            ASSERT_TRUE(claimed) << claimed.error().reason;
             EXPECT_EQ(claimed.value(), OutputFile::Claim::Made);
         }
         const std::map<std::string, std::string> expected = {{"taken.gpx", "an earlier run's"},
@@ -143,8 +134,8 @@ TEST_F(OutputFileTest, NothingIsLeftWithoutAName) {
             Expected<OutputFile::Claim> claimed = output.claim(tooLong);
             ASSERT_FALSE(claimed);
             // The name the user knows, never the temporary's.
-            EXPECT_EQ(claimed.error().description.rfind("open " + tooLong + ": ", 0), 0u)
-                << claimed.error().description;
+            EXPECT_EQ(describe(claimed.error()).rfind("open " + tooLong + ": ", 0), 0u)
+                << claimed.error().reason;
         }
         { OutputFile dropped = finished(route, "<gpx></gpx>"); }  // a run that failed meanwhile
         EXPECT_TRUE(listing(folder_).empty());

@@ -70,87 +70,88 @@ TEST(TrkptList, KeepsCopiesOfEveryText) {
     }
 }
 
-// The reader keeps each text with the list as it reads it, then adds the
-// waypoint: the texts it kept are taken as they stand, not copied again.
-// Any other text is copied, so it outlives the bytes it came from.
-TEST(WptList, AddedTextsAreCopiedOnce) {
+// The reader keeps each text with the list as it reads it and adds the
+// waypoint's references once it is read; a waypoint added whole is copied.
+// Either way the texts given may go at once.
+TEST(WptList, AddedTextsAreTheListsOwn) {
     WptList list;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const std::string longDesc(70000, static_cast<char>('a' + round));
-        Wpt wpt;
-        wpt.Lat = list.keep("47.5");
-        wpt.Lon = list.keep("11.25");
-        wpt.Desc = list.keep(longDesc);
-        // In the last round a field is read over and over: only its last text
-        // counts, and the earlier ones push the first texts out of what the
-        // list looks through, so those are copied again.
-        const bool readOver = round == 2;
-        for (int again = readOver ? 0 : 19; again < 20; ++again) {
-            wpt.Type = list.keep("type " + std::to_string(again));
-        }
-        const std::string_view kept = list.keep("Kanzel");
-        wpt.Cmt = kept.substr(0, 3);  // a view of part of a kept text
+        std::string longDesc(70000, static_cast<char>('a' + round));  // too long to pack
         std::string name = "Bock " + std::to_string(round);
-        wpt.Name = name;
-        const Wpt given = wpt;
-        list.push_back(wpt);
+        if (round % 2 == 0) {
+            WptList::Refs refs{};
+            refs.Lat = list.keep("47.5");
+            refs.Desc = list.keep(longDesc);
+            refs.Type = list.keep("type 1");
+            refs.Type = list.keep("type 2");  // a field read again: the later text counts
+            refs.Name = list.keep(name);
+            list.push_back(refs);
+        } else {
+            Wpt wpt;
+            wpt.Lat = "47.5";
+            wpt.Name = name;
+            wpt.Desc = longDesc;
+            wpt.Type = "type 2";
+            list.push_back(wpt);
+        }
         std::fill(name.begin(), name.end(), '#');
+        std::fill(longDesc.begin(), longDesc.end(), '#');
 
         const Wpt stored = list[list.size() - 1];
-        EXPECT_EQ(stored.Lat.data() == given.Lat.data(), !readOver);
-        EXPECT_EQ(stored.Lon.data() == given.Lon.data(), !readOver);
-        EXPECT_EQ(stored.Desc.data() == given.Desc.data(), !readOver);
-        EXPECT_EQ(stored.Type.data(), given.Type.data());
-        EXPECT_NE(stored.Name.data(), given.Name.data());
-        EXPECT_NE(stored.Cmt.data(), given.Cmt.data());
         EXPECT_EQ(stored.Lat, "47.5");
-        EXPECT_EQ(stored.Lon, "11.25");
-        EXPECT_EQ(stored.Desc, longDesc);
-        EXPECT_EQ(stored.Type, "type 19");
-        EXPECT_EQ(stored.Cmt, "Kan");
+        EXPECT_EQ(stored.Lon, "");
+        EXPECT_EQ(stored.Desc, std::string(70000, static_cast<char>('a' + round)));
+        EXPECT_EQ(stored.Type, "type 2");
         EXPECT_EQ(stored.Name, "Bock " + std::to_string(round));
         EXPECT_EQ(stored.Time, "");
-        EXPECT_EQ(stored.Sym, "");
     }
     EXPECT_EQ(list[0].Desc, std::string(70000, 'a'));
     EXPECT_EQ(list[1].Lat, "47.5");
 }
 
-// set stores a changed waypoint back: a text left as handed out keeps its
-// place, a new one is kept as the view it is (the conversion's texts outlive
-// the record), and every view handed out earlier still reads what it read.
-// More distinct views than the list remembers at once still come back right.
-TEST(WptList, SetKeepsUnchangedTextsAndViewsOfNewOnes) {
-    std::vector<std::string> symbols;
-    for (int i = 0; i < 200; ++i) symbols.push_back("Symbol " + std::to_string(i));
+// set stores a changed waypoint back: a text left as it was keeps its
+// place; a new one is copied, once for all the waypoints set to the same
+// text, so that a text made for the call may go right after it; and every
+// view handed out earlier still reads what it read.
+TEST(WptList, SetKeepsUnchangedTextsAndSharesCopiesOfNewOnes) {
     WptList list;
     for (int i = 0; i < 500; ++i) {
         list.push_back({std::to_string(i), "8", "", "Stand", "a comment", "", "", "tower", {}});
     }
     const std::string_view typeAsRead = list[7].Type;
+    // More distinct symbols than any one lookup remembers, made anew for each call.
+    auto symbol = [](std::size_t i, std::size_t round) {
+        return "Symbol " + std::to_string((i * 7 + round) % 200);
+    };
     for (std::size_t round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < list.size(); ++i) {
             Wpt wpt = list[i];
             const std::string_view lat = wpt.Lat;
-            wpt.Sym = symbols[(i * 7 + round) % symbols.size()];
-            wpt.Type = "user";
+            std::string sym = symbol(i, round);
+            std::string type = "user";
+            wpt.Sym = sym;
+            wpt.Type = type;
             wpt.Cmt = {};
             wpt.Extensions.WaypointExtension.DisplayMode = "SymbolAndName";
             list.set(i, wpt);
+            std::fill(sym.begin(), sym.end(), '#');
+            std::fill(type.begin(), type.end(), '#');
             ASSERT_EQ(list[i].Lat.data(), lat.data()) << i;
         }
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
         const Wpt stored = list[i];
-        ASSERT_EQ(stored.Sym.data(), symbols[(i * 7 + 1) % symbols.size()].data());
-        ASSERT_EQ(stored.Sym, symbols[(i * 7 + 1) % symbols.size()]);
+        ASSERT_EQ(stored.Sym, symbol(i, 1));
         ASSERT_EQ(stored.Type, "user");
         ASSERT_EQ(stored.Cmt, "");
         ASSERT_EQ(stored.Extensions.WaypointExtension.DisplayMode, "SymbolAndName");
         ASSERT_EQ(stored.Lat, std::to_string(i));
         ASSERT_EQ(stored.Name, "Stand");
+        // One copy of each text set, whichever waypoint it was set for.
+        ASSERT_EQ(stored.Type.data(), list[0].Type.data());
+        ASSERT_EQ(stored.Sym.data(), list[i % 200].Sym.data());
     }
     EXPECT_EQ(typeAsRead, "tower");
 }

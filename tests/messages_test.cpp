@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace q2g {
 namespace {
 
 TEST(Messages, LinesStreamsAndStatuses) {
+    using Op = SystemFailure::Operation;
+    using Kind = ConversionFailure::Kind;
     struct Case {
         Message message;
         Stream stream;
@@ -15,21 +20,23 @@ TEST(Messages, LinesStreamsAndStatuses) {
     const XmlFailure cutShort{.fault = XmlFault::UnexpectedEnd, .line = 3};
     const CoordinateFailure notANumber{.waypoint = 1, .text = "x", .fault = NumberFault::InvalidSyntax};
     const Case cases[] = {
-        {openFailureMessage({"open a.gpx: No such file or directory"}), Stream::Out,
+        {openFailureMessage({Op::Open, "a.gpx", "No such file or directory"}), Stream::Out,
          "could not open file: open a.gpx: No such file or directory", 1},
-        {parseFailureMessage({.kind = ParseFailure::Kind::Read, .read = {"read a.gpx: Is a directory"}}),
+        {conversionFailureMessage({.kind = Kind::Read, .system = {Op::Read, "a.gpx", "Is a directory"}}),
          Stream::Out, "Failed to parse input file: read a.gpx: Is a directory", 1},
-        {parseFailureMessage({.kind = ParseFailure::Kind::Decode, .xml = cutShort}), Stream::Out,
+        {conversionFailureMessage({.kind = Kind::Decode, .xml = cutShort}), Stream::Out,
          "could not unmarshal xml: XML syntax error on line 3: unexpected EOF", 1},
-        {parseFailureMessage({.kind = ParseFailure::Kind::Coordinate, .coordinate = notANumber}),
-         Stream::Err, "could not convert string to float: parseNumber: parsing \"x\": invalid syntax",
-         2},
+        {conversionFailureMessage({.kind = Kind::Coordinate, .coordinate = notANumber}), Stream::Err,
+         "could not convert string to float: parseNumber: parsing \"x\": invalid syntax", 2},
         {outOfMemoryMessage("big.gpx"), Stream::Out,
          "Failed to parse input file: big.gpx: out of memory", 1},
         {progressMessage(12), Stream::Out, "Garminified waypoint 12", 0},
-        {createFailureMessage({"open n.gpx: Permission denied"}), Stream::Out,
+        {createFailureMessage({Op::Open, "n.gpx", "Permission denied"}), Stream::Out,
          "Could not create output file open n.gpx: Permission denied", 1},
-        {writeFailureMessage({"write n.gpx: No space left on device"}), Stream::Out,
+        {conversionFailureMessage(
+             {.kind = Kind::Create, .system = {Op::Open, "n.gpx", "Permission denied"}}),
+         Stream::Out, "Could not create output file open n.gpx: Permission denied", 1},
+        {writeFailureMessage({Op::Write, "n.gpx", "No space left on device"}), Stream::Out,
          "Could not write output file write n.gpx: No space left on device", 1},
         {wroteFileMessage("n.gpx"), Stream::Out, "Wrote file n.gpx", 0},
     };
@@ -37,6 +44,21 @@ TEST(Messages, LinesStreamsAndStatuses) {
         EXPECT_EQ(c.message.stream, c.stream) << c.line;
         EXPECT_EQ(c.message.line, c.line);
         EXPECT_EQ(c.message.status, c.status) << c.line;
+    }
+}
+
+// The page chooses its hints by these names, so they stay as they are.
+TEST(Messages, EachFaultHasItsOwnStableName) {
+    EXPECT_EQ(faultName(XmlFault::SourceFailed), "source-failed");
+    EXPECT_EQ(faultName(XmlFault::UnexpectedEnd), "unexpected-end");
+    EXPECT_EQ(faultName(XmlFault::InvalidUtf8), "invalid-utf8");
+    EXPECT_EQ(faultName(XmlFault::UnsupportedEncoding), "unsupported-encoding");
+    EXPECT_EQ(faultName(XmlFault::NotGpx), "not-gpx");
+    std::set<std::string_view> names;
+    for (int fault = 0; fault <= static_cast<int>(XmlFault::NotGpx); ++fault) {
+        const std::string_view name = faultName(static_cast<XmlFault>(fault));
+        EXPECT_FALSE(name.empty()) << fault;
+        EXPECT_TRUE(names.insert(name).second) << name;
     }
 }
 

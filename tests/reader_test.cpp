@@ -301,7 +301,9 @@ TEST(Reader, ASourceFailureEndsTheReading) {
         std::size_t reads = 0;
     } failing;
     auto readThenFail = [](void* source, char* into, std::size_t) -> Expected<std::size_t> {
-        if (static_cast<Failing*>(source)->reads++ > 0) return Error{"read export.gpx: gone"};
+        if (static_cast<Failing*>(source)->reads++ > 0) {
+            return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
+        }
         std::memcpy(into, "<gpx><wpt", 9);
         return std::size_t{9};
     };
@@ -309,7 +311,7 @@ TEST(Reader, ASourceFailureEndsTheReading) {
     Expected<Ok, XmlFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error().fault, XmlFault::SourceFailed);
-    EXPECT_EQ(describe(read.error()), "");
+    EXPECT_EQ(describe(read.error()), "read export.gpx: gone");
     EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
 }
 

@@ -65,7 +65,7 @@ TEST(Window, CountsLinesAcrossMoves) {
 TEST(Window, StopsWhereTheSourceFails) {
     auto readOnceThenFail = [](void* source, char* into, std::size_t room) -> Expected<std::size_t> {
         auto& reads = *static_cast<int*>(source);
-        if (reads++ > 0) return Error{"read export.gpx: gone"};
+        if (reads++ > 0) return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
         std::fill(into, into + std::min<std::size_t>(room, 5), 'x');
         return std::min<std::size_t>(room, 5);
     };

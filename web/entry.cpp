@@ -1,8 +1,9 @@
-// The core as the web page calls it: one conversion per file, and its
-// outcome as one record of plain values. Every name, line and number in the
-// record comes from the same code as the program's; the page only shows it.
-// The file is read and the output handed over in pieces through the
-// worker's JavaScript, so neither is ever held whole in this module's memory.
+// The core as the web page calls it: one conversion per file through the
+// program's own entry, and its outcome as one record of plain values. Every
+// name, line and number in the record comes from the same code as the
+// program's; the page only shows it. The file is read and the output handed
+// over in pieces through the worker's JavaScript, so neither is ever held
+// whole in this module's memory.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -19,9 +20,8 @@
 #include "number.h"
 #include "pipeline.h"
 #include "platform/clock.h"
+#include "stream.h"
 #include "types.h"
-#include "xml/source.h"
-#include "xml/writer.h"
 
 namespace q2g {
 
@@ -49,7 +49,10 @@ struct ChosenFile {
 Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
     auto& file = *static_cast<ChosenFile*>(source);
     const double got = file.reader.call<double>("read", bytesView(into, room));
-    if (got < 0) return Error{"read " + file.name + ": " + file.reader["failure"].as<std::string>()};
+    if (got < 0) {
+        return SystemFailure{SystemFailure::Operation::Read, file.name,
+                             file.reader["failure"].as<std::string>()};
+    }
     return static_cast<std::size_t>(got);
 }
 
@@ -60,9 +63,13 @@ bool putIntoOutput(void* output, std::string_view bytes) {
     return true;
 }
 
+// The worker's output cannot fail to be made: it is pieces in memory.
+Expected<Sink> openOutput(void* output) { return Sink{output, putIntoOutput}; }
+
 val text(std::string_view bytes) { return val(std::string(bytes)); }
 
-// A name the output may take, and the names to try after it.
+// A name the output may take, and the names to try after it; the worker
+// asks for them one at a time, as long as its answers say a name is taken.
 struct NameStep {
     std::string name;
     OutputNames rest;
@@ -73,55 +80,15 @@ NameStep nextName(OutputNames names) {
     return {std::move(name), std::move(names)};
 }
 
-// The first of the program's names for the file that the page has not
-// given to an earlier file yet.
-NameStep freshName(std::string_view fileName, const std::vector<std::string>& taken) {
-    NameStep step{"", outputNamesFor(localNow(), fileName)};
-    do {
-        step = nextName(std::move(step.rest));
-    } while (std::find(taken.begin(), taken.end(), step.name) != taken.end());
-    return step;
-}
+// The names of the output of fileName converted now.
+OutputNames outputNames(const std::string& fileName) { return outputNamesFor(localNow(), fileName); }
 
-const char* failureKind(ParseFailure::Kind kind) {
+const char* failureKind(ConversionFailure::Kind kind) {
     switch (kind) {
-        case ParseFailure::Kind::Read: return "read";
-        case ParseFailure::Kind::Decode: return "xml";
-        case ParseFailure::Kind::Coordinate: return "coordinate";
-    }
-    return "";
-}
-
-// A stable name for each fault, for the page to choose its hint by.
-const char* faultName(XmlFault fault) {
-    switch (fault) {
-        case XmlFault::SourceFailed: return "source-failed";
-        case XmlFault::EndOfInput: return "end-of-input";
-        case XmlFault::UnexpectedEnd: return "unexpected-end";
-        case XmlFault::UnexpectedEndInCData: return "unexpected-end-in-cdata";
-        case XmlFault::ExpectedElementName: return "expected-element-name";
-        case XmlFault::ExpectedEndElementName: return "expected-end-element-name";
-        case XmlFault::ExpectedAttributeName: return "expected-attribute-name";
-        case XmlFault::ExpectedEmptyTagEnd: return "expected-empty-tag-end";
-        case XmlFault::AttributeWithoutEquals: return "attribute-without-equals";
-        case XmlFault::UnquotedAttributeValue: return "unquoted-attribute-value";
-        case XmlFault::InvalidEndTagEnd: return "invalid-end-tag-end";
-        case XmlFault::UnexpectedEndElement: return "unexpected-end-element";
-        case XmlFault::ElementClosedByAnother: return "element-closed-by-another";
-        case XmlFault::ElementClosedInAnotherSpace: return "element-closed-in-another-space";
-        case XmlFault::ExpectedTargetName: return "expected-target-name";
-        case XmlFault::UnsupportedVersion: return "unsupported-version";
-        case XmlFault::UnsupportedEncoding: return "unsupported-encoding";
-        case XmlFault::InvalidCommentStart: return "invalid-comment-start";
-        case XmlFault::InvalidCDataStart: return "invalid-cdata-start";
-        case XmlFault::DoubleHyphenInComment: return "double-hyphen-in-comment";
-        case XmlFault::LessThanInQuotedString: return "less-than-in-quoted-string";
-        case XmlFault::CDataEndInText: return "cdata-end-in-text";
-        case XmlFault::InvalidCharacterEntity: return "invalid-character-entity";
-        case XmlFault::InvalidUtf8: return "invalid-utf8";
-        case XmlFault::IllegalCharacter: return "illegal-character";
-        case XmlFault::InvalidName: return "invalid-name";
-        case XmlFault::NotGpx: return "not-gpx";
+        case ConversionFailure::Kind::Read: return "read";
+        case ConversionFailure::Kind::Decode: return "xml";
+        case ConversionFailure::Kind::Coordinate: return "coordinate";
+        case ConversionFailure::Kind::Create: return "create";
     }
     return "";
 }
@@ -135,13 +102,14 @@ val messageLines(const Message& message) {
     return lines;
 }
 
-val outcome(const Message& message, const char* failure) {
+// The record of an outcome: the output's name and lines come with the name,
+// which the worker chooses.
+val outcome(val messages, int status, const char* failure) {
     val record = val::object();
     record.set("name", val::null());
-    record.set("names", val::null());
     record.set("output", val::null());
-    record.set("messages", messageLines(message));
-    record.set("status", message.status);
+    record.set("messages", messages);
+    record.set("status", status);
     record.set("failure", failure == nullptr ? val::null() : val(failure));
     // What the failure is about, for the page's hints: set below for a
     // document the core cannot read and for a bad coordinate.
@@ -155,31 +123,28 @@ val outcome(const Message& message, const char* failure) {
 // A document fault's kind; its line when the scanner found it, and the
 // encoding an XML declaration names.
 void setFault(val& record, const XmlFailure& failure) {
-    record.set("fault", faultName(failure.fault));
+    record.set("fault", val(std::string(faultName(failure.fault))));
     if (failure.line != 0) record.set("line", failure.line);
     if (failure.fault == XmlFault::UnsupportedEncoding) record.set("encoding", failure.text);
 }
 
 // A bad coordinate: which waypoint (from 1, in list order), its name, the
 // axis and the text.
-void setWaypoint(val& record, const CoordinateFailure& failure, const Gpx& gpx) {
+void setWaypoint(val& record, const CoordinateFailure& failure) {
     val waypoint = val::object();
     waypoint.set("number", failure.waypoint);
-    waypoint.set("name", text(gpx.Wpt[failure.waypoint - 1].Name));
+    waypoint.set("name", failure.name);
     waypoint.set("axis", failure.axis == CoordinateFailure::Axis::Latitude ? "lat" : "lon");
     waypoint.set("text", failure.text);
     record.set("fault", failure.fault == NumberFault::OutOfRange ? "out-of-range" : "invalid-syntax");
     record.set("waypoint", waypoint);
 }
 
-// The record of a failure; converted is the record whose conversion
-// failed, if the reading got that far.
-val failed(const ParseFailure& failure, const Gpx* converted) {
-    val record = outcome(parseFailureMessage(failure), failureKind(failure.kind));
-    if (failure.kind == ParseFailure::Kind::Decode) setFault(record, failure.xml);
-    if (failure.kind == ParseFailure::Kind::Coordinate && converted != nullptr) {
-        setWaypoint(record, failure.coordinate, *converted);
-    }
+val failed(const ConversionFailure& failure) {
+    const Message message = conversionFailureMessage(failure);
+    val record = outcome(messageLines(message), message.status, failureKind(failure.kind));
+    if (failure.kind == ConversionFailure::Kind::Decode) setFault(record, failure.xml);
+    if (failure.kind == ConversionFailure::Kind::Coordinate) setWaypoint(record, failure.coordinate);
     return record;
 }
 
@@ -210,7 +175,7 @@ val trackPlot(const TrkptList& points) {
 
 // Each of the first waypoints as the table and the picture show it: its
 // name, its Quillfen type as read, its Garmin symbol and its position.
-val waypointRows(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
+val waypointRows(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     val rows = val::array();
     for (std::size_t i = 0; i < typesAsRead.size(); ++i) {
         const Wpt wpt = gpx.Wpt[i];
@@ -228,7 +193,7 @@ val waypointRows(const Gpx& gpx, const std::vector<std::string_view>& typesAsRea
     return rows;
 }
 
-val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
+val summary(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     // The bounds the output carries, or null when it has none.
     val bounds = val::null();
     if (gpx.Metadata.Bounds) {
@@ -249,48 +214,60 @@ val summary(const Gpx& gpx, const std::vector<std::string_view>& typesAsRead) {
     return result;
 }
 
-val convertChosenFile(const std::string& fileName, const val& reader, val& output,
-                      const std::vector<std::string>& taken, std::size_t rows) {
-    ChosenFile file{fileName, reader};
-    Expected<Gpx, ParseFailure> read = Parse(Source{&file, readChosenFile});
-    if (!read) return failed(read.error(), nullptr);
-    Gpx& gpx = read.value();
-    // The conversion replaces each type; the table shows it as the file had it.
-    std::vector<std::string_view> typesAsRead;
-    for (std::size_t i = 0; i < std::min(rows, gpx.Wpt.size()); ++i) {
-        typesAsRead.push_back(gpx.Wpt[i].Type);
-    }
-    Timestamps clock(utcNow);  // the record's timestamps live in it until the bytes are written
-    if (auto done = garminifyAll(gpx, false, clock); !done) return failed(done.error(), &gpx);
-    writeDocument(gpx, Sink{&output, putIntoOutput});
+// What the page shows of a conversion, gathered as the core tells it.
+struct Watch {
+    std::size_t rows;  // the waypoints the summary lists, at most
+    val output;        // the worker's output: its pieces, and how far the writing is
+    std::vector<std::string> typesAsRead{};  // the conversion replaces each type
+    val summary = val::null();
+};
 
-    NameStep named = freshName(fileName, taken);
-    val record = outcome(wroteFileMessage(named.name), nullptr);
-    record.set("name", named.name);
-    // For a folder that already holds that name: the names to try next.
-    record.set("names", named.rest);
-    record.set("summary", summary(gpx, typesAsRead));
+void keepTypesAsRead(void* context, const Gpx& gpx) {
+    auto& watch = *static_cast<Watch*>(context);
+    for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
+        watch.typesAsRead.emplace_back(gpx.Wpt[i].Type);
+    }
+}
+
+void summarise(void* context, const Gpx& gpx) {
+    auto& watch = *static_cast<Watch*>(context);
+    watch.summary = summary(gpx, watch.typesAsRead);
+}
+
+void tellWritten(void* context, std::size_t records, std::size_t total) {
+    static_cast<Watch*>(context)->output.call<void>("wrote", records, total);
+}
+
+val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows) {
+    ChosenFile file{fileName, reader};
+    Watch watch{rows, output};
+    const ConversionObserver observer{
+        .context = &watch, .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
+    Expected<Ok, ConversionFailure> converted =
+        Parse(Source{&file, readChosenFile}, Output{&output, openOutput}, utcNow, observer);
+    if (!converted) return failed(converted.error());
+    val record = outcome(val::array(), 0, nullptr);
+    record.set("summary", watch.summary);
     return record;
 }
 
 }  // namespace
 
 // Converts the file fileName, read through reader (see ChosenFile), handing
-// the converted bytes to output.put piece by piece, in order; a record that
-// names no output has handed over nothing whole. The output is named apart
-// from every name in taken; the summary lists the first rows waypoints.
-val convertFile(const std::string& fileName, const val& reader, val output, const val& taken,
-                std::size_t rows) {
-    const auto takenNames = emscripten::vecFromJSArray<std::string>(taken);
+// the converted bytes to output.put piece by piece, in order, and telling
+// output.wrote(records, total) how far the writing has come. A record with
+// a failure has handed over nothing whole. The summary lists the first rows
+// waypoints.
+val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
     try {
-        return convertChosenFile(fileName, reader, output, takenNames, rows);
+        return convertChosenFile(fileName, reader, output, rows);
     } catch (const std::bad_alloc&) {
-        return outcome(outOfMemoryMessage(fileName), "memory");
+        const Message message = outOfMemoryMessage(fileName);
+        return outcome(messageLines(message), message.status, "memory");
     }
 }
 
-// The lines the page shows for an output that took another name than the
-// record's, as a folder chosen in the page may make it.
+// The lines the page shows for an output named name.
 val wroteFileLines(const std::string& name) { return messageLines(wroteFileMessage(name)); }
 
 EMSCRIPTEN_BINDINGS(quill2garmin) {
@@ -309,6 +286,7 @@ EMSCRIPTEN_BINDINGS(quill2garmin) {
         .field("name", &NameStep::name)
         .field("rest", &NameStep::rest);
     emscripten::function("convertFile", &convertFile);
+    emscripten::function("outputNames", &outputNames);
     emscripten::function("nextName", &nextName);
     emscripten::function("wroteFileLines", &wroteFileLines);
 }

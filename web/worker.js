@@ -6,9 +6,14 @@
 
 const core = createCore();
 
+// How far a file's conversion has come, as one bar: reading the file (and
+// with it converting it) fills the first half, writing the output the second.
+function reportProgress(id, file, part, fraction) {
+  postMessage({ id, progress: { done: Math.round(file.size * (part + fraction)), total: 2 * file.size } });
+}
+
 // The chosen file as the core reads it: each read fills the core's view with
-// the file's next bytes, synchronously, and reports how far the reading (and
-// with it the conversion) has come.
+// the file's next bytes, synchronously, and reports how far the reading has come.
 function fileReader(file, id) {
   const sync = new FileReaderSync();
   let offset = 0;
@@ -19,7 +24,7 @@ function fileReader(file, id) {
         const bytes = new Uint8Array(sync.readAsArrayBuffer(file.slice(offset, offset + into.length)));
         into.set(bytes);
         offset += bytes.length;
-        postMessage({ id, progress: { done: offset, total: file.size } });
+        reportProgress(id, file, 0, file.size === 0 ? 1 : offset / file.size);
         return bytes.length;
       } catch (error) {
         this.failure = error.message || error.name || String(error);
@@ -31,13 +36,16 @@ function fileReader(file, id) {
 
 // The converted file's pieces, each copied out of the core's memory into a
 // small Blob (a Blob keeps a copy of the bytes it is made from) as the core
-// hands it over.
-function outputPieces() {
+// hands it over, and how far the writing has come.
+function outputPieces(file, id) {
   const pieces = [];
   return {
     pieces,
     put(view) {
       pieces.push(new Blob([view]));
+    },
+    wrote(records, total) {
+      reportProgress(id, file, 1, total === 0 ? 1 : records / total);
     },
   };
 }
@@ -56,14 +64,16 @@ async function isFree(folder, name) {
   }
 }
 
-// The record's name, or the next of the program's names that neither the
-// page nor the folder has; one name for the download and the folder.
-async function nameFreeIn(module, folder, record, taken) {
-  let { name, names } = record;
-  while (!(await isFree(folder, name))) {
-    do ({ name, rest: names } = module.nextName(names)); while (taken.includes(name));
+// The first of the program's names for the output that the page has not
+// given to an earlier file yet and, when a folder is given, the folder does
+// not hold: one name for the download and the folder.
+async function freeName(module, fileName, taken, folder) {
+  let names = module.outputNames(fileName);
+  for (;;) {
+    const { name, rest } = module.nextName(names);
+    if (!taken.includes(name) && (folder === null || (await isFree(folder, name)))) return name;
+    names = rest;
   }
-  return name;
 }
 
 // Writes the output whole into the folder, or leaves nothing there: the
@@ -83,34 +93,40 @@ async function saveIntoFolder(folder, name, output) {
   }
 }
 
-// What became of the folder: saved, or the browser's reason why not. A
-// failure leaves the download as the way to the file.
-async function intoFolder(module, folder, record, taken) {
+// The output's name, and the output saved into the folder under it when a
+// folder is given; or the browser's reason why not, and then a name for the
+// download alone.
+async function nameAndSave(module, file, record, taken, folder) {
+  if (!folder) {
+    record.name = await freeName(module, file.name, taken, null);
+    return null;
+  }
   try {
-    const name = await nameFreeIn(module, folder, record, taken);
-    if (name !== record.name) {
-      record.name = name;
-      record.messages = module.wroteFileLines(name);
-    }
-    await saveIntoFolder(folder, name, record.output);
+    record.name = await freeName(module, file.name, taken, folder);
+    await saveIntoFolder(folder, record.name, record.output);
     return { saved: true };
   } catch (error) {
+    record.name = await freeName(module, file.name, taken, null);
     return { saved: false, failure: error.message || error.name || String(error) };
   }
 }
 
 async function convert(file, id, taken, rows, folder) {
   const module = await core;
-  postMessage({ id, progress: { done: 0, total: file.size } });
-  const output = outputPieces();
+  reportProgress(id, file, 0, 0);
+  const output = outputPieces(file, id);
   const started = performance.now();
-  const record = module.convertFile(file.name, fileReader(file, id), output, taken, rows);
+  const record = module.convertFile(file.name, fileReader(file, id), output, rows);
   const coreMilliseconds = performance.now() - started;
-  // Made of the pieces' Blobs, so their bytes are not copied again.
-  record.output = record.name === null ? null : new Blob(output.pieces, { type: 'application/gpx+xml' });
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
-  const folderOutcome = folder && record.output !== null ? await intoFolder(module, folder, record, taken) : null;
+  let folderOutcome = null;
+  if (record.failure === null) {
+    // Made of the pieces' Blobs, so their bytes are not copied again.
+    record.output = new Blob(output.pieces, { type: 'application/gpx+xml' });
+    folderOutcome = await nameAndSave(module, file, record, taken, folder);
+    record.messages = module.wroteFileLines(record.name);
+  }
   return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome };
 }
 

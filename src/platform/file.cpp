@@ -1,4 +1,5 @@
 // What files do alike on every system; the rest is in file_posix.cpp and file_windows.cpp.
+#include <string>
 #include <utility>
 
 #include "platform/file.h"
@@ -18,6 +19,10 @@ File& File::operator=(File&& other) noexcept {
 }
 
 File::~File() { close(); }
+
+std::string OutputFile::temporaryName(std::uint64_t processId, unsigned attempt) {
+    return "quill2garmin-" + std::to_string(processId) + "-" + std::to_string(attempt) + ".tmp";
+}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : file_(std::move(other.file_)),

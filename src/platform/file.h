@@ -1,7 +1,8 @@
 #pragma once
-// Files as the run uses them. Every failure's description is the operation
-// word, the path as given, ": " and the operating system's reason.
+// Files as the run uses them. Every failure names the operation, the path as
+// given and the operating system's reason.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,6 @@ Expected<std::size_t> readSome(File& file, char* into, std::size_t room);
 // ("open NAME: REASON", "write NAME: REASON").
 class OutputFile {
 public:
-#ifndef _WIN32
     // How the complete output takes its name, from the best a system may
     // offer to the last resort. When a system lacks one, the next is taken.
     enum class Route {
@@ -60,14 +60,17 @@ public:
         NoReplaceRename,  // a temporary, renamed only if the name is free
         Link,             // a temporary, linked under the name, then removed
         ClaimThenRename,  // the name created empty, then replaced by the temporary
+        MoveMarked,       // a temporary marked for deletion until it is moved to the name
     };
-    // Creates the file, to be named like name; best picks the first route to try.
-    static Expected<OutputFile> create(const std::string& name, Route best = Route::Unnamed);
+#ifdef _WIN32
+    static constexpr Route kRoutes[] = {Route::MoveMarked};
 #else
-    // Creates the file, to be named like name; until named it is marked for
-    // deletion, so that it goes however the process ends.
-    static Expected<OutputFile> create(const std::string& name);
+    static constexpr Route kRoutes[] = {Route::Unnamed, Route::NoReplaceRename, Route::Link,
+                                        Route::ClaimThenRename};
 #endif
+    // Creates the file, to be named like name; best, one of this system's
+    // kRoutes, picks the first route to try.
+    static Expected<OutputFile> create(const std::string& name, Route best = kRoutes[0]);
 
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
@@ -79,6 +82,12 @@ public:
 
     // Ends the writing; a failure to store the bytes may show only here.
     Status finish();
+
+    // The name of an output's file until it is complete: short, and
+    // independent of the output's name, so that any legal output name works;
+    // the process number keeps runs in one folder apart, the attempt the
+    // files of one run.
+    static std::string temporaryName(std::uint64_t processId, unsigned attempt);
 
     enum class Claim { Made, Taken };
     // Gives the finished file the name candidate, unless a file or folder has

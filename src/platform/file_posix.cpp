@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 
-#include "naming.h"
 #include "platform/file.h"
 #include "platform/interrupts.h"
 
@@ -15,10 +14,10 @@ namespace q2g {
 
 namespace {
 
-Error systemError(std::string_view operation, std::string_view path, int code) {
-    std::string description;
-    description.append(operation).append(" ").append(path).append(": ").append(std::strerror(code));
-    return Error{std::move(description)};
+using Op = SystemFailure::Operation;
+
+SystemFailure systemError(Op operation, std::string_view path, int code) {
+    return {operation, std::string(path), std::strerror(code)};
 }
 
 // An error that says the system or its file system lacks a feature, rather
@@ -82,6 +81,7 @@ int claimBy(Route route, int descriptor, const std::string& temporary, const cha
         case Route::NoReplaceRename: return renameWithoutReplacing(temporary.c_str(), name);
         case Route::Link: return linkThenRemove(temporary.c_str(), name);
         case Route::ClaimThenRename: return claimThenRename(temporary.c_str(), name);
+        case Route::MoveMarked: break;  // Windows's
     }
     return EINVAL;
 }
@@ -97,7 +97,7 @@ Expected<File> openForReading(const std::string& path) {
     File file;
     file.path_ = path;
     file.handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file.handle_ < 0) return systemError("open", path, errno);
+    if (file.handle_ < 0) return systemError(Op::Open, path, errno);
     return file;
 }
 
@@ -105,7 +105,7 @@ Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
     for (;;) {
         const ssize_t got = ::read(file.handle_, into, room);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) return systemError("read", file.path_, errno);
+        if (errno != EINTR) return systemError(Op::Read, file.path_, errno);
     }
 }
 
@@ -118,20 +118,20 @@ Expected<OutputFile> OutputFile::create(const std::string& name, Route best) {
     if (best == Route::Unnamed && ::access("/proc/self/fd", F_OK) == 0) {
         output.file_.handle_ = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (output.file_.handle_ >= 0) return output;
-        if (!lacksFeature(errno)) return systemError("open", name, errno);
+        if (!lacksFeature(errno)) return systemError(Op::Open, name, errno);
     }
 #endif
     output.route_ = best == Route::Unnamed ? Route::NoReplaceRename : best;
     InterruptsHeld held;  // so that the file and its record for removal come together
     for (unsigned attempt = 1;; ++attempt) {
-        std::string temporary = temporaryName(::getpid(), attempt);
+        std::string temporary = OutputFile::temporaryName(::getpid(), attempt);
         output.file_.handle_ = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (output.file_.handle_ >= 0) {
             removeOnInterrupt(Leftover::Temporary, temporary);
             output.temporaryPath_ = std::move(temporary);
             return output;
         }
-        if (errno != EEXIST) return systemError("open", name, errno);
+        if (errno != EEXIST) return systemError(Op::Open, name, errno);
     }
 }
 
@@ -148,7 +148,7 @@ Status OutputFile::append(std::string_view bytes) {
         ssize_t put = ::write(file_.handle_, bytes.data(), bytes.size());
         if (put < 0) {
             if (errno == EINTR) continue;
-            return systemError("write", name_, errno);
+            return systemError(Op::Write, name_, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
@@ -159,7 +159,7 @@ Status OutputFile::finish() {
     // An unnamed file stays open: it is named through its descriptor.
     if (temporaryPath_.empty()) return Ok{};
     if (::close(std::exchange(file_.handle_, File::kClosed)) != 0) {
-        return systemError("write", name_, errno);
+        return systemError(Op::Write, name_, errno);
     }
     return Ok{};
 }
@@ -173,7 +173,7 @@ Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
         // file has no other.
         const bool last = route_ == Route::Unnamed || route_ == Route::ClaimThenRename;
         if (last || !lacksFeature(failure)) {
-            return systemError("open", candidate, failure);
+            return systemError(Op::Open, candidate, failure);
         }
         route_ = static_cast<Route>(static_cast<int>(route_) + 1);
     }

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "naming.h"
 #include "platform/file.h"
 #include "platform/utf16.h"
 
@@ -32,10 +31,10 @@ std::string systemReason(DWORD code) {
     return toUtf8({text, length});
 }
 
-Error systemError(std::string_view operation, std::string_view path, DWORD code) {
-    std::string description;
-    description.append(operation).append(" ").append(path).append(": ").append(systemReason(code));
-    return Error{std::move(description)};
+using Op = SystemFailure::Operation;
+
+SystemFailure systemError(Op operation, std::string_view path, DWORD code) {
+    return {operation, std::string(path), systemReason(code)};
 }
 
 HANDLE validOrNull(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
@@ -75,7 +74,7 @@ void File::close() {
 
 Expected<File> openForReading(const std::string& path) {
     // An empty name is a file that is not there, not a malformed path.
-    if (path.empty()) return systemError("open", path, ERROR_FILE_NOT_FOUND);
+    if (path.empty()) return systemError(Op::Open, path, ERROR_FILE_NOT_FOUND);
     File file;
     file.path_ = path;
     const std::wstring wide = longPath(toUtf16(path));
@@ -84,7 +83,7 @@ Expected<File> openForReading(const std::string& path) {
     file.handle_ = validOrNull(::CreateFileW(
         wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (file.handle_ == nullptr) return systemError("open", path, ::GetLastError());
+    if (file.handle_ == nullptr) return systemError(Op::Open, path, ::GetLastError());
     return file;
 }
 
@@ -93,26 +92,29 @@ Expected<std::size_t> readSome(File& file, char* into, std::size_t room) {
     if (!::ReadFile(file.handle_, into, static_cast<DWORD>(std::min(room, kMaxChunk)), &got, nullptr)) {
         const DWORD code = ::GetLastError();
         if (code == ERROR_BROKEN_PIPE) return std::size_t{0};  // how a pipe says it has ended
-        return systemError("read", file.path_, code);
+        return systemError(Op::Read, file.path_, code);
     }
     return std::size_t{got};
 }
 
-Expected<OutputFile> OutputFile::create(const std::string& name) {
+// A file marked for deletion goes however the process ends; the one route there is.
+Expected<OutputFile> OutputFile::create(const std::string& name, Route) {
     OutputFile output;
     output.name_ = name;
     for (unsigned attempt = 1;; ++attempt) {
-        output.temporaryPath_ = longPath(toUtf16(temporaryName(::GetCurrentProcessId(), attempt)));
+        output.temporaryPath_ =
+            longPath(toUtf16(OutputFile::temporaryName(::GetCurrentProcessId(), attempt)));
         // Shared for deletion only, which lets the move rename it while open.
         output.file_.handle_ = validOrNull(
             ::CreateFileW(output.temporaryPath_.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
                           FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (output.file_.handle_ != nullptr) break;
         const DWORD code = ::GetLastError();
-        if (code != ERROR_FILE_EXISTS) return systemError("open", name, code);
+        if (code != ERROR_FILE_EXISTS) return systemError(Op::Open, name, code);
     }
     output.pending_ = true;
-    if (!markForDeletion(output.file_.handle_, true)) return systemError("open", name, ::GetLastError());
+    if (!markForDeletion(output.file_.handle_, true))
+        return systemError(Op::Open, name, ::GetLastError());
     return output;
 }
 
@@ -126,9 +128,9 @@ Status OutputFile::append(std::string_view bytes) {
         const auto chunk = static_cast<DWORD>(std::min(bytes.size(), kMaxChunk));
         DWORD put = 0;
         if (!::WriteFile(file_.handle_, bytes.data(), chunk, &put, nullptr)) {
-            return systemError("write", name_, ::GetLastError());
+            return systemError(Op::Write, name_, ::GetLastError());
         }
-        if (put == 0) return systemError("write", name_, ERROR_WRITE_FAULT);
+        if (put == 0) return systemError(Op::Write, name_, ERROR_WRITE_FAULT);
         bytes.remove_prefix(put);
     }
     return Ok{};
@@ -138,7 +140,8 @@ Status OutputFile::append(std::string_view bytes) {
 Status OutputFile::finish() { return Ok{}; }
 
 Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
-    if (!markForDeletion(file_.handle_, false)) return systemError("open", candidate, ::GetLastError());
+    if (!markForDeletion(file_.handle_, false))
+        return systemError(Op::Open, candidate, ::GetLastError());
     const DWORD failure = moveWithoutReplacing(temporaryPath_, longPath(toUtf16(candidate)));
     if (failure == ERROR_SUCCESS) {
         pending_ = false;
@@ -147,7 +150,7 @@ Expected<OutputFile::Claim> OutputFile::claim(const std::string& candidate) {
     }
     markForDeletion(file_.handle_, true);
     if (failure == ERROR_FILE_EXISTS || failure == ERROR_ALREADY_EXISTS) return Claim::Taken;
-    return systemError("open", candidate, failure);
+    return systemError(Op::Open, candidate, failure);
 }
 
 std::wstring longPath(std::wstring_view path) {

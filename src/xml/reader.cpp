@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "xml/scanner.h"
 
@@ -10,41 +11,25 @@ namespace q2g {
 
 namespace {
 
-// Joins the character data of one element. A piece is copied as it comes,
-// since the scanner's next item may overwrite it: the first straight into
-// the store, as most texts arrive in one piece; more are joined here. A
-// store is anything that keeps a copy of a text and gives a view of it: the
-// record's TextStore, or the waypoint list for the waypoint being read.
+// The reference a store gives a text it keeps: a view into the record's
+// TextStore, or a TextRef into the waypoint list.
+template <class Store>
+using RefOf = decltype(std::declval<Store&>().keep(std::string_view()));
+
+// Joins the character data of one element. Each piece is copied as it
+// comes, since the scanner's next item may overwrite it; the store keeps the
+// whole. Most texts never come here: they are taken whole, as leaves.
 class TextJoiner {
 public:
-    void clear() {
-        first_ = {};
-        joining_ = false;
-    }
-
+    void clear() { buffer_.clear(); }
+    void add(std::string_view piece) { buffer_.append(piece); }
     template <class Store>
-    void add(std::string_view piece, Store& store) {
-        if (piece.empty()) return;
-        if (first_.empty() && !joining_) {
-            first_ = store.keep(piece);
-            return;
-        }
-        if (!joining_) {
-            buffer_.assign(first_);
-            joining_ = true;
-        }
-        buffer_.append(piece);
-    }
-
-    template <class Store>
-    std::string_view finish(Store& store) const {
-        return joining_ ? store.keep(buffer_) : first_;
+    RefOf<Store> finish(Store& store) const {
+        return store.keep(buffer_);
     }
 
 private:
-    std::string_view first_;  // in the store
-    std::string buffer_;      // reused from element to element
-    bool joining_ = false;
+    std::string buffer_;  // reused from element to element
 };
 
 struct Reader {
@@ -58,17 +43,22 @@ struct Reader {
 };
 
 // A field that takes a text, and the local part that names it.
-struct TextField {
+template <class Text>
+struct Field {
     std::string_view name;
-    std::string_view* field;
+    Text* field;
 };
+
+// The fields that keep their texts in store.
+template <class Store>
+using FieldsOf = std::initializer_list<Field<RefOf<Store>>>;
 
 // Sets each field named by an attribute's local part to take(value), in the
 // order written, so that of two attributes with one local part the later wins.
-template <class Take>
-void setFromAttributes(const Item& tag, std::initializer_list<TextField> fields, Take take) {
+template <class Text, class Take>
+void setFromAttributes(const Item& tag, std::initializer_list<Field<Text>> fields, Take take) {
     for (const Attribute& attribute : tag.attributes) {
-        for (const TextField& f : fields) {
+        for (const Field<Text>& f : fields) {
             if (f.name == attribute.name.local) *f.field = take(attribute.value);
         }
     }
@@ -77,8 +67,9 @@ void setFromAttributes(const Item& tag, std::initializer_list<TextField> fields,
 // An item's texts last only until the scanner's next item, so the record
 // keeps copies.
 template <class Store>
-void readAttributes(Store& store, const Item& tag, std::initializer_list<TextField> fields) {
-    setFromAttributes(tag, fields, [&](std::string_view value) { return store.keep(value); });
+void readAttributes(Store& store, const Item& tag, FieldsOf<Store> fields) {
+    setFromAttributes<RefOf<Store>>(tag, fields,
+                                    [&](std::string_view value) { return store.keep(value); });
 }
 
 // The steps below return false when the scanner fails; its failure stays in
@@ -99,25 +90,19 @@ bool skipElement(Reader& r) {
     return true;
 }
 
-// A text as a field keeps it: a copy in the store, or empty.
-template <class Store>
-std::string_view keptText(Store& store, std::string_view text) {
-    return text.empty() ? std::string_view() : store.keep(text);
-}
-
 // Reads a text element: its direct character data joined, CDATA sections
 // included, child elements skipped with their text.
 template <class Store>
-bool readTextElement(Reader& r, Store& store, std::string_view& field) {
+bool readTextElement(Reader& r, Store& store, RefOf<Store>& field) {
     if (std::string_view text; r.scanner.takeLeafContent(text)) {
-        field = keptText(store, text);
+        field = store.keep(text);
         return true;
     }
     r.text.clear();
     for (;;) {
         if (!r.scanner.next(r.item)) return false;
         switch (r.item.kind) {
-            case ItemKind::CharData: r.text.add(r.item.text, store); break;
+            case ItemKind::CharData: r.text.add(r.item.text); break;
             case ItemKind::StartTag:
                 if (!skipElement(r)) return false;
                 break;
@@ -128,8 +113,9 @@ bool readTextElement(Reader& r, Store& store, std::string_view& field) {
 }
 
 // The first of fields that a child's local part names, or none.
-std::string_view* fieldNamed(std::initializer_list<TextField> fields, std::string_view local) {
-    for (const TextField& f : fields) {
+template <class Text>
+Text* fieldNamed(std::initializer_list<Field<Text>> fields, std::string_view local) {
+    for (const Field<Text>& f : fields) {
         if (f.name == local) return f.field;
     }
     return nullptr;
@@ -137,16 +123,15 @@ std::string_view* fieldNamed(std::initializer_list<TextField> fields, std::strin
 
 // Reads the child into the text field its local part names, or skips it.
 template <class Store>
-bool readTextChild(Reader& r, Store& store, const Item& child, std::initializer_list<TextField> fields) {
-    std::string_view* field = fieldNamed(fields, child.name.local);
+bool readTextChild(Reader& r, Store& store, const Item& child, FieldsOf<Store> fields) {
+    RefOf<Store>* field = fieldNamed(fields, child.name.local);
     return field != nullptr ? readTextElement(r, store, *field) : skipElement(r);
 }
 
 // The same for a child taken whole as a leaf, named without a prefix.
 template <class Store>
-void readTextLeaf(Store& store, std::string_view name, std::string_view text,
-                  std::initializer_list<TextField> fields) {
-    if (std::string_view* field = fieldNamed(fields, name)) *field = keptText(store, text);
+void readTextLeaf(Store& store, std::string_view name, std::string_view text, FieldsOf<Store> fields) {
+    if (RefOf<Store>* field = fieldNamed(fields, name)) *field = store.keep(text);
 }
 
 // Takes the content of the element whose start tag was just read, up to its
@@ -174,7 +159,7 @@ bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf 
         const Item& tag = r.item;
         if (tag.kind == ItemKind::EndTag) return true;
         if (tag.kind == ItemKind::CharData && chardata != nullptr) {
-            chardata->add(tag.text, r.store);
+            chardata->add(tag.text);
         }
         if (tag.kind != ItemKind::StartTag) continue;
         if (!readChild(tag)) return false;
@@ -210,14 +195,13 @@ bool readMetadata(Reader& r, Metadata& metadata) {
 }
 
 // A waypoint's extensions are not read: every field inside them is named
-// with a prefix, which no local part can equal. The list keeps the texts as
-// they are read, and adds the waypoint without copying them again.
+// with a prefix, which no local part can equal. The list keeps each text as
+// it is read, and the waypoint refers to its copies.
 bool readWpt(Reader& r, const Item& tag, WptList& list) {
-    Wpt wpt;
+    WptList::Refs wpt{};
     readAttributes(list, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
-    const std::initializer_list<TextField> fields = {{"time", &wpt.Time}, {"name", &wpt.Name},
-                                                     {"cmt", &wpt.Cmt},   {"desc", &wpt.Desc},
-                                                     {"sym", &wpt.Sym},   {"type", &wpt.Type}};
+    const FieldsOf<WptList> fields = {{"time", &wpt.Time}, {"name", &wpt.Name}, {"cmt", &wpt.Cmt},
+                                      {"desc", &wpt.Desc}, {"sym", &wpt.Sym},   {"type", &wpt.Type}};
     const bool read = readContent(
         r, nullptr, [&](const Item& child) { return readTextChild(r, list, child, fields); },
         [&](std::string_view name, std::string_view text) { readTextLeaf(list, name, text, fields); });
@@ -228,8 +212,8 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     // The list keeps copies of its own, so the values go in as the item holds them.
     Trkpt trkpt;
-    setFromAttributes(tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}},
-                      [](std::string_view value) { return value; });
+    setFromAttributes<std::string_view>(tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}},
+                                        [](std::string_view value) { return value; });
     list.push_back(trkpt);
     return skipElement(r);
 }

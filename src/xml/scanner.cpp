@@ -80,6 +80,20 @@ BadCharacter firstBadCharacter(std::string_view text) {
 }
 
 // Whether a stretch that findTextStop passed holds only characters XML allows.
+// A plain text: one stretch from `from` to its stop before end, '<' for
+// character data or the closing quote of an attribute value. Where it stops,
+// or nullptr; plain tells what the stretch holds.
+const char* plainStretchEnd(const char* from, const char* end, char quote, Passed& plain) {
+    plain = findTextStop(from, end, quote);
+    if (plain.at == end || *plain.at != (quote == 0 ? '<' : quote)) return nullptr;
+    return plain.at;
+}
+
+// CR LF and a lone CR each become one LF: the bytes from at, a CR, that do.
+std::size_t lineEndLength(const char* at, const char* end) {
+    return end - at > 1 && at[1] == '\n' ? 2 : 1;
+}
+
 bool allowedText(std::string_view text, const Passed& passed) {
     return !(passed.classes & kNeedsCheck) || !firstBadCharacter(text).found;
 }
@@ -179,6 +193,9 @@ bool Scanner::next(Item& item) {
         return true;
     }
     scratch_.clear();
+    // Only a start tag has attributes; a view of an earlier tag's could
+    // point into a window since replaced.
+    item.attributes = {};
     const char* start = p_;
     if (scanItem(item)) return true;
     return starved_ && scanAgain(item, start);
@@ -205,11 +222,10 @@ bool Scanner::takeLeafContent(std::string_view& text) {
 
 // Inline, as a call here costs the shortcuts that use it a twentieth of the scan.
 inline const char* Scanner::plainTextEnd(const char* from) const {
-    const Passed plain = findTextStop(from, window_.end(), 0);
-    if (plain.at == window_.end() || *plain.at != '<' || !allowedText(between(from, plain.at), plain)) {
-        return nullptr;
-    }
-    return plain.at;
+    Passed plain;
+    const char* const lessThan = plainStretchEnd(from, window_.end(), 0, plain);
+    if (lessThan == nullptr || !allowedText(between(from, lessThan), plain)) return nullptr;
+    return lessThan;
 }
 
 inline const char* Scanner::plainNameEnd(const char* from) const {
@@ -236,10 +252,10 @@ inline bool Scanner::sameName(const char* at, std::string_view name, bool nameIn
     return true;
 }
 
-inline const char* Scanner::afterName(const char* at, std::string_view name) const {
+inline const char* Scanner::afterName(const char* at, std::string_view name, bool nameInWindow) const {
     const std::size_t length = name.size();
     if (window_.end() - at <= static_cast<std::ptrdiff_t>(length) || at[length] != '>' ||
-        !sameName(at, name, false)) {
+        !sameName(at, name, nameInWindow)) {
         return nullptr;
     }
     return at + length + 1;
@@ -247,12 +263,8 @@ inline const char* Scanner::afterName(const char* at, std::string_view name) con
 
 inline const char* Scanner::afterEndTag(const char* lessThan, std::string_view name,
                                         bool nameInWindow) const {
-    const std::size_t length = name.size();
-    if (window_.end() - lessThan <= static_cast<std::ptrdiff_t>(length + 2) || lessThan[1] != '/' ||
-        lessThan[length + 2] != '>' || !sameName(lessThan + 2, name, nameInWindow)) {
-        return nullptr;
-    }
-    return lessThan + length + 3;
+    if (window_.end() - lessThan < 2 || lessThan[1] != '/') return nullptr;
+    return afterName(lessThan + 2, name, nameInWindow);
 }
 
 bool Scanner::takePlainText(std::string_view& text) {
@@ -441,7 +453,7 @@ bool Scanner::readEndTag(Item& item) {
 // wrote it, then '>'. That name was tested already, so it is taken whole.
 bool Scanner::closesInnermost() {
     if (open_.empty()) return false;
-    const char* const after = afterName(p_, writtenName(open_.back().name));
+    const char* const after = afterName(p_, writtenName(open_.back().name), false);
     if (after == nullptr) return false;
     p_ = after;
     return true;
@@ -595,14 +607,13 @@ bool Scanner::readCData(Item& item) {
     p_ = close + 3;
     item.text = raw;
     if (raw.find('\r') != std::string_view::npos) {
-        // CR LF and a lone CR each become one LF.
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '\r') {
-                scratch_ += raw[i];
-                continue;
+        for (const char* at = raw.data(); at != close;) {
+            if (*at == '\r') {
+                scratch_ += '\n';
+                at += lineEndLength(at, close);
+            } else {
+                scratch_ += *at++;
             }
-            scratch_ += '\n';
-            if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
         }
         item.text = scratch_;
     }
@@ -651,18 +662,11 @@ bool Scanner::readDeclaration(Item& item) {
 // taken here, and anything else is read again by readTextInFull, which keeps
 // the function every item passes through small.
 bool Scanner::readText(char quote, std::string_view& text) {
-    const Passed plain = findTextStop(p_, window_.end(), quote);
-    if (plain.at == window_.end()) return readTextInFull(quote, text);
-    const char c = *plain.at;
-    if (c == '<' && quote == 0) {
-        text = between(p_, plain.at);
-        p_ = plain.at;
-    } else if (c == quote && quote != 0) {
-        text = between(p_, plain.at);
-        p_ = plain.at + 1;
-    } else {
-        return readTextInFull(quote, text);
-    }
+    Passed plain;
+    const char* const stop = plainStretchEnd(p_, window_.end(), quote, plain);
+    if (stop == nullptr) return readTextInFull(quote, text);
+    text = between(p_, stop);
+    p_ = quote == 0 ? stop : stop + 1;  // a '<' starts the next item
     return !(plain.classes & kNeedsCheck) || testCharacters(text);
 }
 
@@ -709,8 +713,7 @@ bool Scanner::readTextInFull(char quote, std::string_view& text) {
         scratch_.append(uncopied, p_);
         if (c == '\r') {
             scratch_ += '\n';
-            ++p_;
-            if (p_ != window_.end() && *p_ == '\n') ++p_;
+            p_ += lineEndLength(p_, window_.end());
         } else {
             bool unusual = false;
             if (!readReference(unusual)) return false;
@@ -845,9 +848,11 @@ bool Scanner::failUnexpectedEnd() {
 }
 
 // No line: the window is being replaced, and the fault is not in the input.
-bool Scanner::failSource(Error error) {
+bool Scanner::failSource(SystemFailure failure) {
     failed_ = true;
-    failure_ = {.fault = XmlFault::SourceFailed, .text = std::move(error.description)};
+    // The window the scan pointed into is gone; nothing may look there again.
+    p_ = window_.begin();
+    failure_ = {.fault = XmlFault::SourceFailed, .source = std::move(failure)};
     return false;
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "error.h"
-#include "xml/source.h"
+#include "stream.h"
 #include "xml/window.h"
 
 namespace q2g {
@@ -41,7 +41,8 @@ struct Attribute {
 // Texts are views into the input's window, or into the scanner where decoding changed
 // them; either way they are valid only until the scanner's next request. Only
 // the fields of the item's kind are set; the others keep what an earlier item
-// left, as clearing them all cost a twentieth of the scan.
+// left, as clearing them all cost a twentieth of the scan. Attributes are the
+// exception: an item that is no start tag has none.
 struct Item {
     ItemKind kind = ItemKind::CharData;
     QName name;                             // start and end tags
@@ -57,7 +58,7 @@ class Scanner {
 public:
     // Scans the input read from source as it goes, through a window of it
     // (see Window) whose first size is firstWindow. When the source fails,
-    // the scan fails with XmlFault::SourceFailed and the source's description.
+    // the scan fails with XmlFault::SourceFailed and the source's failure.
     explicit Scanner(Source source, std::size_t firstWindow = Window::kFirstSize);
 
     // Fills item with the next item, or returns false and leaves the first
@@ -143,7 +144,7 @@ private:
     // be read from it.
     bool sameName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after name and ">" at `at`, within the window, or nullptr.
-    const char* afterName(const char* at, std::string_view name) const;
+    const char* afterName(const char* at, std::string_view name, bool nameInWindow) const;
     // The byte after "</", name and ">" at lessThan, within the window, or nullptr.
     const char* afterEndTag(const char* lessThan, std::string_view name, bool nameInWindow) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);
@@ -186,7 +187,7 @@ private:
     // An end tag that does not close the open element.
     [[gnu::cold]] bool failMismatch(XmlFault fault, const QName& open, const QName& endTag);
     bool failUnexpectedEnd();
-    [[gnu::cold]] bool failSource(Error error);
+    [[gnu::cold]] bool failSource(SystemFailure failure);
 
     Window window_;
     const char* p_;  // the first byte in the window not yet consumed

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "xml/source.h"
+#include "stream.h"
 
 namespace q2g {
 

@@ -519,23 +519,45 @@ struct TrkptLayout {
     }
 };
 
-void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg) {
+// Counts the records written, and tells progress of every step of them.
+class RecordCount {
+public:
+    RecordCount(WriteProgress progress, std::size_t total) : progress_(progress), total_(total) {}
+
+    void add() {
+        if ((++done_ & (kStep - 1)) == 0) tell();
+    }
+    void tell() const {
+        if (progress_.wrote != nullptr) progress_.wrote(progress_.context, done_, total_);
+    }
+
+private:
+    static constexpr std::size_t kStep = std::size_t{1} << 15;
+    WriteProgress progress_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+};
+
+void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg, RecordCount& count) {
     xml.startTag("trkseg");
     KnownUnchanged<TrkptLayout> known;
-    for (const Trkpt& trkpt : trkseg.Trkpt) writeRecord(xml, trkpt, known);
+    for (const Trkpt& trkpt : trkseg.Trkpt) {
+        writeRecord(xml, trkpt, known);
+        count.add();
+    }
     xml.endTag("trkseg");
 }
 
-void writeTrk(XmlWriter<Output>& xml, const Trk& trk) {
+void writeTrk(XmlWriter<Output>& xml, const Trk& trk, RecordCount& count) {
     xml.startTag("trk");
     xml.element("name", trk.Name);
     writeTrkExtensions(xml, trk.Extensions);
-    writeTrkseg(xml, trk.Trkseg);
+    writeTrkseg(xml, trk.Trkseg, count);
     xml.endTag("trk");
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx) {
+void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, RecordCount& count) {
     xml.openStartTag("gpx");
     xml.attribute("xmlns", gpx.Xmlns);
     for (const NamespaceDeclaration& declaration : kNamespaces) {
@@ -547,32 +569,30 @@ void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx) {
     xml.closeStartTag();
     writeMetadata(xml, gpx.Metadata);
     KnownUnchanged<WptLayout> known;
-    for (const Wpt& wpt : gpx.Wpt) writeRecord(xml, wpt, known);
-    writeTrk(xml, gpx.Trk);
+    for (const Wpt& wpt : gpx.Wpt) {
+        writeRecord(xml, wpt, known);
+        count.add();
+    }
+    writeTrk(xml, gpx.Trk, count);
     xml.endTag("gpx");
 }
 
 }  // namespace
 
-void writeDocument(const Gpx& gpx, Sink sink) {
+void writeDocument(const Gpx& gpx, Sink sink, WriteProgress progress) {
     Output out(sink);
     out.put(kDeclarationLine);
     XmlWriter<Output> xml{out};
-    writeRoot(xml, gpx);
+    RecordCount count(progress, gpx.Wpt.size() + gpx.Trk.Trkseg.Trkpt.size());
+    writeRoot(xml, gpx, count);
     out.flush();
+    count.tell();
 }
 
 void writeEscaped(std::string_view text, Sink sink) {
     Output out(sink);
     putEscaped(out, text);
     out.flush();
-}
-
-Sink stringSink(std::string& target) {
-    return {&target, [](void* into, std::string_view bytes) {
-                static_cast<std::string*>(into)->append(bytes);
-                return true;
-            }};
 }
 
 }  // namespace q2g

@@ -1,9 +1,11 @@
 #pragma once
-// Where the input comes from, a piece at a time: the program's open file, the
-// page's chosen file, or memory for the tests, fuzzers and benchmarks.
+// Bytes in and bytes out, whatever holds them: the program's files, the
+// page's chosen file and download, or memory for the tests, fuzzers and
+// benchmarks. Nothing here knows of XML.
 
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "error.h"
@@ -11,10 +13,18 @@
 namespace q2g {
 
 // read puts up to room bytes into into and gives their count, 0 only at the
-// end of the input, or the source's failure ("read NAME: REASON").
+// end of the input, or the source's failure (a read and its reason).
 struct Source {
     void* source;
     Expected<std::size_t> (*read)(void* source, char* into, std::size_t room);
+};
+
+// Where the output's bytes go. put takes the next bytes in order and returns
+// false once the target has failed; the writer then hands it nothing more,
+// and the target keeps its own failure.
+struct Sink {
+    void* target;
+    bool (*put)(void* target, std::string_view bytes);
 };
 
 // An input held in memory, handed out at most step bytes a read. Tests make
@@ -26,5 +36,8 @@ struct MemorySource {
 
 // Reads memory's rest, which must outlive the reading.
 Source sourceOf(MemorySource& memory);
+
+// A sink that appends to target, for output held in memory.
+Sink stringSink(std::string& target);
 
 }  // namespace q2g

@@ -1,4 +1,4 @@
-#include "xml/source.h"
+#include "stream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +15,15 @@ Expected<std::size_t> readFromMemory(void* source, char* into, std::size_t room)
     return got;
 }
 
+bool appendToString(void* target, std::string_view bytes) {
+    static_cast<std::string*>(target)->append(bytes);
+    return true;
+}
+
 }  // namespace
 
 Source sourceOf(MemorySource& memory) { return {&memory, readFromMemory}; }
+
+Sink stringSink(std::string& target) { return {&target, appendToString}; }
 
 }  // namespace q2g

@@ -13,19 +13,32 @@ function reportProgress(id, file, part, fraction) {
 }
 
 // The chosen file as the core reads it: each read fills the core's view with
-// the file's next bytes, synchronously, and reports how far the reading has come.
+// the file's next bytes, synchronously, and reports how far the reading has
+// come. The file is read in slices of kSliceBytes, handed out as the core
+// asks: each reading of the file is a round trip to the browser that costs
+// as much as reading a megabyte, so a few large slices take half the time of
+// slices of the core's 1 MiB window. The input is held one slice at a time.
+const kSliceBytes = 4 << 20;
+
 function fileReader(file, id) {
   const sync = new FileReaderSync();
-  let offset = 0;
+  let slice = new Uint8Array(0);
+  let sliceStart = 0;  // where the slice stands in the file
+  let handedOut = 0;  // of the slice, to the core
   return {
     failure: '',
     read(into) {
       try {
-        const bytes = new Uint8Array(sync.readAsArrayBuffer(file.slice(offset, offset + into.length)));
-        into.set(bytes);
-        offset += bytes.length;
-        reportProgress(id, file, 0, file.size === 0 ? 1 : offset / file.size);
-        return bytes.length;
+        if (handedOut === slice.length) {
+          sliceStart += slice.length;
+          slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(sliceStart, sliceStart + kSliceBytes)));
+          handedOut = 0;
+        }
+        const count = Math.min(into.length, slice.length - handedOut);
+        into.set(slice.subarray(handedOut, handedOut + count));
+        handedOut += count;
+        reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
+        return count;
       } catch (error) {
         this.failure = error.message || error.name || String(error);
         return -1;

@@ -4,7 +4,7 @@
 //   - the time from the file being chosen to the download starting;
 //   - the native program's whole run, for comparison;
 //   - the page's floor: a worker that reads the file in the page's slices and
-//     makes Blobs of the output's size in the writer's pieces, converting
+//     makes Blobs of the output's size in the page's pieces, converting
 //     nothing: the least the page's way through a file costs in this browser;
 // then the page's peak memory: the core's memory at the end (WebAssembly
 // memory never shrinks, so that is its peak) and the output held in Blobs,
@@ -73,31 +73,36 @@ async function pageRun(browser) {
   }
 }
 
-// The floor's worker: the page's reading, in slices of the worker's own size,
-// and Blobs of the writer's 1 MiB pieces up to the output's size, then one
-// Blob of them all, as the page makes for the download.
-const sliceBytes = Number(/const kSliceBytes = (\d+) << 20;/.exec(readFileSync(join(ROOT, 'web', 'worker.js'), 'utf8'))[1]) << 20;
+// The floor's worker: the page's reading, in slices of the worker's size,
+// each copied into 1 MiB of room as into the core's window, and Blobs of the
+// worker's size up to the output's size, then one Blob of them all, as the
+// page makes for the download.
+const workerSource = readFileSync(join(ROOT, 'web', 'worker.js'), 'utf8');
+const mebibytes = (name) => Number(new RegExp(`const ${name} = (\\d+) << 20;`).exec(workerSource)[1]) << 20;
+const sliceBytes = mebibytes('kSliceBytes');
+const pieceBytes = mebibytes('kPieceBytes');
 const FLOOR_WORKER = `
-onmessage = ({ data: { file, sliceBytes, outputBytes } }) => {
+onmessage = ({ data: { file, sliceBytes, pieceBytes, outputBytes } }) => {
   const started = performance.now();
   const sync = new FileReaderSync();
-  const memory = new Uint8Array(1 << 20);
+  const room = new Uint8Array(1 << 20);
   for (let at = 0; at < file.size; at += sliceBytes) {
     const slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(at, at + sliceBytes)));
-    for (let i = 0; i < slice.length; i += memory.length) memory.set(slice.subarray(i, i + memory.length));
+    for (let i = 0; i < slice.length; i += room.length) room.set(slice.subarray(i, i + room.length));
   }
+  const piece = new Uint8Array(pieceBytes);
   const pieces = [];
-  for (let done = 0; done < outputBytes; done += memory.length) {
-    pieces.push(new Blob([memory.subarray(0, Math.min(memory.length, outputBytes - done))]));
+  for (let done = 0; done < outputBytes; done += piece.length) {
+    pieces.push(new Blob([piece.subarray(0, Math.min(piece.length, outputBytes - done))]));
   }
   const output = new Blob(pieces);
   postMessage({ milliseconds: performance.now() - started, size: output.size });
 };`;
 const FLOOR_PAGE = `<!doctype html><input type="file" id="files"><script>
 const worker = new Worker(URL.createObjectURL(new Blob([${JSON.stringify(FLOOR_WORKER)}])));
-window.floor = (sliceBytes, outputBytes) => new Promise((resolve) => {
+window.floor = (sizes) => new Promise((resolve) => {
   worker.onmessage = ({ data }) => resolve(data);
-  worker.postMessage({ file: document.getElementById('files').files[0], sliceBytes, outputBytes });
+  worker.postMessage({ file: document.getElementById('files').files[0], ...sizes });
 });
 </script>`;
 
@@ -110,7 +115,8 @@ async function floorRun(browser, folder, outputBytes) {
     const page = await context.newPage();
     await page.goto(pathToFileURL(path).href);
     await page.setInputFiles('#files', input);
-    const { milliseconds, size } = await page.evaluate(([s, o]) => window.floor(s, o), [sliceBytes, outputBytes]);
+    const sizes = { sliceBytes, pieceBytes, outputBytes };
+    const { milliseconds, size } = await page.evaluate((given) => window.floor(given), sizes);
     if (size !== outputBytes) throw new Error('the floor made a Blob of the wrong size');
     return milliseconds;
   } finally {
@@ -145,7 +151,8 @@ const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(2)} s`;
 const row = (label, values) =>
   `| ${label} | ${seconds(median(values))} | ${seconds(Math.min(...values))} | ` +
   `${(median(values) / median(native)).toFixed(2)} | ${(median(values) / median(floor)).toFixed(2)} |`;
-console.log(`${megabytes.toFixed(0)} MB, ${runs} interleaved runs each, slices of ${sliceBytes >> 20} MiB\n`);
+console.log(`${megabytes.toFixed(0)} MB, ${runs} interleaved runs each, slices of ${sliceBytes >> 20} MiB, ` +
+  `output Blobs of ${pieceBytes >> 20} MiB\n`);
 console.log('| | median | best | ÷ native | ÷ page floor |');
 console.log('|---|---|---|---|---|');
 console.log(row('native program, whole run', native));

@@ -47,15 +47,35 @@ function fileReader(file, id) {
   };
 }
 
-// The converted file's pieces, each copied out of the core's memory into a
-// small Blob (a Blob keeps a copy of the bytes it is made from) as the core
-// hands it over, and how far the writing has come.
+// The converted file's pieces, gathered out of the core's memory into Blobs
+// of kPieceBytes (a Blob keeps a copy of the bytes it is made from), and how
+// far the writing has come. Each Blob is a round trip to the browser, so the
+// core's 1 MiB pieces are gathered into a few large ones; the output is
+// still held once, as the Blobs the download is made of.
+const kPieceBytes = 8 << 20;
+
 function outputPieces(file, id) {
   const pieces = [];
+  const gathered = new Uint8Array(kPieceBytes);
+  let used = 0;
+  const keepGathered = () => {
+    if (used > 0) pieces.push(new Blob([gathered.subarray(0, used)]));
+    used = 0;
+  };
   return {
-    pieces,
     put(view) {
-      pieces.push(new Blob([view]));
+      if (used + view.length > gathered.length) keepGathered();
+      if (view.length > gathered.length) {
+        pieces.push(new Blob([view]));
+      } else {
+        gathered.set(view, used);
+        used += view.length;
+      }
+    },
+    // The pieces, all of them once the core has handed over its last bytes.
+    finish() {
+      keepGathered();
+      return pieces;
     },
     wrote(records, total) {
       reportProgress(id, file, 1, total === 0 ? 1 : records / total);
@@ -136,7 +156,7 @@ async function convert(file, id, taken, rows, folder) {
   let folderOutcome = null;
   if (record.failure === null) {
     // Made of the pieces' Blobs, so their bytes are not copied again.
-    record.output = new Blob(output.pieces, { type: 'application/gpx+xml' });
+    record.output = new Blob(output.finish(), { type: 'application/gpx+xml' });
     folderOutcome = await nameAndSave(module, file, record, taken, folder);
     record.messages = module.wroteFileLines(record.name);
   }

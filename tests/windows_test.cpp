@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "platform/file.h"
 #include "platform/utf16.h"
 #include "read_all.h"
@@ -102,9 +103,9 @@ TEST_F(WindowsFiles, ReadsFilesByTheirUnicodeNames) {
     const std::string_view content("<gpx>\r\n\0</gpx>", 14);  // read as bytes, nothing translated
     writeFile(folder_ / kNonAscii, content);
     Expected<File> file = openForReading(utf8(folder_ / kNonAscii));
-    ASSERT_TRUE(file) << file.error().description;
+    ASSERT_TRUE(file) << describe(file.error());
     Expected<std::string> bytes = testing::readAll(file.value());
-    ASSERT_TRUE(bytes) << bytes.error().description;
+    ASSERT_TRUE(bytes) << describe(bytes.error());
     EXPECT_EQ(bytes.value(), content);
 }
 
@@ -112,23 +113,23 @@ TEST_F(WindowsFiles, DirectoryOpensAndFailsOnRead) {
     fs::create_directory(folder_ / "maps");
     const std::string path = utf8(folder_ / "maps");
     Expected<File> file = openForReading(path);
-    ASSERT_TRUE(file) << file.error().description;
+    ASSERT_TRUE(file) << describe(file.error());
     Expected<std::string> bytes = testing::readAll(file.value());
     ASSERT_FALSE(bytes);
-    expectSystemReason(bytes.error().description, "read " + path + ": ");
+    expectSystemReason(describe(bytes.error()), "read " + path + ": ");
 }
 
 TEST_F(WindowsFiles, OpenFailuresCarryTheSystemsReason) {
     const std::string missing = utf8(folder_ / kNonAscii);
     Expected<File> file = openForReading(missing);
     ASSERT_FALSE(file);
-    expectSystemReason(file.error().description, "open " + missing + ": ");
+    expectSystemReason(describe(file.error()), "open " + missing + ": ");
 
     // An empty name is just another file that is not there.
-    const std::string notFound = file.error().description.substr(("open " + missing + ": ").size());
+    const std::string notFound = describe(file.error()).substr(("open " + missing + ": ").size());
     Expected<File> empty = openForReading("");
     ASSERT_FALSE(empty);
-    EXPECT_EQ(empty.error().description, "open : " + notFound);
+    EXPECT_EQ(describe(empty.error()), "open : " + notFound);
 }
 
 // Paths are made full against the current folder, in a fresh one of known name.

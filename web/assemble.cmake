@@ -1,6 +1,10 @@
 # Puts the page's HTML, style and script and the worker (the core's module
-# followed by worker.js) into one self-contained HTML file.
-#   cmake -DSOURCE=web -DCORE=quill2garmin-core.js -DOUT=quill2garmin.html -P assemble.cmake
+# followed by worker.js) into one self-contained HTML file, in one of two
+# forms:
+#   file  the page alone, opened from disk: it may fetch nothing at all;
+#   site  the page as index.html of the installable site, which also links
+#         its manifest and may register its service worker (site.cmake).
+#   cmake -DSOURCE=web -DCORE=quill2garmin-core.js -DFORM=file -DOUT=quill2garmin.html -P assemble.cmake
 
 file(READ ${SOURCE}/page.html page)
 file(READ ${SOURCE}/page.css style)
@@ -8,6 +12,21 @@ file(READ ${SOURCE}/page.js script)
 file(READ ${CORE} core)
 file(READ ${SOURCE}/worker.js glue)
 set(worker "${core}\n${glue}")
+
+# Nothing comes from outside: the converter's worker is made from the page's
+# own text (blob:). The site adds its manifest, its service worker and the
+# manifest's icons (which the browser fetches under the page's img-src), all
+# files of its own origin, and nothing more.
+set(policy "default-src 'none'; script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'unsafe-inline'")
+if(FORM STREQUAL "file")
+  string(APPEND policy "; img-src data:; worker-src blob:")
+  set(links "<link rel=\"icon\" href=\"data:,\">")
+elseif(FORM STREQUAL "site")
+  string(APPEND policy "; img-src data: 'self'; worker-src blob: 'self'; manifest-src 'self'")
+  set(links "<link rel=\"icon\" href=\"data:,\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">")
+else()
+  message(FATAL_ERROR "FORM is file or site, not \"${FORM}\"")
+endif()
 
 # Inlined scripts end at the first "</script", whatever its case.
 foreach(part script worker)
@@ -18,12 +37,14 @@ foreach(part script worker)
   endif()
 endforeach()
 
-foreach(marker STYLE SCRIPT WORKER)
+foreach(marker POLICY LINKS STYLE SCRIPT WORKER)
   string(FIND "${page}" "@${marker}@" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "page.html lacks its @${marker}@ marker")
   endif()
 endforeach()
+string(REPLACE "@POLICY@" "${policy}" page "${page}")
+string(REPLACE "@LINKS@" "${links}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
 string(REPLACE "@WORKER@" "${worker}" page "${page}")

@@ -3,8 +3,7 @@
 // line and number shown comes from the core.
 'use strict';
 
-const ROWS = 300;     // waypoints listed and drawn for each file
-const LABELLED = 60;  // up to this many markers carry their names in the picture
+const ROWS = 300;  // waypoints listed and drawn for each file
 
 // Numbers as an English text writes them, whatever the browser's language:
 // the names, types and messages around them are English too.
@@ -18,8 +17,9 @@ function counted(n, one, many = `${one}s`) {
   return `${number(n)} ${n === 1 ? one : many}`;
 }
 
-// ---- Hints: one plain sentence under the exact line, chosen by what the
-// core says the failure is about, never by its text ----
+// ---- Hints: the plain words under "Not converted", above the program's
+// own line, chosen by what the core says the failure is about and by the
+// file's first bytes, never by the line's text ----
 
 const READ_HINT = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
 const EXPORT_AGAIN = 'Export it again from Quillfen and try once more.';
@@ -28,7 +28,42 @@ function onLine(line) {
   return line === null ? '' : ` on line ${number(line)}`;
 }
 
-function xmlHint({ fault, line, encoding }, size) {
+// Files that are plainly something else, known by their first bytes.
+const OTHER_KINDS = [
+  { magic: [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], kind: 'a PNG picture' },
+  { magic: [0xff, 0xd8, 0xff], kind: 'a JPEG picture' },
+  { magic: [0x25, 0x50, 0x44, 0x46, 0x2d], kind: 'a PDF document' },
+  { magic: [0x50, 0x4b, 0x03, 0x04], kind: 'a ZIP archive' },
+  { magic: [0x50, 0x4b, 0x05, 0x06], kind: 'a ZIP archive' },
+];
+
+function otherKind(head) {
+  const found = OTHER_KINDS.find(({ magic }) => magic.every((byte, i) => head[i] === byte));
+  return found === undefined ? null : found.kind;
+}
+
+function otherKindHint(kind) {
+  const next = kind === 'a ZIP archive'
+    ? 'If it holds the export, unpack it and choose the GPX file inside.'
+    : 'Choose the GPX file Quillfen exported.';
+  return `This is ${kind}, not a GPX file. ${next}`;
+}
+
+// The line's text as far as it reads as UTF-8, the rest marked, cut short
+// where it is long.
+function readablePart(bytes) {
+  const text = new TextDecoder('utf-8').decode(bytes).trim().replace(/\s+/g, ' ');
+  return text.length > 80 ? `${text.slice(0, 79)}…` : text;
+}
+
+function notUtf8Hint(line, lineBytes) {
+  const where = line === null ? 'This file holds text that' : `Line ${number(line)}`;
+  const shown = lineBytes === null || lineBytes.length === 0 ? '' : `: “${readablePart(lineBytes)}”`;
+  return `${where} is not UTF-8 text${shown}. It was likely saved in an older encoding (Latin-1 or Windows-1252). ` +
+    'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).';
+}
+
+function xmlHint({ fault, line, encoding }, size, clues) {
   switch (fault) {
     case 'source-failed':
       return READ_HINT;
@@ -37,8 +72,7 @@ function xmlHint({ fault, line, encoding }, size) {
         `Open it in a text editor, change encoding="${encoding}" in its first line to encoding="UTF-8", ` +
         'and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).';
     case 'invalid-utf8':
-      return `This file holds bytes that are not UTF-8 text${onLine(line)}: it is a picture or another kind of file, ` +
-        'or text saved in an older encoding. Choose the GPX file Quillfen exported, or save this one as UTF-8 in a text editor.';
+      return notUtf8Hint(line, clues.line);
     case 'end-of-input':
       return size === 0
         ? 'This file is empty. Choose the GPX file Quillfen exported.'
@@ -53,22 +87,68 @@ function xmlHint({ fault, line, encoding }, size) {
   }
 }
 
+// A number written with a decimal comma, as many languages write it.
+const DECIMAL_COMMA = /^\s*([-+]?\d*),(\d+)\s*$/;
+
 function coordinateHint({ fault, waypoint }) {
   const which = waypoint === null ? 'A waypoint'
     : `Waypoint ${number(waypoint.number)}${waypoint.name === '' ? '' : ` ("${waypoint.name}")`}`;
   const axis = waypoint === null ? 'position' : waypoint.axis === 'lat' ? 'latitude' : 'longitude';
   const wrong = fault === 'out-of-range' ? 'too large to be a position' : 'not a number';
-  return `${which} has a ${axis} that is ${wrong}. Correct or delete that waypoint in Quillfen and export again.`;
+  const comma = waypoint === null ? null : waypoint.text.match(DECIMAL_COMMA);
+  const why = comma === null ? '' : ` ${waypoint.text.trim()} uses a comma; GPX needs a point: ${comma[1]}.${comma[2]}.`;
+  return `${which} has a ${axis} that is ${wrong}.${why} Correct or delete that waypoint in Quillfen and export again.`;
 }
 
-function hintFor(record, size) {
+// The sentence under "Not converted": the page's own reading of the file's
+// first bytes comes first, then what the core says the failure is about.
+function hintFor(record, size, clues) {
+  const kind = otherKind(clues.head);
+  if (kind !== null && record.failure === 'xml') return otherKindHint(kind);
   switch (record.failure) {
     case 'read': return READ_HINT;
-    case 'xml': return xmlHint(record, size);
+    case 'xml': return xmlHint(record, size, clues);
     case 'coordinate': return coordinateHint(record);
     case 'memory': return 'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.';
     default: return '';
   }
+}
+
+// What the page reads of a failed file itself: its first bytes, and the
+// line that is not UTF-8 text. Read again only after a failure, and only as
+// far as that line.
+async function cluesFor(file, record) {
+  const clues = { head: new Uint8Array(0), line: null };
+  try {
+    clues.head = new Uint8Array(await file.slice(0, 8).arrayBuffer());
+    if (record.fault === 'invalid-utf8' && record.line !== null) clues.line = await lineOf(file, record.line);
+  } catch {
+    // A file the browser can no longer read gives no clue.
+  }
+  return clues;
+}
+
+const LINE_SHOWN = 240;  // bytes of a line kept to show
+
+async function lineOf(file, wanted) {
+  const piece = 1 << 16;
+  let line = 1;
+  const kept = [];
+  for (let offset = 0; offset < file.size; offset += piece) {
+    const bytes = new Uint8Array(await file.slice(offset, offset + piece).arrayBuffer());
+    let at = 0;
+    while (line < wanted) {
+      const end = bytes.indexOf(10, at);
+      if (end === -1) break;
+      line += 1;
+      at = end + 1;
+    }
+    if (line < wanted) continue;
+    const end = bytes.indexOf(10, at);
+    kept.push(...bytes.subarray(at, Math.min(end === -1 ? bytes.length : end, at + LINE_SHOWN - kept.length)));
+    if (end !== -1 || kept.length >= LINE_SHOWN) break;
+  }
+  return new Uint8Array(kept);
 }
 
 // The worker is made from the page's own text, which works from a file on disk.
@@ -81,19 +161,20 @@ let worker = startWorker();
 
 function startWorker() {
   const started = new Worker(workerUrl);
-  started.onmessage = ({ data }) => {
+  started.onmessage = async ({ data }) => {
     if (data.progress) {
       showProgress(current.view, data.progress);
       return;
     }
     if (data.error) {
       showBroken(current.view, data.error);
-      finishFile(current, true);
+      finishFile(current, 'failed');
     } else {
-      showRecord(current, data);
-      finishFile(current, data.record.failure !== null);
+      const { record } = data;
+      const clues = record.failure === null ? null : await cluesFor(current.file, record);
+      finishFile(current, showRecord(current, data, clues));
       // Running out of memory may leave some of it taken: start afresh.
-      if (data.record.failure === 'memory') restartWorker();
+      if (record.failure === 'memory') restartWorker();
     }
     current = null;
     convertNext();
@@ -102,7 +183,7 @@ function startWorker() {
     event.preventDefault();
     if (current) {
       showBroken(current.view, event.message);
-      finishFile(current, true);
+      finishFile(current, 'failed');
     }
     current = null;
     restartWorker();
@@ -130,8 +211,13 @@ function choose(files) {
     waiting.push({ file, batch, view: addView(file, batch.list) });
   }
   showTally(batch);
-  // Several files: the view moves to their tally, which then stays in view.
-  if (starting && batch.total > 1) document.getElementById('tally').scrollIntoView({ block: 'start' });
+  // Several files: the view moves to their tally (whose section is taken,
+  // as the tally itself sticks), which then stays in view; one file: to its
+  // progress and then its result, below the screen on a phone.
+  if (starting) {
+    const shown = batch.total > 1 ? document.getElementById('tally').parentElement : batch.list.lastElementChild;
+    shown.scrollIntoView({ block: 'start' });
+  }
   convertNext();
 }
 
@@ -140,33 +226,43 @@ function startBatch() {
   const list = document.createElement('ol');
   list.className = 'results';
   document.getElementById('results').prepend(list);
-  return { list, total: 0, converted: 0, failed: [] };
+  return { list, total: 0, converted: 0, empty: 0, failed: [] };
 }
 
-function finishFile(entry, failed) {
+// Counts the file's outcome: 'converted', 'empty' (nothing to convert) or
+// 'failed'.
+function finishFile(entry, outcome) {
   const { batch: its, view } = entry;
   const name = view.querySelector('.file-name').textContent;
-  if (failed) {
+  if (outcome === 'failed') {
     // Failures first, in the order they came, where they are easy to reach.
     its.failed.push(view);
     its.list.insertBefore(view, its.list.querySelector(':scope > .result:not(.failed)'));
     announce(`${name}: could not be converted`);
+  } else if (outcome === 'empty') {
+    its.empty += 1;
+    announce(`${name}: nothing to convert`);
   } else {
     its.converted += 1;
     announce(`${name}: converted`);
   }
   showTally(its);
-  if (its.converted + its.failed.length === its.total) {
+  if (batchDone(its)) {
     if (its.total > 1) announce(tallyText(its));
     if (batch === its) batch = null;
   }
 }
 
+function batchDone(its) {
+  return its.converted + its.empty + its.failed.length === its.total;
+}
+
 // The tally's parts; the failures' count leads to the first of them.
-function tallyParts({ total, converted, failed }) {
+function tallyParts({ total, converted, empty, failed }) {
   const parts = [{ text: `${number(converted)} converted` }];
+  if (empty > 0) parts.push({ text: `${number(empty)} with nothing to convert` });
   if (failed.length > 0) parts.push({ text: `${number(failed.length)} could not be converted`, to: failed[0] });
-  const left = total - converted - failed.length;
+  const left = total - converted - empty - failed.length;
   if (left > 0) parts.push({ text: `${number(left)} to go` });
   return parts;
 }
@@ -199,7 +295,11 @@ function announce(text) {
 }
 
 function convertNext() {
-  if (current || waiting.length === 0) return;
+  if (current) return;
+  if (waiting.length === 0) {
+    wakeIdleWaiters();
+    return;
+  }
   current = waiting.shift();
   // The folder and the choice as they are when the file's turn comes.
   current.folder = folder;
@@ -233,13 +333,15 @@ function sizeText(bytes) {
   return `${(bytes / 1e6).toFixed(1)} MB`;
 }
 
-// The file is converted as it is read: the bytes read so far measure both.
-function showProgress(view, { done, total }) {
+// How far the conversion has come, as the worker tells it: reading the file
+// (and converting it as it is read) fills the first half, writing the
+// output the second.
+function showProgress(view, { done, total, writing }) {
   const bar = view.querySelector('progress');
   const label = view.querySelector('.stage');
   if (total > 0) {
     bar.value = done / total;
-    label.textContent = `Converting… ${Math.floor((100 * done) / total)} %`;
+    label.textContent = `${writing ? 'Writing' : 'Converting'}… ${Math.floor((100 * done) / total)} %`;
   } else {
     bar.removeAttribute('value');
     label.textContent = 'Converting…';
@@ -247,10 +349,12 @@ function showProgress(view, { done, total }) {
 }
 
 // The outcome of the file in entry (its view, batch and folder choice) as
-// the worker answers it: the core's record, timings and what the folder took.
-function showRecord(entry, answer) {
+// the worker answers it: the core's record, timings and what the folder took;
+// clues are what the page read of a failed file itself. Answers the outcome
+// to count: 'converted', 'empty' or 'failed'.
+function showRecord(entry, answer, clues) {
   const { view, batch: its, folder: chosen, folderOnly: onlyThere } = entry;
-  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder } = answer;
+  const { record, coreMilliseconds, coreMemoryBytes, folder: intoFolder, nothingToConvert: empty } = answer;
   view.querySelector('.progress-line').hidden = true;
   const lines = view.querySelector('.lines');
   for (const { stream, line } of record.messages) {
@@ -261,9 +365,8 @@ function showRecord(entry, answer) {
   }
   if (record.failure !== null) {
     view.classList.add('failed');
-    const hint = view.querySelector('.hint');
-    hint.textContent = hintFor(record, Number(view.dataset.size));
-    hint.hidden = false;
+    showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues));
+    return 'failed';
   }
   if (record.output !== null) {
     taken.push(record.name);
@@ -275,39 +378,86 @@ function showRecord(entry, answer) {
     // For the benchmark: the core's time and its memory at the end, its peak.
     view.dataset.coreMilliseconds = coreMilliseconds.toFixed(1);
     view.dataset.coreMemoryBytes = String(coreMemoryBytes);
-    const downloaded = showFolderOutcome(view, chosen, intoFolder, onlyThere);
-    if (downloaded) {
+    if (empty) {
+      // Written as the program writes it, and saved only on request.
+      view.classList.add('empty');
+      view.querySelector('.saved-where').textContent = '';
+      link.textContent = 'Save it anyway';
+    } else if (showFolderOutcome(view, chosen, intoFolder, onlyThere)) {
       link.textContent = 'Save again';
-      link.setAttribute('aria-label', `Save ${record.name} again`);
+      link.setAttribute('aria-label', `Save again: ${record.name}`);
       saveAutomatically(url, record.name);
     } else {
       link.textContent = 'Save with my downloads too';
     }
+    offerSharing(view, new File([record.output], record.name, { type: 'application/gpx+xml' }));
   }
   if (record.summary) {
-    showNothingToConvert(view, record.summary);
-    showSummary(view, record.summary);
+    if (empty) showNothingToConvert(view);
+    showSummary(view, record.summary, view.querySelector('.file-name').textContent);
     // One file's summary is what the user came for; of many, each is one press away.
-    view.querySelector('.summary').open = its.total === 1;
+    view.querySelector('.summary').open = its.total === 1 && !empty;
   }
+  // A lone file's result, now longer than its progress was, is brought
+  // into view again.
+  if (its.total === 1) view.scrollIntoView({ block: 'start' });
+  return empty ? 'empty' : 'converted';
 }
 
-// The program writes such a file too; the page says why it shows nothing.
-// The core reads no routes, so whether the file had any is not known here.
-function showNothingToConvert(view, summary) {
-  if (summary.waypointCount > 0 || summary.trackPoints > 0) return;
-  const note = view.querySelector('.empty-note');
-  note.textContent = 'This file held no waypoint and no track point: the file written holds nothing a Garmin device will show. ' +
-    'Routes are not converted, so any routes the file had are not in it either.';
-  note.hidden = false;
+// A failure or an empty output opens with a heading and a plain sentence;
+// the program's own line stays, folded under them.
+function showVerdict(view, heading, sentence) {
+  const verdict = view.querySelector('.verdict');
+  verdict.textContent = heading;
+  verdict.hidden = false;
+  const hint = view.querySelector('.hint');
+  hint.textContent = sentence;
+  hint.hidden = false;
+  const lines = view.querySelector('.lines');
+  if (lines.childElementCount === 0) return;  // a converter that could not run says nothing
+  const folded = document.createElement('details');
+  folded.className = 'message';
+  const summary = document.createElement('summary');
+  summary.textContent = 'The program\'s message';
+  lines.replaceWith(folded);
+  folded.append(summary, lines);
 }
+
+// The program writes such a file too; the page says why it saved nothing.
+// The core reads no routes, so whether the file had any is not known here.
+function showNothingToConvert(view) {
+  showVerdict(view, 'Nothing to convert',
+    'This file holds no waypoint and no track point, so nothing was saved: a Garmin device would show nothing of it. ' +
+    'Routes are not converted, so any routes the file had would not be in it either.');
+}
+
+// Where the browser can share files, such as Safari on iPhone and iPad, the
+// file can go straight to another app: a Garmin app or a file manager.
+function offerSharing(view, file) {
+  if (typeof navigator.canShare !== 'function' || !navigator.canShare({ files: [file] })) return;
+  const button = view.querySelector('.share');
+  button.hidden = false;
+  button.setAttribute('aria-label', `Share ${file.name}`);
+  // share() is called at once: after an await the press no longer counts
+  // as the person's own.
+  button.addEventListener('click', () => {
+    navigator.share({ files: [file] }).catch((error) => {
+      if (error.name === 'AbortError') return;  // the person closed the share sheet
+      view.querySelector('.saved-where').textContent = `Could not share the file (${error.message}).`;
+    });
+  });
+}
+
+// A phone's downloads are out of sight: the page says where they are.
+const ON_A_PHONE = window.matchMedia('(pointer: coarse)').matches
+  ? ' On a phone or tablet, find it in the Files app, under Downloads.' : '';
 
 // The folder's line, if a folder was chosen; whether the file also goes
 // with the downloads: always, unless it went into the folder only.
 function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
   const where = view.querySelector('.saved-where');
   if (intoFolder === null) {
-    where.textContent = 'Your browser saves it with your downloads.';
+    where.textContent = `Your browser saves it with your downloads.${ON_A_PHONE}`;
     return true;
   }
   const line = view.querySelector('.folder-line');
@@ -326,9 +476,8 @@ function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
 function showBroken(view, reason) {
   view.querySelector('.progress-line').hidden = true;
   view.classList.add('failed');
-  const hint = view.querySelector('.hint');
-  hint.textContent = `The converter could not run in this browser (${reason}). Try a current version of your browser.`;
-  hint.hidden = false;
+  showVerdict(view, 'Not converted',
+    `The converter could not run in this browser (${reason}). Try a current version of your browser.`);
 }
 
 function saveAutomatically(url, name) {
@@ -342,7 +491,7 @@ function saveAutomatically(url, name) {
 
 // ---- The summary: facts, picture and waypoint table ----
 
-function showSummary(view, summary) {
+function showSummary(view, summary, fileName) {
   const facts = view.querySelector('.facts');
   const bounds = summary.bounds;
   const fact = (term, description) => {
@@ -363,11 +512,14 @@ function showSummary(view, summary) {
     fact('Longitudes', `${bounds.minlon} to ${bounds.maxlon}`);
   }
   drawPicture(view.querySelector('.picture'), summary);
-  fillTable(view.querySelector('table'), summary);
+  fillTable(view.querySelector('table'), summary, fileName);
   view.querySelector('.summary').hidden = false;
 }
 
-function fillTable(table, summary) {
+// On a phone each row is a card: the last two cells name themselves.
+const COLUMNS = [null, null, 'Quillfen type', 'Garmin symbol'];
+
+function fillTable(table, summary, fileName) {
   const rows = summary.waypoints;
   table.querySelector('caption').textContent = rows.length === summary.waypointCount
     ? (rows.length === 1 ? '1 waypoint' : `All ${number(rows.length)} waypoints`)
@@ -375,14 +527,17 @@ function fillTable(table, summary) {
   const body = table.querySelector('tbody');
   rows.forEach((row, index) => {
     const tr = document.createElement('tr');
-    for (const value of [number(index + 1), row.name, row.type, row.symbol]) {
+    [number(index + 1), row.name, row.type, row.symbol].forEach((value, column) => {
       const td = document.createElement('td');
       td.textContent = value;
+      if (COLUMNS[column] !== null) td.dataset.label = COLUMNS[column];
       tr.append(td);
-    }
+    });
     body.append(tr);
   });
-  table.closest('.table-frame').hidden = rows.length === 0;
+  const frame = table.closest('.table-frame');
+  frame.setAttribute('aria-label', `Waypoints of ${fileName}`);
+  frame.hidden = rows.length === 0;
 }
 
 const SVG = 'http://www.w3.org/2000/svg';
@@ -417,11 +572,57 @@ function projection(lats, lons) {
   };
 }
 
+// A mark for each symbol present, told apart by shape and colour together:
+// eight shapes and eight colours, taken in step, then shifted, so that no two
+// symbols share both. Drawn about 0,0 in screen pixels.
+function star(points, outer, inner) {
+  const corners = [];
+  for (let i = 0; i < 2 * points; i += 1) {
+    const r = i % 2 === 0 ? outer : inner;
+    const a = (Math.PI * i) / points - Math.PI / 2;
+    corners.push(`${(r * Math.cos(a)).toFixed(2)} ${(r * Math.sin(a)).toFixed(2)}`);
+  }
+  return `M${corners.join('L')}Z`;
+}
+
+const SHAPES = [
+  'M-5.5 0a5.5 5.5 0 1 0 11 0a5.5 5.5 0 1 0-11 0Z',  // circle
+  'M-5 -5H5V5H-5Z',  // square
+  'M0 -6.5L6 4.5H-6Z',  // triangle
+  'M0 -7L7 0L0 7L-7 0Z',  // diamond
+  star(5, 7.5, 3.2),
+  'M0 6.5L6 -4.5H-6Z',  // triangle pointing down
+  'M-2 -6.5H2V-2H6.5V2H2V6.5H-2V2H-6.5V-2H-2Z',  // cross
+  'M-3.5 -6.2H3.5L7 0L3.5 6.2H-3.5L-7 0Z',  // hexagon
+];
+const COLOURS = ['#1d5c3a', '#0b57d0', '#9a4d00', '#7b1fa2', '#00737a', '#c2185b', '#4e342e', '#37474f'];
+
+function markFor(index) {
+  return {
+    shape: SHAPES[index % SHAPES.length],
+    colour: COLOURS[(index + Math.floor(index / SHAPES.length)) % COLOURS.length],
+  };
+}
+
+// The symbols of the drawn waypoints in their first order, each with its mark.
+function marksBySymbol(rows) {
+  const marks = new Map();
+  for (const { symbol } of rows) {
+    if (!marks.has(symbol)) marks.set(symbol, { ...markFor(marks.size), count: 0 });
+    marks.get(symbol).count += 1;
+  }
+  return marks;
+}
+
+function markElement({ shape, colour }, attributes = {}) {
+  return svgElement('path', { d: shape, fill: colour, ...attributes });
+}
+
 function drawPicture(figure, summary) {
   const track = summary.track;
-  const marks = summary.waypoints.filter((row) => row.lat !== null);
-  const lats = marks.map((row) => row.lat);
-  const lons = marks.map((row) => row.lon);
+  const rows = summary.waypoints.filter((row) => row.lat !== null);
+  const lats = rows.map((row) => row.lat);
+  const lons = rows.map((row) => row.lon);
   for (let i = 0; i < track.length; i += 2) {
     lats.push(track[i]);
     lons.push(track[i + 1]);
@@ -438,25 +639,24 @@ function drawPicture(figure, summary) {
     for (let i = 0; i < track.length; i += 2) points.push(point(track[i], track[i + 1]).map((v) => v.toFixed(1)).join(','));
     svg.append(svgElement('polyline', { class: 'track', points: points.join(' ') }));
   }
-  for (const row of marks) {
+  const bySymbol = marksBySymbol(rows);
+  const placed = rows.map((row) => {
     const [x, y] = point(row.lat, row.lon);
-    const marker = svgElement('circle', { class: 'marker', cx: x.toFixed(1), cy: y.toFixed(1), r: 5 });
-    const title = svgElement('title', {});
-    title.textContent = `${row.name} (${row.symbol})`;
-    marker.append(title);
+    const marker = markElement(bySymbol.get(row.symbol), { class: 'marker', style: `translate: ${x.toFixed(1)}px ${y.toFixed(1)}px` });
     svg.append(marker);
-    if (marks.length <= LABELLED) {
-      const label = svgElement('text', { class: 'label', x: x.toFixed(1), y: y.toFixed(1) });
-      label.textContent = row.name;
-      svg.append(label);
-    }
-  }
+    return { x, y, name: row.name, symbol: row.symbol, marker };
+  });
+  svg.append(svgElement('g', { class: 'labels' }));
+  sketched.set(svg, { placed, height });
+  fillLegend(figure.querySelector('.legend'), bySymbol);
+  if (placed.length > 0) nameOnTap(figure, svg, placed);
+
   const parts = [];
   if (summary.trackPoints > 0) parts.push(`the track (${counted(summary.trackPoints, 'point')})`);
-  if (marks.length > 0) {
-    parts.push(marks.length === summary.waypointCount
-      ? counted(marks.length, 'waypoint')
-      : `the first ${number(marks.length)} waypoints`);
+  if (rows.length > 0) {
+    parts.push(rows.length === summary.waypointCount
+      ? counted(rows.length, 'waypoint')
+      : `the first ${number(rows.length)} waypoints`);
   }
   const drawn = parts.join(' and ');
   svg.setAttribute('aria-label', `Sketch of ${drawn}`);
@@ -464,17 +664,117 @@ function drawPicture(figure, summary) {
   keepLegible(svg);
 }
 
+function fillLegend(legend, bySymbol) {
+  legend.hidden = bySymbol.size === 0;
+  for (const [symbol, mark] of bySymbol) {
+    const item = document.createElement('li');
+    const icon = svgElement('svg', { viewBox: '-8 -8 16 16', 'aria-hidden': 'true', class: 'legend-mark' });
+    icon.append(markElement(mark));
+    item.append(icon, `${symbol} (${number(mark.count)})`);
+    legend.append(item);
+  }
+}
+
+// A tap or click on the sketch names the nearest waypoint within a finger's
+// reach, as touch screens show no tooltip.
+const REACH = 22;  // screen pixels
+
+function nameOnTap(figure, svg, placed) {
+  const picked = figure.querySelector('.picked');
+  let chosen = null;
+  svg.addEventListener('click', (event) => {
+    const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(svg.getScreenCTM().inverse());
+    const unit = WIDTH / svg.getBoundingClientRect().width;
+    let nearest = null;
+    let best = REACH * unit;
+    for (const mark of placed) {
+      const distance = Math.hypot(mark.x - at.x, mark.y - at.y);
+      if (distance <= best) {
+        best = distance;
+        nearest = mark;
+      }
+    }
+    chosen?.marker.classList.remove('chosen');
+    chosen = nearest;
+    picked.hidden = nearest === null;
+    if (nearest === null) return;
+    nearest.marker.classList.add('chosen');
+    picked.textContent = `${nearest.name === '' ? '(no name)' : nearest.name}: ${nearest.symbol}`;
+  });
+}
+
 // The sketch is drawn WIDTH units wide, whatever its width on screen; its
 // markers, labels and lines are sized in screen pixels through --unit (the
-// units in a pixel), so that a phone's narrow sketch stays legible.
+// units in a pixel), so that a phone's narrow sketch stays legible. The
+// labels are placed anew for each width.
+const sketched = new WeakMap();
+
 const sketches = new ResizeObserver((entries) => {
   for (const { target, contentRect } of entries) {
-    if (contentRect.width > 0) target.style.setProperty('--unit', (WIDTH / contentRect.width).toFixed(3));
+    if (contentRect.width === 0) continue;
+    const unit = WIDTH / contentRect.width;
+    target.style.setProperty('--unit', unit.toFixed(3));
+    placeLabels(target, unit);
   }
 });
 
 function keepLegible(svg) {
   sketches.observe(svg);
+}
+
+// Each waypoint's name goes beside its mark where it overlaps no other name
+// or mark and stays inside the sketch: right, left, above or below, in that
+// order of preference; a name with no room is left out. So with many
+// waypoints, the names that fit are shown.
+const LABEL_PIXELS = 12;
+const MARK_REACH = 7.5;  // a mark's half width, in screen pixels
+const GAP = 3;
+
+let measure = null;
+
+function textWidth(text, font) {
+  measure ??= document.createElement('canvas').getContext('2d');
+  measure.font = font;
+  return measure.measureText(text).width;
+}
+
+function overlaps(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+function placeLabels(svg, unit) {
+  const { placed, height } = sketched.get(svg) ?? { placed: [] };
+  const group = svg.querySelector('.labels');
+  if (group === null) return;
+  group.replaceChildren();
+  const font = `${LABEL_PIXELS}px ${getComputedStyle(svg).fontFamily}`;
+  const reach = MARK_REACH * unit;
+  const taken = placed.map(({ x, y }) => ({ left: x - reach, right: x + reach, top: y - reach, bottom: y + reach }));
+  const ascent = LABEL_PIXELS * 0.8 * unit;
+  const descent = LABEL_PIXELS * 0.25 * unit;
+  const gap = (GAP / 2) * unit;
+  for (const [index, { x, y, name }] of placed.entries()) {
+    if (name === '') continue;
+    const width = textWidth(name, font) * unit;
+    const beside = reach + GAP * unit;
+    const choices = [
+      { anchor: 'start', tx: x + beside, ty: y + ascent / 2 - descent / 2, left: x + beside },
+      { anchor: 'end', tx: x - beside, ty: y + ascent / 2 - descent / 2, left: x - beside - width },
+      { anchor: 'middle', tx: x, ty: y - beside - descent, left: x - width / 2 },
+      { anchor: 'middle', tx: x, ty: y + beside + ascent, left: x - width / 2 },
+    ];
+    for (const choice of choices) {
+      // Kept a gap apart from the next name on the same line.
+      const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.ty - ascent, bottom: choice.ty + descent };
+      if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
+      if (taken.some((other, at) => at !== index && overlaps(box, other))) continue;
+      taken.push(box);
+      const label = svgElement('text', { class: 'label', x: choice.tx.toFixed(1), y: choice.ty.toFixed(1), 'text-anchor': choice.anchor });
+      label.textContent = name;
+      group.append(label);
+      break;
+    }
+  }
 }
 
 // ---- A folder to save into, where the browser can open one ----
@@ -551,3 +851,84 @@ window.addEventListener('drop', (event) => {
   showDropping(false);
   choose(event.dataTransfer.files);
 });
+
+// ---- The installed app: offline, shared files in, GPX files opened ----
+
+// Only the site links a manifest; the single file opened from disk has
+// neither manifest nor service worker.
+function isSite() {
+  return document.querySelector('link[rel="manifest"]') !== null && 'serviceWorker' in navigator;
+}
+
+function showAppStatus(text, offerUpdate) {
+  document.getElementById('app-status').hidden = false;
+  document.getElementById('app-status-text').textContent = text;
+  document.getElementById('update').hidden = !offerUpdate;
+}
+
+// A newer version waits until the person asks for it, and then until no
+// file is being converted: the page never changes under a conversion.
+function offerUpdate(newer) {
+  showAppStatus('A newer version of this page is ready.', true);
+  document.getElementById('update').onclick = () => {
+    showAppStatus('The newer version starts when the files now being converted are done.', false);
+    whenIdle(() => newer.postMessage({ type: 'update' }));
+  };
+}
+
+let idleWaiters = [];
+
+function whenIdle(then) {
+  if (current === null && waiting.length === 0) then();
+  else idleWaiters.push(then);
+}
+
+function wakeIdleWaiters() {
+  if (current !== null || waiting.length > 0) return;
+  const ready = idleWaiters;
+  idleWaiters = [];
+  for (const then of ready) then();
+}
+
+async function startSite() {
+  const hadController = navigator.serviceWorker.controller !== null;
+  // A newer version took over, here or in another window of the page: this
+  // one reloads into it once its own files are done.
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (hadController) whenIdle(() => window.location.reload());
+  });
+  // Shared files come from the service worker once the page asks for them.
+  navigator.serviceWorker.onmessage = ({ data }) => {
+    if (data?.type !== 'shared') return;
+    if (data.empty > 0) showShareNote('The share held no file to convert. Share the GPX file Quillfen exported.');
+    choose(data.files);
+  };
+  const registration = await navigator.serviceWorker.register('sw.js');
+  const watch = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed' && navigator.serviceWorker.controller !== null) offerUpdate(worker);
+  });
+  if (registration.installing) watch(registration.installing);
+  registration.addEventListener('updatefound', () => watch(registration.installing));
+  const ready = await navigator.serviceWorker.ready;
+  ready.active.postMessage({ type: 'ready' });
+  if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(registration.waiting);
+  else showAppStatus('Ready offline: this page now opens and converts without a connection.', false);
+}
+
+function showShareNote(text) {
+  const note = document.getElementById('share-note');
+  note.textContent = text;
+  note.hidden = false;
+}
+
+// GPX files opened with the installed app, on a desktop.
+function openLaunchedFiles() {
+  window.launchQueue.setConsumer(async ({ files }) => {
+    if (files.length > 0) choose(await Promise.all(files.map((handle) => handle.getFile())));
+  });
+}
+
+if ('launchQueue' in window) openLaunchedFiles();
+if (isSite()) {
+  startSite().catch((error) => showAppStatus(`This page could not be made ready offline (${error.message}).`, false));
+}

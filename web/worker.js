@@ -9,7 +9,8 @@ const core = createCore();
 // How far a file's conversion has come, as one bar: reading the file (and
 // with it converting it) fills the first half, writing the output the second.
 function reportProgress(id, file, part, fraction) {
-  postMessage({ id, progress: { done: Math.round(file.size * (part + fraction)), total: 2 * file.size } });
+  const done = Math.round(file.size * (part + fraction));
+  postMessage({ id, progress: { done, total: 2 * file.size, writing: part === 1 } });
 }
 
 // The chosen file as the core reads it: each read fills the core's view with
@@ -153,14 +154,17 @@ async function convert(file, id, taken, rows, folder) {
   const coreMilliseconds = performance.now() - started;
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
+  // An output with no waypoint and no track point has nothing to convert:
+  // it goes into no folder by itself, and the page offers it on request.
+  const nothingToConvert = record.summary?.waypointCount === 0 && record.summary.trackPoints === 0;
   let folderOutcome = null;
   if (record.failure === null) {
     // Made of the pieces' Blobs, so their bytes are not copied again.
     record.output = new Blob(output.finish(), { type: 'application/gpx+xml' });
-    folderOutcome = await nameAndSave(module, file, record, taken, folder);
+    folderOutcome = await nameAndSave(module, file, record, taken, nothingToConvert ? null : folder);
     record.messages = module.wroteFileLines(record.name);
   }
-  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome };
+  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
 }
 
 onmessage = async ({ data: { id, file, taken, rows, folder } }) => {

@@ -11,13 +11,10 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { PAGE, PAGE_URL, ROOT, launch, openPage } from './browser.mjs';
+import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, launch, openPage } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
-const EXAMPLE = join(ROOT, 'examples', 'quillfen-export.gpx');
-const GOLDEN = join(ROOT, 'tests', 'golden', 'quillfen-export.out.gpx');
 const STAMP = /^(\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)-garminified-/;
-const TIMESTAMP = /\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ/g;
 
 const HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
 const BROKEN = HEAD + '  <wpt lat="47.8" lon="11.4">\n    <name>Kanzel';
@@ -139,29 +136,42 @@ describe('the page', () => {
     const link = view.locator('.download a');
     assert.equal(await link.getAttribute('download'), name);
     assert.equal(await view.locator('.hint').isVisible(), false);
+    // Opened from disk, the page is one file: no manifest, no service worker,
+    // and no Share button where the browser cannot share files.
+    assert.equal(await page.locator('link[rel="manifest"]').count(), 0);
+    assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+    assert.equal(await view.locator('.share').isVisible(), false);
   });
 
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {
     const { page, downloads } = await freshPage(t, { locale: 'de-DE' });
     const types = ['tower', 'bar', 'salt_lick', 'camera', ''];
-    const waypoints = Array.from({ length: 30_000 }, (_, i) =>
+    // More waypoints than the core writes between two reports of its progress.
+    const waypoints = Array.from({ length: 40_000 }, (_, i) =>
       `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}">` +
       `<name>Kanzel &amp; Stand ${i}</name><type>${types[i % types.length]}</type></wpt>\n`);
     const content = `${HEAD}${waypoints.join('')}</gpx>\n`;
     assert.ok(content.length > 2 << 20, 'the input spans several windows');
-    // Every value the progress bar takes, as the page sets it.
+    // Every value the progress bar takes, and every stage it names, as the page sets them.
     await page.evaluate(() => {
       window.progressShown = [];
+      window.stagesShown = [];
+      const results = document.getElementById('results');
       new MutationObserver((changes) => {
         for (const { target } of changes) {
-          if (target.hasAttribute('value')) window.progressShown.push(target.value);
+          if (target.hasAttribute?.('value')) window.progressShown.push(target.value);
+          const stage = target.closest?.('.stage') ?? target.parentElement?.closest('.stage');
+          if (stage) window.stagesShown.push(stage.textContent);
         }
-      }).observe(document.getElementById('results'), { subtree: true, attributeFilter: ['value'] });
+      }).observe(results, { subtree: true, attributeFilter: ['value'], childList: true, characterData: true });
     });
     await page.setInputFiles('#files', file('many.gpx', content));
     await outcomes(page, 1);
     const shown = await page.evaluate(() => window.progressShown);
-    assert.ok(shown.some((value) => value > 0 && value < 1), `the bar moved while converting: ${shown}`);
+    assert.ok(shown.some((value) => value > 0 && value < 0.5), `the bar moved while reading: ${shown}`);
+    // Writing has its share: the bar is not full while the output is still written.
+    const stages = await page.evaluate(() => window.stagesShown);
+    assert.ok(stages.some((stage) => /^Writing… (5\d|[6-9]\d) %$/.test(stage)), `writing was shown under way: ${stages}`);
     assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar never went back');
     assert.equal((await saved(page, downloads, 1)).length, 1);
     const bytes = readFileSync(await downloads[0].path(), 'latin1');
@@ -169,8 +179,8 @@ describe('the page', () => {
     assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
     // Numbers read as English, in a browser set to German too.
     const view = page.locator('.result');
-    assert.equal(await view.locator('.facts dd').first().textContent(), '30,000');
-    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 30,000 waypoints');
+    assert.equal(await view.locator('.facts dd').first().textContent(), '40,000');
+    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 40,000 waypoints');
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {
@@ -185,8 +195,9 @@ describe('the page', () => {
     assert.deepEqual(rows[14], ['15', 'Wildkamera 2', 'camera', 'Flag, Blue']);
     const facts = await view.locator('.facts dd').allTextContents();
     assert.deepEqual(facts, ['15', 'Pirschgang 12.10.', '6', '47.798250 to 47.820474', '11.385512 to 11.420310']);
-    assert.equal(await view.locator('svg circle').count(), 15);
-    assert.equal(await view.locator('svg text').first().textContent(), 'Hochsitz Eichenhang');
+    assert.equal(await view.locator('svg .marker').count(), 15);
+    await view.locator('svg .labels text').first().waitFor();
+    assert.equal(await view.locator('svg .labels text').first().textContent(), 'Hochsitz Eichenhang');
     const points = (await view.locator('svg polyline').getAttribute('points')).split(' ');
     assert.equal(points.length, 6);
   });
@@ -319,7 +330,7 @@ describe('the page', () => {
   });
 
   it('converts a batch, failures first, with a tally, hints that fit each cause, plain counts and notes', async (t) => {
-    const { page } = await freshPage(t);
+    const { page, downloads } = await freshPage(t);
     const track = '  <trk><name>Pirsch</name><trkseg>\n' +
       '    <trkpt lat="47.81" lon="11.40"></trkpt>\n    <trkpt lat="47.82" lon="11.41"></trkpt>\n' +
       '    <trkpt lat="47.83" lon="11.39"></trkpt>\n  </trkseg></trk>\n';
@@ -338,10 +349,14 @@ describe('the page', () => {
     await outcomes(page, files.length);
     await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
 
-    const tally = '5 converted · 3 could not be converted';
+    const tally = '3 converted · 2 with nothing to convert · 3 could not be converted';
     assert.equal(await page.locator('#tally').textContent(), tally);
     assert.equal(await page.locator('#announce').textContent(), tally);
     assert.equal(await page.locator('#tally a').getAttribute('href'), `#${await page.locator('.result.failed').first().getAttribute('id')}`);
+    // Only the files with something in them are saved by themselves.
+    await saved(page, downloads, 3);
+    await page.waitForTimeout(300);
+    assert.deepEqual(downloads.map((d) => d.suggestedFilename().replace(STAMP, '')).sort(), ['good.gpx', 'one.gpx', 'track.gpx']);
 
     const views = {};
     const order = [];
@@ -356,7 +371,7 @@ describe('the page', () => {
 
     const hint = (name) => views[name].locator('.hint').textContent();
     assert.match(await hint('latin1.gpx'), /saved in the ISO-8859-1 encoding.*encoding="UTF-8".*save it with the encoding UTF-8/);
-    assert.match(await hint('picture.png'), /bytes that are not UTF-8 text on line \d+: it is a picture/);
+    assert.match(await hint('picture.png'), /^This is a PNG picture, not a GPX file\./);
     assert.match(await hint('empty.gpx'), /^This file is empty\./);
     for (const name of ['latin1.gpx', 'picture.png', 'empty.gpx']) {
       assert.deepEqual(await pageLines(views[name]), programLines(name, files.find((f) => f.name === name).buffer));
@@ -377,18 +392,26 @@ describe('the page', () => {
     assert.equal(await views['good.gpx'].locator('figcaption').textContent(),
       'A sketch of the track (6 points) and 15 waypoints, drawn to scale without a map.');
 
+    // Nothing to convert: not saved by itself, but there as the program writes it.
     for (const name of ['routes.gpx', 'nothing.gpx']) {
       assert.equal((await facts(name)).Bounds, 'none', name);
-      assert.ok(await views[name].locator('.download a[href]').count(), `${name} is saved as the program saves it`);
-      assert.match(await views[name].locator('.empty-note').textContent(),
-        /held no waypoint and no track point.*nothing a Garmin device will show\. Routes are not converted/);
+      assert.equal(await views[name].locator('.verdict').textContent(), 'Nothing to convert');
+      assert.match(await views[name].locator('.hint').textContent(),
+        /holds no waypoint and no track point, so nothing was saved.*Routes are not converted/);
+      const link = views[name].locator('.download a[href]');
+      assert.equal(await link.textContent(), 'Save it anyway');
+      const saving = page.waitForEvent('download');
+      await link.click();
+      const bytes = readFileSync(await (await saving).path(), 'latin1');
+      assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'),
+        programOutput(files.find((f) => f.name === name).buffer).replace(TIMESTAMP, 'TIMESTAMP'), name);
     }
     for (const name of ['good.gpx', 'track.gpx', 'one.gpx']) {
-      assert.equal(await views[name].locator('.empty-note').isVisible(), false, name);
+      assert.equal(await views[name].locator('.verdict').isVisible(), false, name);
     }
     // Where the file went, and a second copy as a plain choice.
-    assert.equal(await views['good.gpx'].locator('.download').textContent(),
-      'Your browser saves it with your downloads. Save again');
+    assert.equal(await views['good.gpx'].locator('.download').innerText(),
+      'Your browser saves it with your downloads.\nSave again');
   });
 
   it('tells the failure\'s waypoint by number and name, and an XML fault by line', async (t) => {
@@ -426,18 +449,175 @@ describe('the page', () => {
     assert.match((await pageLines(view))[0].line, /^Wrote file .*-garminified-dropped\.gpx$/);
   });
 
-  it('has no serious accessibility fault, announces briefly and names its progress bars', async (t) => {
+  it('opens each failure with "Not converted" and a plain sentence, the program\'s line folded under it', async (t) => {
     const { page } = await freshPage(t);
-    assert.equal(await page.locator('[aria-live]').count(), 1);
-    await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN)]);
-    assert.match(await page.locator('progress').first().getAttribute('aria-label'), /^Converting good\.gpx$/);
-    await outcomes(page, 2);
-    await page.locator('details.summary').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
-    await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
-    const violations = await page.evaluate(async () => (await window.axe.run()).violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-    assert.deepEqual(violations, []);
+    const notUtf8 = HEAD + '  <wpt lat="1" lon="2"><name>J\xe4ger</name></wpt>\n</gpx>\n';
+    const cases = [
+      ['picture.gpx', '\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10',
+        'This is a PNG picture, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['photo.gpx', '\xff\xd8\xff\xe0\0\x10JFIF\0',
+        'This is a JPEG picture, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['map.gpx', '%PDF-1.7\n%\xe2\xe3\xcf\xd3\n',
+        'This is a PDF document, not a GPX file. Choose the GPX file Quillfen exported.'],
+      ['export.gpx', 'PK\x03\x04\x14\0\0\0\b\0',
+        'This is a ZIP archive, not a GPX file. If it holds the export, unpack it and choose the GPX file inside.'],
+      ['comma.gpx', BAD_COORDINATE,
+        'Waypoint 2 ("B") has a latitude that is not a number. 47,5 uses a comma; GPX needs a point: 47.5. ' +
+        'Correct or delete that waypoint in Quillfen and export again.'],
+      ['nan.gpx', HEAD + '  <wpt lat="47.8" lon="elf"><name>C</name></wpt>\n</gpx>\n',
+        'Waypoint 1 ("C") has a longitude that is not a number. Correct or delete that waypoint in Quillfen and export again.'],
+      ['latin.gpx', notUtf8,
+        'Line 3 is not UTF-8 text: “<wpt lat="1" lon="2"><name>J\ufffdger</name></wpt>”. ' +
+        'It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
+        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
+    ];
+    await page.setInputFiles('#files', cases.map(([name, content]) => file(name, Buffer.from(content, 'latin1'))));
+    await outcomes(page, cases.length);
+    for (const [name, content, sentence] of cases) {
+      const view = page.locator('.result', { has: page.locator('.file-name', { hasText: name }) });
+      const card = await view.evaluate((li) => ({
+        order: [...li.children].filter((e) => !e.hidden).map((e) => e.className.split(' ')[0] || e.localName),
+        folded: li.querySelector('details.message').open,
+      }));
+      assert.deepEqual(card.order, ['h3', 'verdict', 'hint', 'message'], name);
+      assert.equal(card.folded, false, name);
+      assert.equal(await view.locator('.verdict').textContent(), 'Not converted', name);
+      assert.equal(await view.locator('.hint').textContent(), sentence, name);
+      assert.deepEqual(await pageLines(view), programLines(name, Buffer.from(content, 'latin1')), name);
+    }
+  });
+
+  it('hands a converted file to another app where the browser shares files, at the press itself', async (t) => {
+    const { page, context, downloads } = await freshPage(t);
+    await context.addInitScript(() => {
+      window.shared = [];
+      const share = async ({ files }) => {
+        // In the press's own task: a file read or a timer awaited first
+        // would leave it.
+        const active = window.event?.type === 'click' && navigator.userActivation.isActive;
+        if (window.cancel) throw new DOMException('Share canceled', 'AbortError');
+        window.shared.push({ active, files: await Promise.all(files.map(async (f) => ({ name: f.name, type: f.type, text: await f.text() }))) });
+      };
+      Object.defineProperty(navigator, 'canShare', { value: ({ files }) => files.every((f) => f.name.endsWith('.gpx')) });
+      Object.defineProperty(navigator, 'share', { value: share });
+    });
+    await page.reload();
+    await page.setInputFiles('#files', EXAMPLE);
+    const button = page.locator('.result .share');
+    await button.waitFor();
+    await button.click();
+    await page.waitForFunction(() => window.shared.length === 1);
+    const [{ active, files: [shared] }] = await page.evaluate(() => window.shared);
+    assert.equal(active, true, 'shared while the press still counts');
+    assert.equal(shared.name, (await saved(page, downloads, 1))[0].suggestedFilename());
+    assert.equal(shared.type, 'application/gpx+xml');
+    assert.equal(shared.text.replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'utf8'));
+    // Closing the share sheet is no error.
+    await page.evaluate(() => { window.cancel = true; });
+    const before = await page.locator('.result .download').innerText();
+    await button.click();
+    await page.waitForTimeout(200);
+    assert.equal(await page.locator('.result .download').innerText(), before);
+  });
+
+  it('has no accessibility fault of moderate weight or more, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
+    // axe's default rules, and also whether each control's name holds the words it shows.
+    const audit = async (page, when) => {
+      await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+      if (await page.evaluate(() => window.axe === undefined)) {
+        await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
+      }
+      const violations = await page.evaluate(async () => (await window.axe.run({ rules: { 'label-content-name-mismatch': { enabled: true } } }))
+        .violations.filter((v) => ['moderate', 'serious', 'critical'].includes(v.impact))
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violations, [], when);
+    };
+    for (const width of [390, 1280]) {
+      const { page } = await freshPage(t, { viewport: { width, height: 844 } });
+      assert.equal(await page.locator('[aria-live]').count(), 1);
+      await audit(page, `${width} px, empty`);
+      await page.setInputFiles('#files', EXAMPLE);
+      await outcomes(page, 1);
+      await audit(page, `${width} px, one file`);
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('empty.gpx', `${HEAD}</gpx>\n`)]);
+      assert.equal(await page.locator('progress[aria-label="Converting good.gpx"]').count(), 1);
+      await outcomes(page, 4);
+      await audit(page, `${width} px, a batch`);
+    }
+  });
+
+  it('works on a phone: the result comes into view, cards fit, marks differ by symbol with a legend, names placed apart, targets of a finger\'s size', async (t) => {
+    const shots = process.env.Q2G_SHOTS;
+    for (const [width, height] of [[320, 640], [390, 844]]) {
+      const { page } = await freshPage(t, { viewport: { width, height }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+      await page.setInputFiles('#files', EXAMPLE);
+      await outcomes(page, 1);
+      await page.waitForFunction(() => document.querySelector('.picture .labels').childElementCount > 0);
+      const view = page.locator('.result');
+      const top = await view.evaluate((li) => li.getBoundingClientRect().top);
+      assert.ok(top >= 0 && top < height / 2, `${width} px: the result starts at ${top} px`);
+      if (shots) await page.screenshot({ path: join(shots, `${width}-one-file.png`) });
+
+      const table = await page.evaluate(() => {
+        const frame = document.querySelector('.table-frame');
+        const box = frame.getBoundingClientRect();
+        const symbols = [...document.querySelectorAll('tbody tr')].map((tr) => {
+          const cell = tr.cells[3].getBoundingClientRect();
+          return { text: tr.cells[3].textContent, inside: cell.width > 0 && cell.left >= box.left - 0.5 && cell.right <= box.right + 0.5 };
+        });
+        return { scrolls: frame.scrollWidth > frame.clientWidth, symbols };
+      });
+      assert.equal(table.scrolls, false, `${width} px: the table scrolls sideways`);
+      for (const { text, inside } of table.symbols) assert.ok(inside, `${width} px: "${text}" is cut`);
+
+      const sketch = await page.evaluate(() => {
+        const svg = document.querySelector('.picture svg');
+        const { width: w, height: h } = svg.viewBox.baseVal;
+        const boxes = [...svg.querySelectorAll('.labels text')].map((text) => {
+          const b = text.getBBox();
+          return { name: text.textContent, left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height };
+        });
+        const rows = [...document.querySelectorAll('tbody tr')].map((tr) => tr.cells[3].textContent);
+        const marks = [...svg.querySelectorAll('.marker')].map((m, i) => ({ symbol: rows[i], look: `${m.getAttribute('d')} ${m.getAttribute('fill')}` }));
+        const legend = [...document.querySelectorAll('.legend li')].map((li) => li.textContent);
+        return { w, h, boxes, marks, legend };
+      });
+      const looks = new Map();
+      for (const { symbol, look } of sketch.marks) {
+        assert.equal(looks.get(symbol) ?? look, look, `${symbol} is drawn one way`);
+        looks.set(symbol, look);
+      }
+      const shapes = new Set([...looks.values()].map((look) => look.split(' #')[0]));
+      assert.equal(shapes.size, looks.size, 'each symbol has a shape of its own');
+      assert.deepEqual(sketch.legend.map((item) => item.replace(/ \(\d+\)$/, '')).sort(), [...looks.keys()].sort());
+      assert.ok(sketch.boxes.length >= 5, `${width} px: only ${sketch.boxes.length} names shown`);
+      for (const [i, a] of sketch.boxes.entries()) {
+        assert.ok(a.left >= 0 && a.top >= 0 && a.right <= sketch.w && a.bottom <= sketch.h, `${width} px: "${a.name}" runs off the sketch`);
+        for (const b of sketch.boxes.slice(i + 1)) {
+          const apart = a.right <= b.left + 1 || b.right <= a.left + 1 || a.bottom <= b.top + 1 || b.bottom <= a.top + 1;
+          assert.ok(apart, `${width} px: "${a.name}" overlaps "${b.name}"`);
+        }
+      }
+      // A tap names the waypoint under the finger.
+      await page.locator('.picture > svg').scrollIntoViewIfNeeded();
+      const first = await page.locator('.picture .marker').first().boundingBox();
+      await page.touchscreen.tap(first.x + first.width / 2, first.y + first.height / 2);
+      assert.equal(await page.locator('.picked').textContent(), 'Hochsitz Eichenhang: Tree Stand');
+      if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
+
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
+      await outcomes(page, 4);
+      await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+      if (shots) await page.screenshot({ path: join(shots, `${width}-batch.png`) });
+      // Every control a finger presses, the folder's choices included.
+      await page.evaluate(() => { document.getElementById('folder-mode').hidden = false; });
+      const small = await page.evaluate(() => [...document.querySelectorAll('button, summary, a[href], #folder-mode label, label[for="files"]')]
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => ({ what: e.textContent.trim().slice(0, 30), box: e.getBoundingClientRect() }))
+        .filter(({ box }) => box.width < 44 || box.height < 44)
+        .map(({ what, box }) => `${what}: ${box.width.toFixed(0)}×${box.height.toFixed(0)}`));
+      assert.deepEqual(small, [], `${width} px`);
+    }
   });
 
   it('offers no folder where the browser cannot open one', async (t) => {
@@ -522,6 +702,14 @@ describe('the page', () => {
     assert.equal((await saved(page, downloads, 1)).length, 1);
     assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
     assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
+
+    // Nothing to convert: the folder is not tried, and nothing is saved.
+    await page.setInputFiles('#files', file('nothing.gpx', `${HEAD}</gpx>\n`));
+    const empty = page.locator('.result').nth(0);
+    await empty.locator('.verdict').waitFor();
+    assert.equal(await empty.locator('.folder-line').isVisible(), false);
+    assert.equal(await empty.locator('.download a').textContent(), 'Save it anyway');
+    assert.equal(downloads.length, 1);
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });

@@ -7,7 +7,7 @@ import { ROOT, launch, openPage } from './browser.mjs';
 
 const SHOTS = [
   { path: join(ROOT, 'docs', 'web.png'), viewport: { width: 900, height: 1000 } },
-  { path: join(ROOT, 'docs', 'web-phone.png'), viewport: { width: 390, height: 844 }, deviceScaleFactor: 2 },
+  { path: join(ROOT, 'docs', 'web-phone.png'), viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
 ];
 
 const browser = await launch();
@@ -18,7 +18,7 @@ try {
     await page.setInputFiles('#files', join(ROOT, 'examples', 'quillfen-export.gpx'));
     await saved;
     await page.waitForSelector('.summary:not([hidden])');
-    await page.waitForFunction(() => document.querySelector('.picture svg').style.getPropertyValue('--unit') !== '');
+    await page.waitForFunction(() => document.querySelector('.picture .labels').childElementCount > 0);
     await page.screenshot({ path, fullPage: true });
     await context.close();
   }

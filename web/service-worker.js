@@ -1,0 +1,100 @@
+// The site's service worker: keeps every file of the site, so that the page
+// opens and converts without a connection, and receives the files other apps
+// share with it. It sends nothing anywhere.
+'use strict';
+
+const VERSION = '@VERSION@';  // made of the site's contents: a new build, a new worker
+const FILES = [@FILES@];
+const CACHE = `quill2garmin-${VERSION}`;
+// Files shared in wait here until the page is ready for them: the worker
+// itself may be stopped at any moment in between.
+const SHARED = 'quill2garmin-shared';
+const SHARE_ACTION = new URL('share', self.registration.scope).href;
+
+self.addEventListener('install', (event) => {
+  // Past the browser's own cache: the files must be this version's.
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(FILES.map((name) => new Request(name, { cache: 'reload' })))));
+});
+
+// Takes over at once only when no page runs an older version; otherwise the
+// page asks, when it is idle and the person agrees.
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name !== CACHE && name !== SHARED) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const { request } = event;
+  if (request.method === 'POST' && request.url === SHARE_ACTION) {
+    event.respondWith(receiveShare(request));
+  } else if (request.method === 'GET' && new URL(request.url).origin === self.location.origin) {
+    event.respondWith(fromCache(request));
+  }
+});
+
+async function fromCache(request) {
+  const cache = await caches.open(CACHE);
+  // Every page of the site is the one page, whatever its query.
+  const key = request.mode === 'navigate' ? 'index.html' : request;
+  return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
+}
+
+// Keeps the shared files and answers at once with a redirect to the page, so
+// that reloading it never posts the files again.
+let shares = 0;
+
+async function receiveShare(request) {
+  const cache = await caches.open(SHARED);
+  const share = `${Date.now()}-${++shares}`;
+  let files = [];
+  try {
+    // A form sent without a file holds one with no name and no bytes.
+    files = (await request.formData()).getAll('gpx').filter((entry) => entry instanceof File && entry.name !== '');
+  } catch {
+    // A body that is no form holds no file either: the page says so.
+  }
+  for (const [index, file] of files.entries()) {
+    await cache.put(new Request(`shared/${share}/${index}`), new Response(file, {
+      headers: { 'content-type': file.type || 'application/octet-stream', 'x-file-name': encodeURIComponent(file.name) },
+    }));
+  }
+  if (files.length === 0) await cache.put(new Request(`shared/${share}/none`), new Response(''));
+  return Response.redirect(self.registration.scope, 303);
+}
+
+// Hands the files kept to the page that says it is ready, in the order they
+// came, and forgets them. One page at a time, so no file goes to two.
+let handing = Promise.resolve();
+
+self.addEventListener('message', (event) => {
+  if (event.data?.type !== 'ready') return;
+  handing = handing.then(() => handOver(event.source)).catch(() => {});
+  event.waitUntil(handing);
+});
+
+async function handOver(client) {
+  const cache = await caches.open(SHARED);
+  const files = [];
+  let empty = 0;
+  const keys = await cache.keys();
+  for (const key of keys) {
+    const response = await cache.match(key);
+    if (key.url.endsWith('/none')) {
+      empty += 1;
+    } else {
+      const name = decodeURIComponent(response.headers.get('x-file-name'));
+      files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+    }
+  }
+  client.postMessage({ type: 'shared', files, empty });
+  for (const key of keys) await cache.delete(key);
+}
+
+self.addEventListener('message', (event) => {
+  if (event.data?.type === 'update') self.skipWaiting();
+});

@@ -1,0 +1,37 @@
+# Makes the installable site: the folder holds its files and nothing else,
+# so that any static server can serve it as it is.
+#   cmake -DSOURCE=web -DINDEX=site-index.html -DICONS=icons -DOUT=site -P site.cmake
+
+set(icons icon-192.png icon-512.png icon-maskable-512.png)
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+configure_file(${INDEX} ${OUT}/index.html COPYONLY)
+configure_file(${SOURCE}/manifest.webmanifest ${OUT}/manifest.webmanifest COPYONLY)
+foreach(icon ${icons})
+  configure_file(${ICONS}/${icon} ${OUT}/${icon} COPYONLY)
+endforeach()
+
+# The service worker caches every other file, under a version made of their
+# contents and its own: browsers look for a new version only when the
+# worker's file changes, and a change in any file changes it.
+set(cached index.html manifest.webmanifest ${icons})
+file(READ ${SOURCE}/service-worker.js worker)
+set(sums "")
+foreach(name ${cached})
+  file(SHA256 ${OUT}/${name} sum)
+  string(APPEND sums "${name} ${sum}\n")
+endforeach()
+string(SHA256 version "${sums}${worker}")
+string(SUBSTRING ${version} 0 16 version)
+list(TRANSFORM cached PREPEND "'")
+list(TRANSFORM cached APPEND "'")
+list(JOIN cached ", " files)
+foreach(marker VERSION FILES)
+  string(FIND "${worker}" "@${marker}@" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "service-worker.js lacks its @${marker}@ marker")
+  endif()
+endforeach()
+string(REPLACE "@VERSION@" "${version}" worker "${worker}")
+string(REPLACE "@FILES@" "${files}" worker "${worker}")
+file(WRITE ${OUT}/sw.js "${worker}")

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,31 @@ bool isFixedSixDecimals(std::string_view text) {
     return true;
 }
 
+// Up to its first line feed, the input is a text of some layout, the rest
+// another text: placed by its bytes, the rest stands where its value does.
+void checkPlacement(std::string_view input) {
+    const std::size_t split = input.find('\n');
+    if (split == std::string_view::npos) return;
+    const std::optional<q2g::PlainDecimal> known = q2g::plainDecimal(input.substr(0, split));
+    if (!known) return;
+    const std::string_view text = input.substr(split + 1);
+    const q2g::Placement placement = q2g::placeInLayout(*known, *known, text);
+    const std::optional<q2g::PlainDecimal> other = q2g::plainDecimal(text);
+    require((placement != q2g::Placement::OtherLayout) == (other && q2g::haveOneLayout(*known, *other)),
+            "a text is placed exactly when it has the layout");
+    if (placement == q2g::Placement::OtherLayout) return;
+    const double value = q2g::parseNumber(text).value();
+    const q2g::Placement parsed = value > known->value   ? q2g::Placement::Above
+                                  : value < known->value ? q2g::Placement::Below
+                                                         : q2g::Placement::Within;
+    require(placement == parsed, "a text is placed where its value stands");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    checkPlacement(text);
 
     std::string quoted = q2g::quote(text);
     require(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"',

@@ -1,6 +1,7 @@
 #include "bounds.h"
 
 #include <cmath>
+#include <optional>
 
 #include "number.h"
 
@@ -8,18 +9,22 @@ namespace q2g {
 
 namespace {
 
+// Whether b is above a, of two numbers: between zeros, +0 is above -0.
+bool isAbove(double b, double a) {
+    if (a == 0 && b == 0) return std::signbit(a) && !std::signbit(b);
+    return a < b;
+}
+
 double larger(double a, double b) {
     if (std::isnan(a)) return a;
     if (std::isnan(b)) return b;
-    if (a == 0 && b == 0) return std::signbit(a) ? b : a;
-    return a < b ? b : a;
+    return isAbove(b, a) ? b : a;
 }
 
 double smaller(double a, double b) {
     if (std::isnan(a)) return a;
     if (std::isnan(b)) return b;
-    if (a == 0 && b == 0) return std::signbit(a) ? a : b;
-    return b < a ? b : a;
+    return isAbove(a, b) ? b : a;
 }
 
 std::string reduceToBound(const std::vector<double>& values, double (*pick)(double, double)) {
@@ -35,15 +40,21 @@ std::string findMax(const std::vector<double>& values) { return reduceToBound(va
 
 std::string findMin(const std::vector<double>& values) { return reduceToBound(values, smaller); }
 
-void include(UsableRange& range, std::string_view text) {
+void includeParsed(UsableRange& range, std::string_view text) {
     Expected<double, NumberFault> value = parseNumber(text);
     if (!value || !std::isfinite(value.value())) return;
-    if (!range.found) {
-        range = {value.value(), value.value(), true};
-        return;
+    const double number = value.value();
+    if (!range.found || isAbove(number, range.largest)) {
+        range.largest = number;
+        range.largestText = plainDecimal(text);
     }
-    range.largest = larger(range.largest, value.value());
-    range.smallest = smaller(range.smallest, value.value());
+    if (!range.found || isAbove(range.smallest, number)) {
+        range.smallest = number;
+        range.smallestText = plainDecimal(text);
+    }
+    range.found = true;
+    range.oneLayout = range.largestText && range.smallestText &&
+                      haveOneLayout(*range.largestText, *range.smallestText);
 }
 
 std::string largestBound(const UsableRange& range) {

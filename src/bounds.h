@@ -1,6 +1,7 @@
 #pragma once
 // The largest and smallest of coordinate texts, as bound texts.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,13 +46,41 @@ struct UsableRange {
     double largest = 0;
     double smallest = 0;
     bool found = false;
+    // The texts of the two, as plain decimals when they are: when they have
+    // one layout, most texts of a track have it too, and are placed by their
+    // bytes instead of being parsed.
+    std::optional<PlainDecimal> largestText;
+    std::optional<PlainDecimal> smallestText;
+    bool oneLayout = false;
 };
 
-void include(UsableRange& range, std::string_view text);
+// Takes text into the range: placed by its layout when it has the range's,
+// else parsed (includeParsed).
+inline void include(UsableRange& range, std::string_view text);
+void includeParsed(UsableRange& range, std::string_view text);
 
 // The bound texts of the range, by the rules of findMax and findMin; empty
 // when no usable text was met.
 std::string largestBound(const UsableRange& range);
 std::string smallestBound(const UsableRange& range);
+
+inline void include(UsableRange& range, std::string_view text) {
+    if (range.oneLayout) {
+        switch (placeInLayout(*range.smallestText, *range.largestText, text)) {
+            case Placement::Within: return;
+            // Of the range's layout, the text is a plain decimal.
+            case Placement::Above:
+                range.largestText = plainDecimal(text);
+                range.largest = range.largestText->value;
+                return;
+            case Placement::Below:
+                range.smallestText = plainDecimal(text);
+                range.smallest = range.smallestText->value;
+                return;
+            case Placement::OtherLayout: break;
+        }
+    }
+    includeParsed(range, text);
+}
 
 }  // namespace q2g

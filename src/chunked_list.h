@@ -91,6 +91,19 @@ public:
     }
     const T& operator[](std::size_t i) const { return chunks_[i / kChunkEntries][i % kChunkEntries]; }
 
+    // Calls visit with each entry in order, as indexing hands them out, a
+    // chunk at a time: a walk over millions saves the division of each index.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        std::size_t left = size_;
+        for (std::size_t chunk = 0; left > 0; ++chunk) {
+            const std::size_t count = std::min(left, kChunkEntries);
+            const T* entries = chunks_[chunk].get();
+            for (std::size_t i = 0; i < count; ++i) visit(entries[i]);
+            left -= count;
+        }
+    }
+
     // A new entry at the end, value-initialised; it stays where it is. A new
     // chunk is raw memory, so its pages are touched only as entries fill it.
     T& emplace_back() {

@@ -145,10 +145,10 @@ Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
 void setTrackBounds(Gpx& gpx) {
     UsableRange latitudes;
     UsableRange longitudes;
-    for (const Trkpt& trkpt : gpx.Trk.Trkseg.Trkpt) {
+    gpx.Trk.Trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
         include(latitudes, trkpt.Lat);
         include(longitudes, trkpt.Lon);
-    }
+    });
     if (!latitudes.found || !longitudes.found) {
         gpx.Metadata.Bounds.reset();
         return;

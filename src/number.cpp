@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -179,7 +180,7 @@ Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
 // digits with an optional point, such as -47.8001234, or nothing for any
 // other text. Such a mantissa and a power of ten up to 1e22 are both
 // exact doubles, so one division rounds as the full conversion would.
-std::optional<double> plainDecimal(std::string_view text) {
+std::optional<double> plainDecimalValue(std::string_view text) {
     static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = text.data();
@@ -209,10 +210,53 @@ std::optional<double> plainDecimal(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
+// 0xFF in place of each byte of word that is no ASCII digit, 0 elsewhere.
+std::uint64_t nonDigitBytes(std::uint64_t word) {
+    std::uint64_t mask = 0;
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (!isDigit(static_cast<char>(word >> shift), false)) mask |= std::uint64_t{0xFF} << shift;
+    }
+    return mask;
+}
+
+// The bytes a text of word's layout has, less its digits' values: word's
+// own where fixed marks them, '0' elsewhere.
+std::uint64_t patternOf(std::uint64_t word, std::uint64_t fixed) {
+    return (word & fixed) | (std::uint64_t{0x3030303030303030} & ~fixed);
+}
+
 }  // namespace
 
+TextWords layout::shortTextWords(std::string_view text) {
+    char padded[8] = {};
+    std::memcpy(padded, text.data(), std::min<std::size_t>(text.size(), 8));
+    const std::uint64_t word = wordInTextOrder(padded);
+    return {word, word};
+}
+
+std::optional<PlainDecimal> plainDecimal(std::string_view text) {
+    if (text.size() > 16) return std::nullopt;
+    const std::optional<double> value = plainDecimalValue(text);
+    if (!value) return std::nullopt;
+    const TextWords words = layout::textWords(text);
+    const TextWords fixed{nonDigitBytes(words.head), nonDigitBytes(words.tail)};
+    return PlainDecimal{
+        .value = *value,
+        .size = text.size(),
+        .negative = std::signbit(*value),
+        .words = words,
+        .fixed = fixed,
+        .pattern = {patternOf(words.head, fixed.head), patternOf(words.tail, fixed.tail)}};
+}
+
+bool haveOneLayout(const PlainDecimal& one, const PlainDecimal& other) {
+    return one.size == other.size && one.fixed.head == other.fixed.head &&
+           one.fixed.tail == other.fixed.tail && one.pattern.head == other.pattern.head &&
+           one.pattern.tail == other.pattern.tail;
+}
+
 Expected<double, NumberFault> parseNumber(std::string_view text) {
-    if (std::optional<double> value = plainDecimal(text)) return *value;
+    if (std::optional<double> value = plainDecimalValue(text)) return *value;
     NumberText number = scanNumber(text);
     double magnitude = 0;
     switch (number.form) {

@@ -72,9 +72,11 @@ public:
 
     std::size_t size() const { return points_.size(); }
     bool empty() const { return points_.empty(); }
-    Point operator[](std::size_t i) const {
-        const Packed& point = points_[i];
-        return {texts_.text(point.Lat), texts_.text(point.Lon)};
+    Point operator[](std::size_t i) const { return resolved(points_[i]); }
+    // Calls visit with each point in order, a chunk at a time.
+    template <class Visit>
+    void forEach(Visit visit) const {
+        points_.forEach([&](const Packed& point) { visit(resolved(point)); });
     }
     void push_back(const Point& point) {
         points_.push_back({texts_.keep(point.Lat), texts_.keep(point.Lon)});
@@ -95,6 +97,10 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
+    Point resolved(const Packed& point) const {
+        return {texts_.text(point.Lat), texts_.text(point.Lon)};
+    }
+
     ChunkedList<Packed> points_;
     PackedTexts texts_;
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +98,15 @@ TEST(Bounds, UsableRangeLeavesOutWhatIsNoFiniteNumber) {
         {{"0", "-0"}, "0.000000", "-0.000000"},
         {{"-0", "0"}, "0.000000", "-0.000000"},
         {{"-0", "-0"}, "-0.000000", "-0.000000"},
+        // Texts of one layout, of several, and of other forms of one value.
+        {{"47.5000000", "47.7000000", "47.6000000", "47.4000000", "47.8000000"},
+         "47.800000",
+         "47.400000"},
+        {{"9.5", "10.5", "9.7", "10.1", "9.4"}, "10.500000", "9.400000"},
+        {{"-0.5", "0.5", "-0.7", "0.7"}, "0.700000", "-0.700000"},
+        {{"47.10", "4.71e1", "47.1", "0x1p-2", "47.10"}, "47.100000", "0.250000"},
+        {{"-0.0", "-0.0", "0.0", "-0.0"}, "0.000000", "-0.000000"},
+        {{"1.0", "x.0", "1e0", "1:0", "1.9", "0.9"}, "1.900000", "0.900000"},
         // Nothing usable, no bound.
         {{"nan", "north", "inf"}, "", ""},
         {{}, "", ""},
@@ -104,6 +117,64 @@ TEST(Bounds, UsableRangeLeavesOutWhatIsNoFiniteNumber) {
         for (std::string_view text : c.texts) include(range, text);
         EXPECT_EQ(largestBound(range), c.max);
         EXPECT_EQ(smallestBound(range), c.min);
+    }
+}
+
+// One coordinate text of any form, most of them plain decimals near value
+// with the given decimals, some with others.
+std::string anyText(std::mt19937_64& random, double value, int decimals) {
+    char plain[64];
+    if (random() % 8 == 0) decimals = static_cast<int>(random() % 9);
+    std::snprintf(plain, sizeof plain, "%.*f", decimals, value);
+    const std::string others[] = {"1e2",
+                                  "-4.78e1",
+                                  "0x1.8p3",
+                                  "0047.5",
+                                  "0.000",
+                                  "-0",
+                                  "+12.5",
+                                  "47.800000000000000001",             // more digits than a double holds
+                                  "1" + std::string(400, '0'),         // out of range
+                                  "0." + std::string(400, '0') + "1",  // too small: zero
+                                  "-1e-400",
+                                  "1e400",
+                                  "nan",
+                                  "inf",
+                                  "-Infinity",
+                                  "1_0.5",
+                                  "",
+                                  "x",
+                                  "4 7",
+                                  "47,5"};
+    switch (random() % 8) {
+        case 0: return others[random() % std::size(others)];
+        case 1: return std::string("+") + plain;
+        default: return plain;
+    }
+}
+
+// The range of texts met one at a time is the range of their values, parsed
+// one by one, whatever the forms and layouts of the texts and their order.
+TEST(Bounds, UsableRangeMatchesEveryValueParsed) {
+    std::mt19937_64 random(5);
+    for (int round = 0; round < 5000; ++round) {
+        // A walk that crosses zero and the powers of ten, in steps of a kind.
+        double value = static_cast<double>(static_cast<int>(random() % 4000) - 2000) / 100;
+        const double step = static_cast<double>(random() % 1000 + 1) / 1e4;
+        const int decimals = static_cast<int>(random() % 9);
+        std::vector<std::string> texts;
+        std::vector<double> usable;
+        UsableRange range;
+        for (std::size_t i = random() % 40; i > 0; --i) {
+            value += step * (static_cast<double>(random() % 201) - 100) / 100;
+            texts.push_back(anyText(random, value, decimals));
+            include(range, texts.back());
+            Expected<double, NumberFault> parsed = parseNumber(texts.back());
+            if (parsed && std::isfinite(parsed.value())) usable.push_back(parsed.value());
+        }
+        SCOPED_TRACE(testing::PrintToString(texts));
+        ASSERT_EQ(largestBound(range), findMax(usable));
+        ASSERT_EQ(smallestBound(range), findMin(usable));
     }
 }
 

@@ -31,6 +31,13 @@ TEST(ChunkedList, EntriesStayWhereTheyAreAsTheListGrows) {
         ++i;
     }
     EXPECT_EQ(i, count);
+    // The walk a chunk at a time hands out the same entries in the same order.
+    std::size_t walked = 0;
+    list.forEach([&](const std::uint64_t& entry) {
+        ASSERT_EQ(&entry, addresses[walked]) << walked;
+        ++walked;
+    });
+    EXPECT_EQ(walked, count);
 }
 
 TEST(ChunkedList, ShrinkingGivesBackWholeChunks) {
@@ -68,6 +75,13 @@ TEST(TrkptList, KeepsCopiesOfEveryText) {
         ASSERT_EQ(list[i].Lat, texts[2 * i]);
         ASSERT_EQ(list[i].Lon, texts[2 * i + 1]);
     }
+    std::size_t walked = 0;
+    list.forEach([&](const Trkpt& point) {
+        ASSERT_EQ(point.Lat, texts[2 * walked]) << walked;
+        ASSERT_EQ(point.Lon, texts[2 * walked + 1]) << walked;
+        ++walked;
+    });
+    EXPECT_EQ(walked, list.size());
 }
 
 // The reader keeps each text with the list as it reads it and adds the

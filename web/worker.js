@@ -14,19 +14,32 @@ function reportProgress(id, file, part, fraction) {
 }
 
 // The chosen file as the core reads it: each read fills the core's view with
-// the file's next bytes, synchronously, and reports how far the reading has come.
+// the file's next bytes, synchronously, and reports how far the reading has
+// come. The file is read in slices of kSliceBytes, handed out as the core
+// asks: each reading of the file is a round trip to the browser that costs
+// as much as reading a megabyte, so a few large slices take half the time of
+// slices of the core's 1 MiB window. The input is held one slice at a time.
+const kSliceBytes = 4 << 20;
+
 function fileReader(file, id) {
   const sync = new FileReaderSync();
-  let offset = 0;
+  let slice = new Uint8Array(0);
+  let sliceStart = 0;  // where the slice stands in the file
+  let handedOut = 0;  // of the slice, to the core
   return {
     failure: '',
     read(into) {
       try {
-        const bytes = new Uint8Array(sync.readAsArrayBuffer(file.slice(offset, offset + into.length)));
-        into.set(bytes);
-        offset += bytes.length;
-        reportProgress(id, file, 0, file.size === 0 ? 1 : offset / file.size);
-        return bytes.length;
+        if (handedOut === slice.length) {
+          sliceStart += slice.length;
+          slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(sliceStart, sliceStart + kSliceBytes)));
+          handedOut = 0;
+        }
+        const count = Math.min(into.length, slice.length - handedOut);
+        into.set(slice.subarray(handedOut, handedOut + count));
+        handedOut += count;
+        reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
+        return count;
       } catch (error) {
         this.failure = error.message || error.name || String(error);
         return -1;
@@ -35,15 +48,35 @@ function fileReader(file, id) {
   };
 }
 
-// The converted file's pieces, each copied out of the core's memory into a
-// small Blob (a Blob keeps a copy of the bytes it is made from) as the core
-// hands it over, and how far the writing has come.
+// The converted file's pieces, gathered out of the core's memory into Blobs
+// of kPieceBytes (a Blob keeps a copy of the bytes it is made from), and how
+// far the writing has come. Each Blob is a round trip to the browser, so the
+// core's 1 MiB pieces are gathered into a few large ones; the output is
+// still held once, as the Blobs the download is made of.
+const kPieceBytes = 8 << 20;
+
 function outputPieces(file, id) {
   const pieces = [];
+  const gathered = new Uint8Array(kPieceBytes);
+  let used = 0;
+  const keepGathered = () => {
+    if (used > 0) pieces.push(new Blob([gathered.subarray(0, used)]));
+    used = 0;
+  };
   return {
-    pieces,
     put(view) {
-      pieces.push(new Blob([view]));
+      if (used + view.length > gathered.length) keepGathered();
+      if (view.length > gathered.length) {
+        pieces.push(new Blob([view]));
+      } else {
+        gathered.set(view, used);
+        used += view.length;
+      }
+    },
+    // The pieces, all of them once the core has handed over its last bytes.
+    finish() {
+      keepGathered();
+      return pieces;
     },
     wrote(records, total) {
       reportProgress(id, file, 1, total === 0 ? 1 : records / total);
@@ -127,7 +160,7 @@ async function convert(file, id, taken, rows, folder) {
   let folderOutcome = null;
   if (record.failure === null) {
     // Made of the pieces' Blobs, so their bytes are not copied again.
-    record.output = new Blob(output.pieces, { type: 'application/gpx+xml' });
+    record.output = new Blob(output.finish(), { type: 'application/gpx+xml' });
     folderOutcome = await nameAndSave(module, file, record, taken, nothingToConvert ? null : folder);
     record.messages = module.wroteFileLines(record.name);
   }

@@ -543,10 +543,10 @@ private:
 void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg, RecordCount& count) {
     xml.startTag("trkseg");
     KnownUnchanged<TrkptLayout> known;
-    for (const Trkpt& trkpt : trkseg.Trkpt) {
+    trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
         writeRecord(xml, trkpt, known);
         count.add();
-    }
+    });
     xml.endTag("trkseg");
 }
 

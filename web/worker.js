@@ -122,8 +122,22 @@ async function saveIntoFolder(folder, name, output) {
     await writable.close();
   } catch (error) {
     if (writable !== null) await writable.abort().catch(() => {});
-    await folder.removeEntry(name).catch(() => {});
+    await removeLeftover(folder, name);
     throw error;
+  }
+}
+
+// Removes the empty file a failed save made. The browser may still hold it
+// for a moment after the writing was given up, so a refusal is tried again.
+async function removeLeftover(folder, name) {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      await folder.removeEntry(name);
+      return;
+    } catch (error) {
+      if (error.name === 'NotFoundError' || attempt === 10) return;
+      await new Promise((resume) => setTimeout(resume, 50));
+    }
   }
 }
 

@@ -406,19 +406,9 @@ std::string randomText(std::mt19937& random) {
 
 // Every text field of a waypoint, in field order.
 std::vector<std::string_view*> textFields(Wpt& wpt) {
-    return {
-        &wpt.Lat,
-        &wpt.Lon,
-        &wpt.Time,
-        &wpt.Name,
-        &wpt.Cmt,
-        &wpt.Desc,
-        &wpt.Sym,
-        &wpt.Type,
-        &wpt.Extensions.WaypointExtension.DisplayMode,
-        &wpt.Extensions.WaypointExtensionZ.DisplayMode,
-        &wpt.Extensions.CreationTimeExtension.CreationTime,
-    };
+    std::vector<std::string_view*> fields;
+    for (const TextField<Wpt>& field : kWptTexts) fields.push_back(&field.of(wpt));
+    return fields;
 }
 
 // Every text field of the record outside its lists, in field order.

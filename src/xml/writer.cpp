@@ -471,16 +471,42 @@ void writeMetadata(XmlWriter<Output>& xml, const Metadata& metadata) {
     xml.endTag("metadata");
 }
 
-template <class Xml>
-constexpr void writeWptExtensions(Xml& xml, const WptExtensions& extensions) {
-    xml.startTag("extensions");
-    writeWrapper(xml, "gpxx:WaypointExtension", "gpxx:DisplayMode",
-                 extensions.WaypointExtension.DisplayMode);
-    writeWrapper(xml, "wptx1:WaypointExtension", "wptx1:DisplayMode",
-                 extensions.WaypointExtensionZ.DisplayMode);
-    writeWrapper(xml, "ctx:CreationTimeExtension", "ctx:CreationTime",
-                 extensions.CreationTimeExtension.CreationTime);
-    xml.endTag("extensions");
+// Writes a record's texts as its table places them: its element with the
+// attributes, then the child elements, then the extensions, each in its
+// wrapper. The table lists them in that order.
+template <const auto& kFields>
+constexpr bool placesInOrder() {
+    for (std::size_t row = 1; row < std::size(kFields); ++row) {
+        if (kFields[row].place < kFields[row - 1].place) return false;
+    }
+    return true;
+}
+
+template <const auto& kFields, class Xml, class Record>
+constexpr void writeFromTable(Xml& xml, std::string_view name, const Record& record) {
+    static_assert(placesInOrder<kFields>(), "attributes first, then elements, then extensions");
+    constexpr bool kExtended = kFields[std::size(kFields) - 1].place == TextPlace::Extension;
+    xml.openStartTag(name);
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.place == TextPlace::Attribute) xml.attribute(field.name, field.in(record));
+    });
+    xml.closeStartTag();
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.place == TextPlace::Element) xml.element(field.name, field.in(record));
+    });
+    if constexpr (kExtended) {
+        xml.startTag("extensions");
+        forEachField<kFields>([&](auto row) {
+            constexpr const auto& field = kFields[row];
+            if constexpr (field.place == TextPlace::Extension) {
+                writeWrapper(xml, field.wrapper, field.name, field.in(record));
+            }
+        });
+        xml.endTag("extensions");
+    }
+    xml.endTag(name);
 }
 
 // A waypoint: a child of the root.
@@ -490,15 +516,7 @@ struct WptLayout {
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Wpt& wpt) {
-        xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
-        xml.element("time", wpt.Time);
-        xml.element("name", wpt.Name);
-        xml.element("cmt", wpt.Cmt);
-        xml.element("desc", wpt.Desc);
-        xml.element("sym", wpt.Sym);
-        xml.element("type", wpt.Type);
-        writeWptExtensions(xml, wpt.Extensions);
-        xml.endTag("wpt");
+        writeFromTable<kWptTexts>(xml, "wpt", wpt);
     }
 };
 
@@ -516,8 +534,7 @@ struct TrkptLayout {
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Trkpt& trkpt) {
-        xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
-        xml.endTag("trkpt");
+        writeFromTable<kTrkptTexts>(xml, "trkpt", trkpt);
     }
 };
 

@@ -87,6 +87,7 @@ enum class XmlFault : unsigned char {
     IllegalCharacter,             // character: a code point XML does not allow
     InvalidName,                  // text: a name that breaks XML's rules for names
     NotGpx,                       // text: the local name of a root that is not <gpx>
+    Count,                        // not a fault: how many there are, for their tables
 };
 
 // A name as written, split at its one colon; copied, since a failure

@@ -181,7 +181,7 @@ constexpr bool inFaultOrder() {
     for (std::size_t i = 0; i < std::size(kFaultTexts); ++i) {
         if (static_cast<std::size_t>(kFaultTexts[i].fault) != i) return false;
     }
-    return static_cast<std::size_t>(XmlFault::NotGpx) + 1 == std::size(kFaultTexts);
+    return static_cast<std::size_t>(XmlFault::Count) == std::size(kFaultTexts);
 }
 static_assert(inFaultOrder(), "kFaultTexts has one row per XmlFault, in its order");
 

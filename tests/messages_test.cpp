@@ -55,7 +55,7 @@ TEST(Messages, EachFaultHasItsOwnStableName) {
     EXPECT_EQ(faultName(XmlFault::UnsupportedEncoding), "unsupported-encoding");
     EXPECT_EQ(faultName(XmlFault::NotGpx), "not-gpx");
     std::set<std::string_view> names;
-    for (int fault = 0; fault <= static_cast<int>(XmlFault::NotGpx); ++fault) {
+    for (int fault = 0; fault < static_cast<int>(XmlFault::Count); ++fault) {
         const std::string_view name = faultName(static_cast<XmlFault>(fault));
         EXPECT_FALSE(name.empty()) << fault;
         EXPECT_TRUE(names.insert(name).second) << name;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "checks.h"
+#include "garmin.h"
 #include "messages.h"
 #include "number.h"
 #include "pipeline.h"
@@ -71,7 +72,7 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
 std::string outcome(const q2g::Expected<q2g::Ok, q2g::XmlFailure>& read, const q2g::Gpx& gpx) {
     if (!read) return "failed: " + q2g::describe(read.error());
     std::string written;
-    q2g::writeDocument(gpx, q2g::stringSink(written));
+    q2g::writeDocument(gpx, q2g::kNamespaces, q2g::stringSink(written));
     return written;
 }
 

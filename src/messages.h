@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "error.h"
+#include "platform/console.h"
 
 namespace q2g {
-
-enum class Stream { Out, Err };
 
 // A message line without its line feed, the stream it belongs on, and the
 // exit status of a run that ends with it.

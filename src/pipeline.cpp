@@ -10,10 +10,6 @@ namespace q2g {
 
 namespace {
 
-Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
-    return readSome(*static_cast<File*>(file), into, room);
-}
-
 // Tells the observer through hook, if it listens there.
 template <class... Parameters, class... Arguments>
 void tell(void (*hook)(void*, Parameters...), const ConversionObserver& observer,
@@ -52,8 +48,6 @@ Expected<Sink> openString(void* target) { return stringSink(*static_cast<std::st
 
 }  // namespace
 
-Source fileSource(File& input) { return {&input, readFromFile}; }
-
 Output stringOutput(std::string& target) { return {&target, openString}; }
 
 Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
@@ -69,8 +63,13 @@ Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock cl
         return ConversionFailure{.kind = ConversionFailure::Kind::Create,
                                  .system = std::move(sink.error())};
     }
-    writeDocument(gpx, sink.value(), {observer.context, observer.wrote});
+    writeDocument(gpx, kNamespaces, sink.value(), {observer.context, observer.wrote});
     return Ok{};
+}
+
+Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+                                      const ConversionObserver& observer) {
+    return Parse(source, output, clock, observer, Window::kFirstSize);
 }
 
 }  // namespace q2g

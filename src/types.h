@@ -162,4 +162,12 @@ struct Gpx {
     TextStore store;
 };
 
+// One namespace the root declares: the prefix of its xmlns: attribute, the
+// record field that holds it, and the URI a conversion sets.
+struct NamespaceDeclaration {
+    std::string_view prefix;
+    std::string_view Gpx::*field;
+    std::string_view uri;
+};
+
 }  // namespace q2g

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "garmin.h"
 #include "messages.h"
 #include "xml/writer.h"
 
@@ -18,7 +19,7 @@ namespace {
 std::string outcome(const Expected<Ok, XmlFailure>& read, const Gpx& gpx) {
     if (!read) return describe(read.error());
     std::string written = "ok\n";
-    writeDocument(gpx, stringSink(written));
+    writeDocument(gpx, kNamespaces, stringSink(written));
     return written;
 }
 

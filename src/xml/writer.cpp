@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "garmin.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -576,10 +575,11 @@ void writeTrk(XmlWriter<Output>& xml, const Trk& trk, RecordCount& count) {
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, RecordCount& count) {
+void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces,
+               RecordCount& count) {
     xml.openStartTag("gpx");
     xml.attribute("xmlns", gpx.Xmlns);
-    for (const NamespaceDeclaration& declaration : kNamespaces) {
+    for (const NamespaceDeclaration& declaration : namespaces) {
         xml.attribute(declaration.prefix, gpx.*declaration.field, "xmlns:");
     }
     xml.attribute("creator", gpx.Creator);
@@ -598,12 +598,13 @@ void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, RecordCount& count) {
 
 }  // namespace
 
-void writeDocument(const Gpx& gpx, Sink sink, WriteProgress progress) {
+void writeDocument(const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces, Sink sink,
+                   WriteProgress progress) {
     Output out(sink);
     out.put(kDeclarationLine);
     XmlWriter<Output> xml{out};
     RecordCount count(progress, gpx.Wpt.size() + gpx.Trk.Trkseg.Trkpt.size());
-    writeRoot(xml, gpx, count);
+    writeRoot(xml, gpx, namespaces, count);
     out.flush();
     count.tell();
 }

@@ -18,7 +18,7 @@ void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;
     Timestamps clock(fixedClock);
     MemorySource memory{input};
-    if (Expected<Ok, XmlFailure> read = readGpx(sourceOf(memory), gpx); !read) {
+    if (Expected<Ok, DocumentFailure> read = readGpx(sourceOf(memory), gpx); !read) {
         state.SkipWithError(describe(read.error()).c_str());
         return;
     }

@@ -295,7 +295,7 @@ bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     });
 }
 
-Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
+Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
     // Whatever stands before the first element is passed over.
     for (;;) {
         if (!r.scanner.next(r.item)) return r.scanner.failure();
@@ -312,7 +312,7 @@ Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
+Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
     Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);
 }

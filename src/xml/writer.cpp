@@ -385,6 +385,11 @@ char* copyRecord(char* to, const Pieces& pieces,
 // The texts found unchanged in the record before, place by place. A
 // waypoint's type and display modes, and its times within one second, are
 // one text shared by many records: the same view needs no second look.
+// A view is compared by its address and size, not its bytes, which holds
+// only because the bytes behind a view seen once stay as they were until
+// the document is written: the record is const while it is written, its
+// texts live in its store, its lists or static storage, and a list's texts
+// never move or change while the list lives.
 template <class Layout>
 struct KnownUnchanged {
     std::array<std::string_view, kPieces<Layout>.kTextCount> texts{};

@@ -84,17 +84,9 @@ NameStep nextName(OutputNames names) {
 // The names of the output of fileName converted now.
 OutputNames outputNames(const std::string& fileName) { return outputNamesFor(localNow(), fileName); }
 
-const char* failureKind(const ConversionFailure& failure) {
-    return std::visit(
-        Overloaded{[](const ReadFailure&) { return "read"; }, [](const XmlFailure&) { return "xml"; },
-                   [](const CoordinateFailure&) { return "coordinate"; },
-                   [](const CreateFailure&) { return "create"; }},
-        failure);
-}
-
 val messageLines(const Message& message) {
     val line = val::object();
-    line.set("stream", message.stream == Stream::Out ? "stdout" : "stderr");
+    line.set("stream", text(streamName(message.stream)));
     line.set("line", message.line);
     val lines = val::array();
     lines.call<void>("push", line);
@@ -103,13 +95,13 @@ val messageLines(const Message& message) {
 
 // The record of an outcome: the output's name and lines come with the name,
 // which the worker chooses.
-val outcome(val messages, int status, const char* failure) {
+val outcome(val messages, int status, val failure) {
     val record = val::object();
     record.set("name", val::null());
     record.set("output", val::null());
     record.set("messages", messages);
     record.set("status", status);
-    record.set("failure", failure == nullptr ? val::null() : val(failure));
+    record.set("failure", failure);
     // What the failure is about, for the page's hints: set below for a
     // document the core cannot read and for a bad coordinate.
     record.set("fault", val::null());
@@ -122,7 +114,7 @@ val outcome(val messages, int status, const char* failure) {
 // A document fault's kind; its line when the scanner found it, and the
 // encoding an XML declaration names.
 void setFault(val& record, const XmlFailure& failure) {
-    record.set("fault", val(std::string(faultName(failure.fault))));
+    record.set("fault", text(faultName(failure.fault)));
     if (failure.line != 0) record.set("line", failure.line);
     if (failure.fault == XmlFault::UnsupportedEncoding) record.set("encoding", failure.text);
 }
@@ -133,15 +125,15 @@ void setWaypoint(val& record, const CoordinateFailure& failure) {
     val waypoint = val::object();
     waypoint.set("number", failure.waypoint);
     waypoint.set("name", failure.name);
-    waypoint.set("axis", failure.axis == CoordinateFailure::Axis::Latitude ? "lat" : "lon");
+    waypoint.set("axis", text(axisName(failure.axis)));
     waypoint.set("text", failure.text);
-    record.set("fault", failure.fault == NumberFault::OutOfRange ? "out-of-range" : "invalid-syntax");
+    record.set("fault", text(faultName(failure.fault)));
     record.set("waypoint", waypoint);
 }
 
 val failed(const ConversionFailure& failure) {
     const Message message = conversionFailureMessage(failure);
-    val record = outcome(messageLines(message), message.status, failureKind(failure));
+    val record = outcome(messageLines(message), message.status, text(failureName(failure)));
     if (const auto* xml = std::get_if<XmlFailure>(&failure)) setFault(record, *xml);
     if (const auto* coordinate = std::get_if<CoordinateFailure>(&failure))
         setWaypoint(record, *coordinate);
@@ -246,7 +238,7 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     Expected<Ok, ConversionFailure> converted =
         Parse(Source{&file, readChosenFile}, Output{&output, openOutput}, utcNow, observer);
     if (!converted) return failed(converted.error());
-    val record = outcome(val::array(), 0, nullptr);
+    val record = outcome(val::array(), 0, val::null());
     record.set("summary", watch.summary);
     return record;
 }
@@ -263,7 +255,7 @@ val convertFile(const std::string& fileName, const val& reader, val output, std:
         return convertChosenFile(fileName, reader, output, rows);
     } catch (const std::bad_alloc&) {
         const Message message = outOfMemoryMessage(fileName);
-        return outcome(messageLines(message), message.status, "memory");
+        return outcome(messageLines(message), message.status, text(outOfMemoryName()));
     }
 }
 

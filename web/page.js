@@ -65,8 +65,6 @@ function notUtf8Hint(line, lineBytes) {
 
 function xmlHint({ fault, line, encoding }, size, clues) {
   switch (fault) {
-    case 'source-failed':
-      return READ_HINT;
     case 'unsupported-encoding':
       return `This file is saved in the ${encoding} encoding; the converter reads only UTF-8. ` +
         `Open it in a text editor, change encoding="${encoding}" in its first line to encoding="UTF-8", ` +

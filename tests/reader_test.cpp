@@ -298,23 +298,19 @@ TEST(Reader, TheRecordOutlivesItsInput) {
 
 // A failing source ends the reading with it, however much was read before.
 TEST(Reader, ASourceFailureEndsTheReading) {
-    struct Failing {
-        std::size_t reads = 0;
-    } failing;
-    auto readThenFail = [](void* source, char* into, std::size_t) -> Expected<std::size_t> {
-        if (static_cast<Failing*>(source)->reads++ > 0) {
-            return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
-        }
+    std::size_t reads = 0;
+    auto readThenFail = [&reads](char* into, std::size_t) -> Expected<std::size_t> {
+        if (reads++ > 0) return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
         std::memcpy(into, "<gpx><wpt", 9);
         return std::size_t{9};
     };
     Gpx gpx;
-    Expected<Ok, DocumentFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
+    Expected<Ok, DocumentFailure> read = readGpx(readThenFail, gpx, 16);
     ASSERT_FALSE(read);
     const auto* failed = std::get_if<ReadFailure>(&read.error());
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(describe(failed->system), "read export.gpx: gone");
-    EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
+    EXPECT_EQ(reads, 2u);  // never asked again once failed
 }
 
 TEST(Reader, SkipsDeepUnknownContentWithoutRecursion) {

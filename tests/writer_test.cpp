@@ -227,12 +227,10 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
                 gpx.Metadata.Link.Text = padding;
                 record.setText(gpx, text.text);
                 std::vector<std::string> pieces;
-                writeDocument(
-                    gpx, kNamespaces,
-                    Sink{&pieces, [](void* target, std::string_view bytes) {
-                             static_cast<std::vector<std::string>*>(target)->emplace_back(bytes);
-                             return true;
-                         }});
+                writeDocument(gpx, kNamespaces, [&pieces](std::string_view bytes) {
+                    pieces.emplace_back(bytes);
+                    return true;
+                });
                 std::string written;
                 for (const std::string& piece : pieces) {
                     EXPECT_LE(piece.size(), kWriterBufferSize);
@@ -268,14 +266,12 @@ TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     fillSample(gpx);
     const std::string name(3 << 20, 'n');
     for (int i = 0; i < 10; ++i) gpx.Wpt.push_back(sampleWpt("1", "2", "", name, ""));
-    struct Calls {
-        int puts = 0;
-    } calls;
-    writeDocument(gpx, kNamespaces, Sink{&calls, [](void* target, std::string_view) {
-                                             ++static_cast<Calls*>(target)->puts;
-                                             return false;
-                                         }});
-    EXPECT_EQ(calls.puts, 1);
+    int puts = 0;
+    writeDocument(gpx, kNamespaces, [&puts](std::string_view) {
+        ++puts;
+        return false;
+    });
+    EXPECT_EQ(puts, 1);
 }
 
 std::string escaped(std::string_view text) {

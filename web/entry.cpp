@@ -39,33 +39,25 @@ val bytesView(const char* bytes, std::size_t size) {
     return val(emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(bytes)));
 }
 
-// The chosen file, read by the worker's reader: read(into) fills the view
-// from the file's next bytes and gives their count, or -1 and the browser's
-// reason in failure.
-struct ChosenFile {
-    const std::string& name;
-    val reader;
-};
-
-Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
-    auto& file = *static_cast<ChosenFile*>(source);
-    const double got = file.reader.call<double>("read", bytesView(into, room));
+// Reads the chosen file fileName through the worker's reader: read(into)
+// fills the view from the file's next bytes and gives their count, or -1
+// and the browser's reason in failure.
+Expected<std::size_t> readChosenFile(const std::string& fileName, const val& reader, char* into,
+                                     std::size_t room) {
+    const double got = reader.call<double>("read", bytesView(into, room));
     if (got < 0) {
-        return SystemFailure{SystemFailure::Operation::Read, file.name,
-                             file.reader["failure"].as<std::string>()};
+        return SystemFailure{SystemFailure::Operation::Read, fileName,
+                             reader["failure"].as<std::string>()};
     }
     return static_cast<std::size_t>(got);
 }
 
 // The writer's sink: each piece goes to the worker's output, which keeps a
 // copy of its own, so that the output never stays in this module's memory.
-bool putIntoOutput(void* output, std::string_view bytes) {
-    static_cast<val*>(output)->call<void>("put", bytesView(bytes.data(), bytes.size()));
+bool putIntoOutput(val& output, std::string_view bytes) {
+    output.call<void>("put", bytesView(bytes.data(), bytes.size()));
     return true;
 }
-
-// The worker's output cannot fail to be made: it is pieces in memory.
-Expected<Sink> openOutput(void* output) { return Sink{output, putIntoOutput}; }
 
 val text(std::string_view bytes) { return val(std::string(bytes)); }
 
@@ -214,29 +206,25 @@ struct Watch {
     val summary = val::null();
 };
 
-void keepTypesAsRead(void* context, const Gpx& gpx) {
-    auto& watch = *static_cast<Watch*>(context);
-    for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
-        watch.typesAsRead.emplace_back(gpx.Wpt[i].Type);
-    }
-}
-
-void summarise(void* context, const Gpx& gpx) {
-    auto& watch = *static_cast<Watch*>(context);
-    watch.summary = summary(gpx, watch.typesAsRead);
-}
-
-void tellWritten(void* context, std::size_t records, std::size_t total) {
-    static_cast<Watch*>(context)->output.call<void>("wrote", records, total);
-}
-
 val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows) {
-    ChosenFile file{fileName, reader};
     Watch watch{rows, output};
+    const auto keepTypesAsRead = [&watch](const Gpx& gpx) {
+        for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
+            watch.typesAsRead.emplace_back(gpx.Wpt[i].Type);
+        }
+    };
+    const auto summarise = [&watch](const Gpx& gpx) { watch.summary = summary(gpx, watch.typesAsRead); };
+    const auto tellWritten = [&watch](std::size_t records, std::size_t total) {
+        watch.output.call<void>("wrote", records, total);
+    };
     const ConversionObserver observer{
-        .context = &watch, .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
-    Expected<Ok, ConversionFailure> converted =
-        Parse(Source{&file, readChosenFile}, Output{&output, openOutput}, utcNow, observer);
+        .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
+    const auto readFile = [&](char* into, std::size_t room) {
+        return readChosenFile(fileName, reader, into, room);
+    };
+    // The worker's output cannot fail to be made: it is pieces in memory.
+    const auto openPieces = [&output]() -> Expected<Sink> { return Sink::bound<putIntoOutput>(output); };
+    Expected<Ok, ConversionFailure> converted = Parse(readFile, openPieces, utcNow, observer);
     if (!converted) return failed(converted.error());
     val record = outcome(val::array(), 0, val::null());
     record.set("summary", watch.summary);

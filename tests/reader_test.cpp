@@ -9,6 +9,7 @@
 
 #include "garmin.h"
 #include "messages.h"
+#include "windowings.h"
 #include "xml/writer.h"
 
 namespace q2g {
@@ -29,17 +30,14 @@ Expected<Ok, DocumentFailure> readChecked(const std::string& input, Gpx& gpx) {
     MemorySource whole{input};
     Expected<Ok, DocumentFailure> read = readGpx(sourceOf(whole), gpx, input.size());
     const std::string expected = outcome(read, gpx);
-    // A large input crosses a 4 KiB window's end thousands of times already;
-    // windows of a few bytes would only make its test slow.
-    const bool large = input.size() > 64 * 1024;
-    for (std::size_t window :
-         large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
-        MemorySource pieces{input, large ? std::size_t{1000} : std::size_t{2}};
-        Gpx windowed;
-        Expected<Ok, DocumentFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
-        EXPECT_EQ(outcome(readWindowed, windowed), expected)
-            << "window " << window << ", input: " << input;
-    }
+    const auto differs = firstDifferentWindowing(
+        input, expected, windowingsFor(input), [](Source source, std::size_t firstWindow) {
+            Gpx windowed;
+            return outcome(readGpx(source, windowed, firstWindow), windowed);
+        });
+    EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ", reads of "
+                          << differs->windowing.step << ", gave " << differs->outcome << "\ninstead of "
+                          << expected << "\ninput: " << input;
     return read;
 }
 

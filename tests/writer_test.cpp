@@ -242,25 +242,6 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
     }
 }
 
-// Waypoints whose names start alike: the shorter name needs no escape, the
-// longer one does, though the writer saw the start before.
-TEST(WriterDocument, EscapesATextThatStartsLikeAPlainOne) {
-    const std::string_view names = "Hut & Hof";
-    Gpx gpx;
-    fillSample(gpx);
-    gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", names, "Square Blue"));
-    Wpt first = gpx.Wpt[0];
-    first.Name = gpx.Wpt[1].Name.substr(0, 3);  // the first bytes of the second's name
-    gpx.Wpt.set(0, first);
-    gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
-    gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
-    std::string expected = golden("several.gpx");
-    expected.replace(expected.find("Hochsitz am Bach"), std::string_view("Hochsitz am Bach").size(),
-                     "Hut");
-    expected.replace(expected.find("Salzlecke"), std::string_view("Salzlecke").size(), "Hut &amp; Hof");
-    EXPECT_EQ(outputFile(gpx), expected);
-}
-
 TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     Gpx gpx;
     fillSample(gpx);

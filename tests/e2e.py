@@ -40,13 +40,6 @@ LISTING = "  -v\tuse verbose logging\n"
 GPX_HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'
 
 
-def sleep_to_next_second():
-    """Sleeps until just after the start of the next second, so that a few short runs share it:
-    the C library's time(), which names an output, may lag this clock by a tick of a few
-    milliseconds."""
-    time.sleep(1 - time.time() % 1 + 0.05)
-
-
 def waypoint(lat, lon, name="Stand", kind="tower"):
     return f'  <wpt lat="{lat}" lon="{lon}"><name>{name}</name><type>{kind}</type></wpt>\n'
 
@@ -113,8 +106,9 @@ class EndToEnd(unittest.TestCase):
         self.assertIsNotNone(match, result.out)
         return match.group(1)
 
-    def occupy_plain_names(self, final, seconds=30):
-        """Files under the plain output names of the coming seconds, as an earlier run leaves them."""
+    def occupy_plain_names(self, final, seconds=600):
+        """Files under the plain output names of the coming minutes, as an earlier run leaves them: a
+        run in that time finds its plain name taken, however slow the machine."""
         start = time.time()
         occupied = {}
         for second in range(-1, seconds):
@@ -122,6 +116,20 @@ class EndToEnd(unittest.TestCase):
             occupied[name] = b"an earlier run's " + name.encode()
             self.write(name, occupied[name])
         return occupied
+
+    def assert_first_free_name(self, name, final, taken):
+        """The name is the first of NAME, NAME (2), ... that was not taken, NAME being made of the
+        stamp the run printed and the final component: whichever second the run fell in."""
+        stamp = re.match(STAMP, name)
+        self.assertIsNotNone(stamp, name)
+        stem, extension = os.path.splitext(final)
+        number = 1
+        while (stamp.group(0) + "-garminified-" + (f"{stem} ({number}){extension}" if number > 1 else final)
+               in taken):
+            number += 1
+        self.assertEqual(name, stamp.group(0) + "-garminified-" +
+                         (f"{stem} ({number}){extension}" if number > 1 else final))
+        return number
 
     def assert_usage(self, result, before=""):
         """The usage text: first and last piece on standard error, the middle on standard output."""
@@ -337,30 +345,22 @@ class EndToEnd(unittest.TestCase):
 
     # --- output names -----------------------------------------------------------
 
-    def test_runs_in_one_second_keep_every_output(self):
-        """Runs that build one name take the first free one of NAME, NAME (2), ... and say which."""
+    def test_runs_on_one_name_keep_every_output(self):
+        """Runs that build one name take the first free one of NAME, NAME (2), ... and say which. The
+        plain names of the coming minutes are taken, so every run numbers its output, in whichever
+        second it falls; runs that share a second take (2), (3). The unit tests of the names hold
+        the clock still."""
         self.write("a/export.gpx", document(waypoint("1", "2", name="Stand A")))
         self.write("b/export.gpx", document(waypoint("3", "4", name="Stand B")))
-        runs = [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]
-        # A loaded machine may spread three runs over two seconds; then the round is
-        # checked all the same and tried again, until one falls within a second.
-        # Other tests running beside this one can stall it for seconds at a time.
-        for _ in range(20):
-            sleep_to_next_second()
-            names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
-            self.assertEqual(sorted(names), sorted(self.outputs_now()))
-            taken = {}
-            for name, (_, stand) in zip(names, runs):
-                stamp = re.match(STAMP, name).group(0)
-                taken[stamp] = taken.get(stamp, 0) + 1
-                number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
-                self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
-                self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
-            if len(taken) == 1 or WINDOWS or SANITIZED:  # which start too slowly for three runs in one second
-                return
-            for name in names:
-                os.remove(os.path.join(self.folder, name))
-        self.fail("no round of three runs fell within one second")
+        occupied = self.occupy_plain_names("export.gpx")
+        for folder, stand in [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]:
+            taken = set(os.listdir(self.folder))
+            name = self.written_name(self.run_program(os.path.join(folder, "export.gpx")))
+            self.assertGreater(self.assert_first_free_name(name, "export.gpx", taken), 1)
+            self.assertEqual(set(os.listdir(self.folder)), taken | {name})
+            self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
+        for earlier, content in occupied.items():
+            self.assertEqual(self.content(earlier), content)
 
     def test_simultaneous_runs_keep_every_output(self):
         self.write("export.gpx", document(waypoint("1", "2")))
@@ -402,24 +402,17 @@ class EndToEnd(unittest.TestCase):
                 os.remove(os.path.join(self.folder, name))
 
     def test_names_alike_but_for_trailing_dots_and_spaces_are_numbered(self):
-        """A run on "ex.gpx ", then one on "ex.gpx." in the same second: ex.gpx, then ex (2).gpx,
-        each printed and on disk."""
+        """Runs on "ex.gpx " and "ex.gpx." build the name of ex.gpx, so they number theirs, each
+        printed and on disk, in whichever second they fall."""
         for final in ("ex.gpx", "ex.gpx ", "ex.gpx."):
             self.write(final, document(waypoint("1", "2")))
-        # Tried again, like the three runs above, until both runs fall within one second.
-        for _ in range(20):
-            sleep_to_next_second()
-            names = [self.written_name(self.run_program(path)) for path in ("ex.gpx ", "ex.gpx.")]
-            self.assertEqual(sorted(names), sorted(self.outputs_now()))
-            stamps = [re.match(STAMP, name).group(0) for name in names]
-            self.assertEqual(names[0], stamps[0] + "-garminified-ex.gpx")
-            if stamps[0] == stamps[1]:
-                self.assertEqual(names[1], stamps[1] + "-garminified-ex (2).gpx")
-                return
-            self.assertEqual(names[1], stamps[1] + "-garminified-ex.gpx")
-            for name in names:
-                os.remove(os.path.join(self.folder, name))
-        self.fail("no round of two runs fell within one second")
+        self.occupy_plain_names("ex.gpx")
+        for path in ("ex.gpx ", "ex.gpx."):
+            with self.subTest(path=path):
+                taken = set(os.listdir(self.folder))
+                name = self.written_name(self.run_program(path))
+                self.assertGreater(self.assert_first_free_name(name, "ex.gpx", taken), 1)
+                self.assertEqual(set(os.listdir(self.folder)), taken | {name})
 
     def test_long_input_names(self):
         """A 220-byte name converts; when its numbered name passes the limit, nothing is left."""
@@ -541,6 +534,9 @@ class EndToEnd(unittest.TestCase):
             self.addCleanup(shutil.rmtree, shelf, True)
             os.chmod(shelf, 0o755)
             program = shutil.copy(PROGRAM, shelf)
+            # Copies take the build's modes, which follow its umask (0700 under 077).
+            os.chmod(program, 0o755)
+            os.chmod(os.path.join(self.folder, "export.gpx"), 0o644)
             users.append(("unprivileged", ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"], program))
         for user, prefix, program in users:
             for route in self.ROUTES:

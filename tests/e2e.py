@@ -19,6 +19,8 @@ import tempfile
 import time
 import unittest
 
+import manual
+
 PROGRAM = None
 EMULATOR = []
 EXAMPLES = None
@@ -231,6 +233,52 @@ class EndToEnd(unittest.TestCase):
         self.write("bad.gpx", b"<GPX></GPX>")
         result = self.run_program("bad.gpx")
         self.assertEqual((result.status, result.out), (1, "could not unmarshal xml: expected element type <gpx> but have <GPX>\n"))
+
+    def test_every_message_of_the_manual_page_is_what_a_run_prints(self):
+        """Each message DIAGNOSTICS lists, made by a real run: its status, and its line on the stream
+        the page names and on no other. The page's list and this one are the same."""
+        self.write("export.gpx", document(waypoint("1", "2")))
+        self.write("empty.gpx", b"")
+        self.write("comma.gpx", document(waypoint("47,5", "8.6")))
+        long_name = "m" * 240 + ".gpx"  # the output cannot take it: 297 bytes with the stamp
+        self.write(long_name, document(waypoint("47.5", "8.6")))
+        os.mkdir(os.path.join(self.folder, "maps"))
+        # Room for as many bytes as the input, less than the record it makes.
+        big = 0 if EMULATOR or SANITIZED else os.path.getsize(
+            self.write("big.gpx", document(*[waypoint("47.123456", "8.654321")] * 500_000)))
+        runs = {
+            "Usage of PROGRAM:": dict(args=[]),
+            "flag provided but not defined: -NAME": dict(args=["-x", "export.gpx"]),
+            "bad flag syntax: ARGUMENT": dict(args=["---v", "export.gpx"]),
+            'invalid boolean value "VALUE" for -v: parse error': dict(args=["-v=yes", "export.gpx"]),
+            "could not open file: open PATH: REASON": dict(args=["missing.gpx"]),
+            "Failed to parse input file: read PATH: REASON": dict(args=["maps"]),
+            "Failed to parse input file: PATH: out of memory": dict(
+                args=["big.gpx"], memory_limit=big,
+                skip=(EMULATOR or SANITIZED) and "an address-space limit, which emulators and sanitizers break"),
+            "could not unmarshal xml: PROBLEM": dict(args=["empty.gpx"]),
+            'could not convert string to float: parseNumber: parsing "TEXT": PROBLEM': dict(args=["comma.gpx"]),
+            "Could not create output file open NAME: REASON": dict(args=[long_name]),
+            "Could not write output file write NAME: REASON": dict(
+                args=["export.gpx"], file_size_limit=64, skip=WINDOWS and "a file-size limit is a POSIX resource limit"),
+        }
+        listed = manual.messages()
+        self.assertEqual(sorted(m.text for m in listed), sorted(runs))
+        for message in listed:
+            with self.subTest(message=message.text):
+                run = runs[message.text]
+                if run.get("skip"):
+                    self.skipTest(run["skip"])
+                result = self.run_program(*run["args"], memory_limit=run.get("memory_limit"),
+                                          file_size_limit=run.get("file_size_limit"))
+                self.assertEqual(result.status, message.status, result.out + result.err)
+                line = re.compile(message.pattern + "\n")
+                on_out, on_err = bool(line.search(result.out)), bool(line.search(result.err))
+                self.assertEqual((on_out, on_err), (message.stream == "standard output", message.stream != "standard output"),
+                                 result.out + result.err)
+                if message.stream == "standard error and standard output":  # the usage text's middle line
+                    self.assertRegex(result.out, r"^.+ INPUT-FILE \[")
+                self.assertEqual(result.outputs(), [])
 
     # --- conversion -----------------------------------------------------------
 

@@ -83,6 +83,8 @@ elif [[ $mode == --untested ]]; then
 fi
 
 step "the packages, into dist/"
+# The last commit's time, even for a build folder configured before it.
+export SOURCE_DATE_EPOCH=$epoch
 rm -rf dist
 mkdir dist
 for build in build-release-tests build-arm64 build-windows; do

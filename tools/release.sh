@@ -102,9 +102,9 @@ cp LICENSE "$site/LICENSE.txt"
 cp licenses/web-page.txt "$site/licenses/"
 python3 packaging/zip.py --epoch "$epoch" "dist/quill2garmin-${version}-web.zip" "$site"
 rm -rf "$site"
-chmod 0644 dist/*
 tools/check-packages.py "${packages[@]/#/dist/}"
 (cd dist && sha256sum "${packages[@]}" > SHA256SUMS)
+chmod 0644 dist/*  # for whoever serves them, whatever the umask
 step ""
 
 ls -l dist

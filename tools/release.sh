@@ -68,7 +68,9 @@ if [[ $mode == "" ]]; then
   # whose server is up: the tests, which inherit WINEPREFIX, run in this one.
   wineserver -f -p >/dev/null 2>&1 </dev/null &
   server=$!
-  trap 'kill "$server" 2>/dev/null || true' EXIT
+  # At the end, the server stops this prefix's wine processes (its services
+  # outlive the tests), then itself.
+  trap 'wineserver -k >/dev/null 2>&1 || kill "$server" 2>/dev/null || true' EXIT
   wineboot -i >/dev/null 2>&1 </dev/null
   cmake --workflow --preset windows
   if ! kill -0 "$server" 2>/dev/null; then

@@ -1,29 +1,31 @@
-# Writes the user guide, README.txt: the guide's own text with the manual
-# page set as plain text in its place, so that the two never drift apart.
-#   cmake -DSOURCE=README.txt.in -DMANUAL=quill2garmin.1 -DGROFF=groff
-#         -DVERSION=1.0.0 -DNEWLINE=LF|CRLF -DOUT=README.txt -P guide.cmake
-# CRLF is for Windows, where Notepad shows the ZIP's copy.
+# Writes the user guide, README.txt, for one system: the lines between
+# "@windows" and "@end" go only into the Windows copy, those between "@linux"
+# and "@end" only into the Linux one, so that neither shows the other's
+# commands. The Windows copy gets Windows line ends, for Notepad.
+#   cmake -DSOURCE=README.txt.in -DVERSION=1.0.0 -DSYSTEM=windows|linux
+#         -DOUT=README.txt -P guide.cmake
 cmake_minimum_required(VERSION 3.20)
 
-execute_process(
-  COMMAND ${GROFF} -t -man -Tascii -rLL=72n -rcR=1 -P-cbou ${MANUAL}
-  OUTPUT_VARIABLE manual ERROR_VARIABLE problems RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT problems STREQUAL "")
-  message(FATAL_ERROR "groff could not set ${MANUAL}: ${problems}")
+if(SYSTEM STREQUAL "windows")
+  set(other linux)
+elseif(SYSTEM STREQUAL "linux")
+  set(other windows)
+else()
+  message(FATAL_ERROR "SYSTEM is \"${SYSTEM}\", not windows or linux")
 endif()
-# From the synopsis on, without the page's running foot.
-string(FIND "${manual}" "\nSYNOPSIS\n" start)
-string(REGEX REPLACE "\n+[^\n]*\n*$" "" manual "${manual}")
-if(start EQUAL -1)
-  message(FATAL_ERROR "${MANUAL} has no SYNOPSIS")
-endif()
-math(EXPR start "${start} + 1")
-string(SUBSTRING "${manual}" ${start} -1 manual)
-
 file(READ ${SOURCE} guide)
 string(REPLACE "@VERSION@" "${VERSION}" guide "${guide}")
-string(REPLACE "@MANUAL@" "${manual}" guide "${guide}")
-if(NEWLINE STREQUAL "CRLF")
+# A section holds no "@" of its own, so that it ends at its "@end". (The
+# line feed in front stands for the start, as CMake's "^" matches at the
+# start of every search, not of the text.)
+string(REGEX REPLACE "\n@${other}\n[^@]*@end\n" "\n" guide "\n${guide}")
+string(REGEX REPLACE "\n@(${SYSTEM}|end)\n" "\n" guide "${guide}")
+string(REGEX REPLACE "\n@(${SYSTEM}|end)\n" "\n" guide "${guide}")
+if(guide MATCHES "\n@")
+  message(FATAL_ERROR "${SOURCE} has a section marker out of place")
+endif()
+string(SUBSTRING "${guide}" 1 -1 guide)
+if(SYSTEM STREQUAL "windows")
   string(REPLACE "\n" "\r\n" guide "${guide}")
 endif()
 file(WRITE ${OUT} "${guide}")

@@ -1,6 +1,8 @@
 # Linux packaging: what `cmake --install` and cpack put on a machine, laid out
-# as Debian policy asks of a package: a compressed manual page, and the
-# licence and the change log under share/doc/quill2garmin.
+# as Debian policy asks of a package: a compressed manual page; the user
+# guide, the licence and the change log under share/doc/quill2garmin; and
+# the web page under share/quill2garmin, with our licence and the notices of
+# the runtime it carries beside it, where the page's footer links them.
 
 include(GNUInstallDirs)
 find_program(Q2G_GZIP gzip REQUIRED)
@@ -37,8 +39,22 @@ add_custom_target(q2g_package_files ALL DEPENDS ${q2g_compressed})
 
 install(TARGETS quill2garmin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/package/quill2garmin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
+install(FILES ${q2g_guide} ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The page is built by the web preset (emscripten), which a plain build may
+# lack: then the packages are made without it, and say so. A release checks
+# that every package has it (tools/check-packages.py).
+set(q2g_page_folder ${CMAKE_INSTALL_DATADIR}/quill2garmin)
+install(CODE "
+  if(EXISTS \"${Q2G_PAGE}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${q2g_page_folder}\" TYPE FILE FILES \"${Q2G_PAGE}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${q2g_page_folder}\" TYPE FILE
+         RENAME LICENSE.txt FILES \"${PROJECT_SOURCE_DIR}/LICENSE\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${q2g_page_folder}/licenses\" TYPE FILE
+         FILES \"${PROJECT_SOURCE_DIR}/licenses/web-page.txt\")
+  else()
+    message(WARNING \"No web page at ${Q2G_PAGE} (cmake --workflow --preset web builds it): installed without it\")
+  endif()")
 
 # The machine the program runs on, in Debian's words (amd64, arm64): a
 # cross toolchain names it, the host's dpkg tells it otherwise.
@@ -53,23 +69,8 @@ if(NOT Q2G_DEBIAN_ARCHITECTURE)
 endif()
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${Q2G_DEBIAN_ARCHITECTURE})
 
-# Reproducible packages: every time in them is the last commit's, unless the
-# builder gives SOURCE_DATE_EPOCH, and packaging/reproducible.cmake makes
-# the rest of them independent of the disk and the umask.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  find_package(Git QUIET)
-  if(Git_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                    OUTPUT_VARIABLE CPACK_Q2G_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
-else()
-  set(CPACK_Q2G_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
-endif()
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake)
 # The tarball also carries the user guide and the licence at its top.
-set(CPACK_Q2G_TARBALL_TOP ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/package/README.txt)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+set(CPACK_Q2G_TARBALL_TOP ${PROJECT_SOURCE_DIR}/LICENSE ${q2g_guide})
 
 set(CPACK_GENERATOR TGZ)
 find_program(Q2G_DPKG_SHLIBDEPS dpkg-shlibdeps)

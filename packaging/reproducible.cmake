@@ -14,6 +14,10 @@
 # The .deb: cpack's archives inside it are reproducible, but the ar wrapper
 # around them takes their modes from the umask; ar rewraps them
 # deterministically (mode 0644, owner 0, time 0).
+#
+# The ZIP: cpack's takes the times of the files on this disk, which are the
+# clone's and the build's; packaging/zip.py writes it again from the staged
+# files, sorted, with fixed modes and the given time in UTC.
 
 if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
   message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\": build from a git clone, or set it to seconds")
@@ -39,6 +43,11 @@ elseif(CPACK_GENERATOR STREQUAL "TGZ")
             --mtime=@$ENV{SOURCE_DATE_EPOCH} --format=gnu -cf - ${folder}
         COMMAND gzip -9n
         WORKING_DIRECTORY ${staging} OUTPUT_FILE ${package})
+  endforeach()
+elseif(CPACK_GENERATOR STREQUAL "ZIP")
+  foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(REMOVE ${package})
+    run(${CPACK_Q2G_PYTHON} ${CPACK_Q2G_ZIP} --epoch $ENV{SOURCE_DATE_EPOCH} ${package} ${CPACK_TEMPORARY_DIRECTORY})
   endforeach()
 elseif(CPACK_GENERATOR STREQUAL "DEB")
   foreach(package IN LISTS CPACK_PACKAGE_FILES)

@@ -19,6 +19,8 @@ import tempfile
 import time
 import unittest
 
+import manual
+
 PROGRAM = None
 EMULATOR = []
 EXAMPLES = None
@@ -38,13 +40,6 @@ USAGE_TAIL = " INPUT-FILE [where INPUT-FILE is a GPX file as exported from Quill
 LISTING = "  -v\tuse verbose logging\n"
 
 GPX_HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'
-
-
-def sleep_to_next_second():
-    """Sleeps until just after the start of the next second, so that a few short runs share it:
-    the C library's time(), which names an output, may lag this clock by a tick of a few
-    milliseconds."""
-    time.sleep(1 - time.time() % 1 + 0.05)
 
 
 def waypoint(lat, lon, name="Stand", kind="tower"):
@@ -113,8 +108,9 @@ class EndToEnd(unittest.TestCase):
         self.assertIsNotNone(match, result.out)
         return match.group(1)
 
-    def occupy_plain_names(self, final, seconds=30):
-        """Files under the plain output names of the coming seconds, as an earlier run leaves them."""
+    def occupy_plain_names(self, final, seconds=600):
+        """Files under the plain output names of the coming minutes, as an earlier run leaves them: a
+        run in that time finds its plain name taken, however slow the machine."""
         start = time.time()
         occupied = {}
         for second in range(-1, seconds):
@@ -122,6 +118,20 @@ class EndToEnd(unittest.TestCase):
             occupied[name] = b"an earlier run's " + name.encode()
             self.write(name, occupied[name])
         return occupied
+
+    def assert_first_free_name(self, name, final, taken):
+        """The name is the first of NAME, NAME (2), ... that was not taken, NAME being made of the
+        stamp the run printed and the final component: whichever second the run fell in."""
+        stamp = re.match(STAMP, name)
+        self.assertIsNotNone(stamp, name)
+        stem, extension = os.path.splitext(final)
+        number = 1
+        while (stamp.group(0) + "-garminified-" + (f"{stem} ({number}){extension}" if number > 1 else final)
+               in taken):
+            number += 1
+        self.assertEqual(name, stamp.group(0) + "-garminified-" +
+                         (f"{stem} ({number}){extension}" if number > 1 else final))
+        return number
 
     def assert_usage(self, result, before=""):
         """The usage text: first and last piece on standard error, the middle on standard output."""
@@ -223,6 +233,52 @@ class EndToEnd(unittest.TestCase):
         self.write("bad.gpx", b"<GPX></GPX>")
         result = self.run_program("bad.gpx")
         self.assertEqual((result.status, result.out), (1, "could not unmarshal xml: expected element type <gpx> but have <GPX>\n"))
+
+    def test_every_message_of_the_manual_page_is_what_a_run_prints(self):
+        """Each message DIAGNOSTICS lists, made by a real run: its status, and its line on the stream
+        the page names and on no other. The page's list and this one are the same."""
+        self.write("export.gpx", document(waypoint("1", "2")))
+        self.write("empty.gpx", b"")
+        self.write("comma.gpx", document(waypoint("47,5", "8.6")))
+        long_name = "m" * 240 + ".gpx"  # the output cannot take it: 297 bytes with the stamp
+        self.write(long_name, document(waypoint("47.5", "8.6")))
+        os.mkdir(os.path.join(self.folder, "maps"))
+        # Room for as many bytes as the input, less than the record it makes.
+        big = 0 if EMULATOR or SANITIZED else os.path.getsize(
+            self.write("big.gpx", document(*[waypoint("47.123456", "8.654321")] * 500_000)))
+        runs = {
+            "Usage of PROGRAM:": dict(args=[]),
+            "flag provided but not defined: -NAME": dict(args=["-x", "export.gpx"]),
+            "bad flag syntax: ARGUMENT": dict(args=["---v", "export.gpx"]),
+            'invalid boolean value "VALUE" for -v: parse error': dict(args=["-v=yes", "export.gpx"]),
+            "could not open file: open PATH: REASON": dict(args=["missing.gpx"]),
+            "Failed to parse input file: read PATH: REASON": dict(args=["maps"]),
+            "Failed to parse input file: PATH: out of memory": dict(
+                args=["big.gpx"], memory_limit=big,
+                skip=(EMULATOR or SANITIZED) and "an address-space limit, which emulators and sanitizers break"),
+            "could not unmarshal xml: PROBLEM": dict(args=["empty.gpx"]),
+            'could not convert string to float: parseNumber: parsing "TEXT": PROBLEM': dict(args=["comma.gpx"]),
+            "Could not create output file open NAME: REASON": dict(args=[long_name]),
+            "Could not write output file write NAME: REASON": dict(
+                args=["export.gpx"], file_size_limit=64, skip=WINDOWS and "a file-size limit is a POSIX resource limit"),
+        }
+        listed = manual.messages()
+        self.assertEqual(sorted(m.text for m in listed), sorted(runs))
+        for message in listed:
+            with self.subTest(message=message.text):
+                run = runs[message.text]
+                if run.get("skip"):
+                    self.skipTest(run["skip"])
+                result = self.run_program(*run["args"], memory_limit=run.get("memory_limit"),
+                                          file_size_limit=run.get("file_size_limit"))
+                self.assertEqual(result.status, message.status, result.out + result.err)
+                line = re.compile(message.pattern + "\n")
+                on_out, on_err = bool(line.search(result.out)), bool(line.search(result.err))
+                self.assertEqual((on_out, on_err), (message.stream == "standard output", message.stream != "standard output"),
+                                 result.out + result.err)
+                if message.stream == "standard error and standard output":  # the usage text's middle line
+                    self.assertRegex(result.out, r"^.+ INPUT-FILE \[")
+                self.assertEqual(result.outputs(), [])
 
     # --- conversion -----------------------------------------------------------
 
@@ -337,30 +393,22 @@ class EndToEnd(unittest.TestCase):
 
     # --- output names -----------------------------------------------------------
 
-    def test_runs_in_one_second_keep_every_output(self):
-        """Runs that build one name take the first free one of NAME, NAME (2), ... and say which."""
+    def test_runs_on_one_name_keep_every_output(self):
+        """Runs that build one name take the first free one of NAME, NAME (2), ... and say which. The
+        plain names of the coming minutes are taken, so every run numbers its output, in whichever
+        second it falls; runs that share a second take (2), (3). The unit tests of the names hold
+        the clock still."""
         self.write("a/export.gpx", document(waypoint("1", "2", name="Stand A")))
         self.write("b/export.gpx", document(waypoint("3", "4", name="Stand B")))
-        runs = [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]
-        # A loaded machine may spread three runs over two seconds; then the round is
-        # checked all the same and tried again, until one falls within a second.
-        # Other tests running beside this one can stall it for seconds at a time.
-        for _ in range(20):
-            sleep_to_next_second()
-            names = [self.written_name(self.run_program(os.path.join(folder, "export.gpx"))) for folder, _ in runs]
-            self.assertEqual(sorted(names), sorted(self.outputs_now()))
-            taken = {}
-            for name, (_, stand) in zip(names, runs):
-                stamp = re.match(STAMP, name).group(0)
-                taken[stamp] = taken.get(stamp, 0) + 1
-                number = "" if taken[stamp] == 1 else f" ({taken[stamp]})"
-                self.assertEqual(name, f"{stamp}-garminified-export{number}.gpx")
-                self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
-            if len(taken) == 1 or WINDOWS or SANITIZED:  # which start too slowly for three runs in one second
-                return
-            for name in names:
-                os.remove(os.path.join(self.folder, name))
-        self.fail("no round of three runs fell within one second")
+        occupied = self.occupy_plain_names("export.gpx")
+        for folder, stand in [("a", b"Stand A"), ("b", b"Stand B"), ("a", b"Stand A")]:
+            taken = set(os.listdir(self.folder))
+            name = self.written_name(self.run_program(os.path.join(folder, "export.gpx")))
+            self.assertGreater(self.assert_first_free_name(name, "export.gpx", taken), 1)
+            self.assertEqual(set(os.listdir(self.folder)), taken | {name})
+            self.assertIn(b"<name>" + stand + b"</name>", self.content(name))
+        for earlier, content in occupied.items():
+            self.assertEqual(self.content(earlier), content)
 
     def test_simultaneous_runs_keep_every_output(self):
         self.write("export.gpx", document(waypoint("1", "2")))
@@ -402,24 +450,17 @@ class EndToEnd(unittest.TestCase):
                 os.remove(os.path.join(self.folder, name))
 
     def test_names_alike_but_for_trailing_dots_and_spaces_are_numbered(self):
-        """A run on "ex.gpx ", then one on "ex.gpx." in the same second: ex.gpx, then ex (2).gpx,
-        each printed and on disk."""
+        """Runs on "ex.gpx " and "ex.gpx." build the name of ex.gpx, so they number theirs, each
+        printed and on disk, in whichever second they fall."""
         for final in ("ex.gpx", "ex.gpx ", "ex.gpx."):
             self.write(final, document(waypoint("1", "2")))
-        # Tried again, like the three runs above, until both runs fall within one second.
-        for _ in range(20):
-            sleep_to_next_second()
-            names = [self.written_name(self.run_program(path)) for path in ("ex.gpx ", "ex.gpx.")]
-            self.assertEqual(sorted(names), sorted(self.outputs_now()))
-            stamps = [re.match(STAMP, name).group(0) for name in names]
-            self.assertEqual(names[0], stamps[0] + "-garminified-ex.gpx")
-            if stamps[0] == stamps[1]:
-                self.assertEqual(names[1], stamps[1] + "-garminified-ex (2).gpx")
-                return
-            self.assertEqual(names[1], stamps[1] + "-garminified-ex.gpx")
-            for name in names:
-                os.remove(os.path.join(self.folder, name))
-        self.fail("no round of two runs fell within one second")
+        self.occupy_plain_names("ex.gpx")
+        for path in ("ex.gpx ", "ex.gpx."):
+            with self.subTest(path=path):
+                taken = set(os.listdir(self.folder))
+                name = self.written_name(self.run_program(path))
+                self.assertGreater(self.assert_first_free_name(name, "ex.gpx", taken), 1)
+                self.assertEqual(set(os.listdir(self.folder)), taken | {name})
 
     def test_long_input_names(self):
         """A 220-byte name converts; when its numbered name passes the limit, nothing is left."""
@@ -541,6 +582,9 @@ class EndToEnd(unittest.TestCase):
             self.addCleanup(shutil.rmtree, shelf, True)
             os.chmod(shelf, 0o755)
             program = shutil.copy(PROGRAM, shelf)
+            # Copies take the build's modes, which follow its umask (0700 under 077).
+            os.chmod(program, 0o755)
+            os.chmod(os.path.join(self.folder, "export.gpx"), 0o644)
             users.append(("unprivileged", ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"], program))
         for user, prefix, program in users:
             for route in self.ROUTES:

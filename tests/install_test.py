@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """What `cmake --install` gives a Linux user: the program in bin/, which runs,
 its compressed manual page in share/man/man1/, which renders without warnings,
-and the licence and change log in share/doc/quill2garmin/.
+the user guide, the licence and change log in share/doc/quill2garmin/, and the
+web page in share/quill2garmin/ with the licence and notices its footer links,
+when the web build has made it (and else a warning).
 
-    install_test.py --build BUILD-FOLDER [--cmake CMAKE]
+    install_test.py --build BUILD-FOLDER --page PAGE [--cmake CMAKE]
 """
 
 import argparse
@@ -14,6 +16,7 @@ import tempfile
 import unittest
 
 BUILD = None
+PAGE = None
 CMAKE = "cmake"
 PREFIX = "/usr/local"
 
@@ -26,13 +29,24 @@ class Install(unittest.TestCase):
         installed = subprocess.run([CMAKE, "--install", BUILD, "--prefix", PREFIX],
                                    env=dict(os.environ, DESTDIR=self.root), capture_output=True, text=True)
         self.assertEqual(installed.returncode, 0, installed.stdout + installed.stderr)
+        self.installed = installed
         self.prefix = self.root + PREFIX
 
     def test_installs_the_program_its_page_and_its_documents_and_nothing_else(self):
         files = sorted(os.path.relpath(os.path.join(folder, name), self.prefix)
                        for folder, _, names in os.walk(self.root) for name in names)
-        self.assertEqual(files, ["bin/quill2garmin", "share/doc/quill2garmin/changelog.gz",
-                                 "share/doc/quill2garmin/copyright", "share/man/man1/quill2garmin.1.gz"])
+        page = ["share/quill2garmin/LICENSE.txt", "share/quill2garmin/licenses/web-page.txt",
+                "share/quill2garmin/quill2garmin.html"]
+        self.assertEqual(files, ["bin/quill2garmin", "share/doc/quill2garmin/README.txt",
+                                 "share/doc/quill2garmin/changelog.gz", "share/doc/quill2garmin/copyright",
+                                 "share/man/man1/quill2garmin.1.gz"] + (page if os.path.exists(PAGE) else []))
+        warned = "No web page at " + PAGE in " ".join(self.installed.stderr.split())
+        self.assertEqual(warned, not os.path.exists(PAGE), self.installed.stderr)
+        with open(os.path.join(self.prefix, "share/doc/quill2garmin/README.txt"), "rb") as f:
+            guide = f.read()
+        self.assertIn(b"/usr/share/quill2garmin/quill2garmin.html", guide)
+        self.assertNotIn(b"\r", guide)
+        self.assertNotIn(b"quill2garmin.exe", guide)
         with open(os.path.join(self.prefix, "share/doc/quill2garmin/copyright")) as f:
             copyright = f.read()
         self.assertIn("Copyright: 2026 quill2garmin developers\nLicense: Expat\n", copyright)
@@ -60,7 +74,9 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--cmake", default=CMAKE)
+    parser.add_argument("--page", required=True, help="the web page the build installs when it is there")
     args, rest = parser.parse_known_args()
     BUILD = os.path.abspath(args.build)
+    PAGE = os.path.abspath(args.page)
     CMAKE = args.cmake
     unittest.main(argv=[sys.argv[0]] + rest)

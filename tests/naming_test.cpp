@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace q2g {
 namespace {
 
@@ -100,6 +103,36 @@ TEST(OutputNames, ComeOneAtATimeFromThePlainName) {
     EXPECT_EQ(nextOutputName(names), kStamp + "ex.gpx");
     EXPECT_EQ(nextOutputName(names), kStamp + "ex (2).gpx");
     EXPECT_EQ(nextOutputName(names), kStamp + "ex (3).gpx");
+}
+
+// Runs in one second, the clock held still: each takes the first of its
+// names that no earlier run took, as the program's claims on a folder do.
+TEST(OutputNames, RunsInOneSecondTakeTheFirstFreeName) {
+    struct Case {
+        std::vector<std::string> inputs;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"a/export.gpx", "b/export.gpx", "a/export.gpx"},
+         {"export.gpx", "export (2).gpx", "export (3).gpx"}},
+        // Names alike but for trailing dots and spaces are one name.
+        {{"ex.gpx ", "ex.gpx."}, {"ex.gpx", "ex (2).gpx"}},
+        {{"ex.gpx", "maps/ex.gpx", "ex.gpx. ."}, {"ex.gpx", "ex (2).gpx", "ex (3).gpx"}},
+        // Another final component shares no numbers.
+        {{"a.gpx", "b.gpx", "a.gpx"}, {"a.gpx", "b.gpx", "a (2).gpx"}},
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> folder;
+        std::vector<std::string> written;
+        for (const std::string& input : c.inputs) {
+            OutputNames names = outputNamesFor(kLocal, input);
+            std::string name = nextOutputName(names);
+            while (folder.count(name) != 0) name = nextOutputName(names);
+            folder.insert(name);
+            written.push_back(name.substr(kStamp.size()));
+        }
+        EXPECT_EQ(written, c.expected) << c.inputs.front();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
     tools/check-packages.py PACKAGE...
 
 A package is known by its name: NAME_VERSION_ARCH.deb, NAME-VERSION-linux-ARCH.tar.gz,
-NAME-VERSION-windows.zip or NAME-VERSION-web.zip (the page's site).
+NAME-VERSION-windows.zip, NAME-VERSION-web.zip (the page's site) or NAME.html (the page alone).
 """
 
 import os
@@ -15,9 +15,14 @@ import tarfile
 import zipfile
 
 LINUX = ["bin/quill2garmin", "share/man/man1/quill2garmin.1.gz", "share/doc/quill2garmin/copyright",
-         "share/doc/quill2garmin/changelog.gz"]
-WINDOWS = ["quill2garmin.exe", "quill2garmin.html", "README.txt", "LICENSE", "licenses/windows-program.txt",
-           "licenses/web-page.txt"]
+         "share/doc/quill2garmin/changelog.gz", "share/doc/quill2garmin/README.txt",
+         "share/quill2garmin/quill2garmin.html", "share/quill2garmin/LICENSE.txt",
+         "share/quill2garmin/licenses/web-page.txt"]
+# The texts in the Windows ZIP, which Notepad shows: .txt names, Windows line ends.
+WINDOWS_TEXTS = ["README.txt", "LICENSE.txt", "licenses/windows-program.txt", "licenses/web-page.txt"]
+WINDOWS = ["quill2garmin.exe", "quill2garmin.html", *WINDOWS_TEXTS]
+# The site: its page, and the licence and notices the page's footer links.
+WEB = ["index.html", "LICENSE.txt", "licenses/web-page.txt"]
 
 
 def deb(path, arch):
@@ -48,15 +53,27 @@ def windows(path):
     with zipfile.ZipFile(path) as archive:
         names = set(archive.namelist())
         problems = [f"lacks {part}" for part in WINDOWS if part not in names]
-        if "README.txt" in names and b"\n" in archive.read("README.txt").replace(b"\r\n", b""):
-            problems.append("has README.txt without Windows line ends")
+        for text in WINDOWS_TEXTS:
+            if text in names and b"\n" in archive.read(text).replace(b"\r\n", b""):
+                problems.append(f"has {text} without Windows line ends")
+        if "README.txt" in names and b"/usr/" in archive.read("README.txt"):
+            problems.append("has README.txt with the Linux guide")
     return problems
 
 
 def page(path):
+    """The site: every file readable by anyone (a web server runs as another user)."""
     with zipfile.ZipFile(path) as archive:
         names = set(archive.namelist())
-    return [] if names & {"index.html", "quill2garmin.html"} else ["lacks the page (index.html)"]
+        problems = [f"lacks {part}" for part in WEB if part not in names]
+        problems += [f"has {entry.filename} with mode {entry.external_attr >> 16 & 0o777:o}"
+                     for entry in archive.infolist() if entry.external_attr >> 16 & 0o777 != 0o644]
+    return problems
+
+
+def single_page(path):
+    with open(path, "rb") as f:
+        return [] if f.read(15).lower() == b"<!doctype html>" else ["is no HTML page"]
 
 
 def check(path):
@@ -71,6 +88,8 @@ def check(path):
         return windows(path)
     if re.fullmatch(r"quill2garmin-[^-]+-web\.zip", name):
         return page(path)
+    if name == "quill2garmin.html":
+        return single_page(path)
     return ["is no package this script knows"]
 
 

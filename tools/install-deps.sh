@@ -9,8 +9,10 @@ set -euo pipefail
 
 program=(g++ cmake make groff-base)
 tests=(googletest python3 libxml2-utils time man-db strace)
+# devscripts brings hardening-check; locales the second language that CI's
+# reproducibility build runs in.
 others=(clang-14 libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine libbenchmark-dev dpkg-dev lintian
-        g++-aarch64-linux-gnu qemu-user)
+        devscripts g++-aarch64-linux-gnu qemu-user locales)
 # emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
 web=(emscripten node-acorn chromium)
 # npm only where there is none: some Node.js packages bring their own npm,
@@ -35,6 +37,14 @@ if ((${#missing[@]})); then
   # apt's own progress shows: installing the web and Windows tools takes minutes.
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+fi
+
+# CI builds the packages a second time in German (tools/reproduce.sh): the
+# locale is generated here when the system lacks it.
+if [[ "${1:-}" == "--all" ]] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
 # The page's tests drive the system's Chromium with playwright-core and check it with

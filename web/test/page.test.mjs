@@ -692,10 +692,21 @@ describe('the page', () => {
     await page.waitForTimeout(500);
     assert.equal(downloads.length, 0, 'into the folder only');
 
-    // A write that fails leaves nothing in the folder, and the download.
+    // A write that fails leaves nothing in the folder, and the download, under
+    // the name the folder was given: the file's time is taken once, even
+    // with a clock that moves on ten seconds at every look.
     const worker = page.workers()[0];
     await worker.evaluate(() => {
       FileSystemWritableFileStream.prototype.write = () => Promise.reject(new DOMException('The disk is full.', 'QuotaExceededError'));
+      const now = Date.now;
+      let ahead = 0;
+      Date.now = () => now() + (ahead += 10_000);
+      self.askedOfFolder = [];
+      const ask = FileSystemDirectoryHandle.prototype.getFileHandle;
+      FileSystemDirectoryHandle.prototype.getFileHandle = function asked(name, options) {
+        self.askedOfFolder.push(name);
+        return ask.call(this, name, options);
+      };
     });
     await page.setInputFiles('#files', file('full.gpx', readFileSync(EXAMPLE)));
     const failed = page.locator('.result').nth(0);
@@ -703,6 +714,8 @@ describe('the page', () => {
     assert.match(await failed.locator('.folder-line').textContent(), /^Could not save into the folder .*\(The disk is full\.\)/);
     assert.equal((await saved(page, downloads, 1)).length, 1);
     assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
+    assert.ok((await worker.evaluate(() => self.askedOfFolder)).includes(downloads[0].suggestedFilename()),
+      'the download has the name tried in the folder');
     assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
 
     // Nothing to convert: the folder is not tried, and nothing is saved.

@@ -161,14 +161,15 @@ val trackPlot(const TrkptList& points) {
 // name, its Quillfen type as read, its Garmin symbol and its position.
 val waypointRows(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     val rows = val::array();
+    // Only the texts shown, each found by its row of the waypoint's table.
+    const WptList& waypoints = gpx.Wpt;
     for (std::size_t i = 0; i < typesAsRead.size(); ++i) {
-        const Wpt wpt = gpx.Wpt[i];
         val row = val::object();
-        row.set("name", text(wpt.Name));
+        row.set("name", text(waypoints.text<&Wpt::Name>(i)));
         row.set("type", text(typesAsRead[i]));
-        row.set("symbol", text(wpt.Sym));
-        const double lat = coordinate(wpt.Lat);
-        const double lon = coordinate(wpt.Lon);
+        row.set("symbol", text(waypoints.text<&Wpt::Sym>(i)));
+        const double lat = coordinate(waypoints.text<&Wpt::Lat>(i));
+        const double lon = coordinate(waypoints.text<&Wpt::Lon>(i));
         const bool plotted = std::isfinite(lat) && std::isfinite(lon);
         row.set("lat", plotted ? val(lat) : val::null());
         row.set("lon", plotted ? val(lon) : val::null());
@@ -210,7 +211,7 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     Watch watch{rows, output};
     const auto keepTypesAsRead = [&watch](const Gpx& gpx) {
         for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
-            watch.typesAsRead.emplace_back(gpx.Wpt[i].Type);
+            watch.typesAsRead.emplace_back(gpx.Wpt.text<&Wpt::Type>(i));
         }
     };
     const auto summarise = [&watch](const Gpx& gpx) { watch.summary = summary(gpx, watch.typesAsRead); };

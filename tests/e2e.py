@@ -121,16 +121,19 @@ class EndToEnd(unittest.TestCase):
 
     def assert_first_free_name(self, name, final, taken):
         """The name is the first of NAME, NAME (2), ... that was not taken, NAME being made of the
-        stamp the run printed and the final component: whichever second the run fell in."""
+        stamp the run printed and the final component: whichever second the run fell in. Gives
+        its number."""
         stamp = re.match(STAMP, name)
         self.assertIsNotNone(stamp, name)
         stem, extension = os.path.splitext(final)
+
+        def numbered(number):
+            return stamp.group(0) + "-garminified-" + (f"{stem} ({number}){extension}" if number > 1 else final)
+
         number = 1
-        while (stamp.group(0) + "-garminified-" + (f"{stem} ({number}){extension}" if number > 1 else final)
-               in taken):
+        while numbered(number) in taken:
             number += 1
-        self.assertEqual(name, stamp.group(0) + "-garminified-" +
-                         (f"{stem} ({number}){extension}" if number > 1 else final))
+        self.assertEqual(name, numbered(number))
         return number
 
     def assert_usage(self, result, before=""):

@@ -39,7 +39,7 @@ step() {
 
 # A build without its tests, from the same preset: the same program.
 build_untested() {
-  cmake --preset "$1" -DQ2G_TESTS=OFF >/dev/null
+  cmake --preset "$1" -DQ2G_TESTS=OFF --no-warn-unused-cli >/dev/null
   cmake --build --preset "$1"
 }
 

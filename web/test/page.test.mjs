@@ -833,6 +833,57 @@ describe('what the page never loses', () => {
     assert.equal(downloads.length, 0);
   });
 
+  it('stays responsive after a 150 MB file\'s result: no task over 200 ms', async (t) => {
+    // On a phone, where the sketch's names are placed for a narrow width.
+    const { page, downloads } = await freshPage(t, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const large = join(folder, 'season.gpx');
+    const waypoints = Array.from({ length: 600_000 }, (_, i) =>
+      `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}"><name>Stand ${i}</name><type>tower</type></wpt>\n`).join('');
+    const points = Array.from({ length: 10_000 }, (_, i) =>
+      `      <trkpt lat="47.${String(i * 31 % 1e6).padStart(6, '0')}" lon="11.${String(i * 17 % 1e6).padStart(6, '0')}"><ele>512.0</ele></trkpt>\n`).join('');
+    const body = [`${HEAD}${waypoints}  <trk><name>Saison</name><trkseg>\n`];
+    let size = body[0].length;
+    while (size < 150e6) {
+      body.push(points);
+      size += points.length;
+    }
+    body.push('  </trkseg></trk>\n</gpx>\n');
+    writeFileSync(large, body.join(''));
+    await page.evaluate(() => {
+      window.longTasks = [];
+      // Tasks, and frames with their rendering, that kept the page from
+      // answering for over 50 ms.
+      for (const type of ['longtask', 'long-animation-frame']) {
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.longTasks.push({ type, start: entry.startTime, duration: entry.duration });
+        }).observe({ type, buffered: true });
+      }
+      // The moment the result is shown: the card's line appears.
+      new MutationObserver(() => {
+        if (window.shownAt === undefined && document.querySelector('.result .line') !== null) window.shownAt = performance.now();
+      }).observe(document.getElementById('results'), { subtree: true, childList: true });
+    });
+    // The observers see a long task where there is one.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(() => {
+      const end = performance.now() + 250;
+      while (performance.now() < end);
+      resolve();
+    })));
+    await page.waitForFunction(() => window.longTasks.some(({ type, duration }) => type === 'longtask' && duration >= 250));
+    await page.setInputFiles('#files', large);
+    await outcomes(page, 1);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .labels')?.childElementCount > 0);
+    await page.waitForTimeout(2000);  // time for anything the result set off
+    const { shownAt, longTasks } = await page.evaluate(() => ({ shownAt: window.shownAt, longTasks: window.longTasks }));
+    // A task that ran into the moment of the result counts too.
+    const after = longTasks.filter(({ start, duration }) => start + duration >= shownAt);
+    const worst = Math.max(0, ...after.map(({ duration }) => duration));
+    assert.ok(worst <= 200, `a task of ${worst.toFixed(0)} ms after the result: ${JSON.stringify(after)}`);
+  });
+
   it('keeps a lone failure in view on a phone, and a batch\'s tally on one line whose links show their card whole', async (t) => {
     const viewport = { width: 320, height: 568 };
     const { page } = await freshPage(t, { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });

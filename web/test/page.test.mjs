@@ -203,6 +203,36 @@ describe('the page', () => {
     assert.equal(points.length, 6);
   });
 
+  it('draws waypoints that would overlap as one count, so the track stays in sight', async (t) => {
+    const { page } = await freshPage(t, { viewport: { width: 390, height: 844 } });
+    // 250 stands around one clearing and 50 along the track.
+    const waypoints = Array.from({ length: 300 }, (_, i) => (i < 250
+      ? `  <wpt lat="47.80${String(i % 50).padStart(2, '0')}" lon="11.40${String(Math.floor(i / 50)).padStart(2, '0')}"><name>Stand ${i}</name></wpt>\n`
+      : `  <wpt lat="${(47.7 + (i - 250) * 0.004).toFixed(4)}" lon="${(11.3 + (i - 250) * 0.004).toFixed(4)}"><name>Weg ${i}</name></wpt>\n`));
+    const track = '  <trk><trkseg><trkpt lat="47.7" lon="11.3"></trkpt><trkpt lat="47.9" lon="11.5"></trkpt></trkseg></trk>\n';
+    await page.setInputFiles('#files', file('clearing.gpx', `${HEAD}${waypoints.join('')}${track}</gpx>\n`));
+    await outcomes(page, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .count') !== null);
+    const shown = await page.evaluate(() => {
+      const centre = (element) => {
+        const box = element.getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      };
+      return {
+        singles: [...document.querySelectorAll('.picture .marker:not(.grouped)')].map(centre),
+        counts: [...document.querySelectorAll('.picture .count')].map((count) => ({ ...centre(count), n: Number(count.textContent) })),
+      };
+    });
+    assert.equal(shown.singles.length + shown.counts.reduce((sum, { n }) => sum + n, 0), 300, 'every waypoint is drawn or counted');
+    assert.ok(shown.counts.length < 20, `${shown.counts.length} counts for one clearing`);
+    const marks = [...shown.singles, ...shown.counts];
+    for (const [i, a] of marks.entries()) {
+      for (const b of marks.slice(i + 1)) {
+        assert.ok(Math.hypot(a.x - b.x, a.y - b.y) >= 14.9, `marks at ${a.x},${a.y} and ${b.x},${b.y} overlap`);
+      }
+    }
+  });
+
   it('shows the program\'s exact line for a broken file and a bad coordinate, with a hint, and saves nothing for them', async (t) => {
     const { page, downloads } = await freshPage(t);
     // A good file after them: its download being the only one shows that
@@ -317,7 +347,7 @@ describe('the page', () => {
         return {
           documentWidth: document.documentElement.scrollWidth,
           windowWidth: window.innerWidth,
-          labelPixels: Math.min(...[...svg.querySelectorAll('text')].map((text) =>
+          labelPixels: Math.min(...[...svg.querySelectorAll('.labels text')].map((text) =>
             parseFloat(getComputedStyle(text).fontSize) * onScreen)),
           cells,
         };
@@ -600,11 +630,19 @@ describe('the page', () => {
           assert.ok(apart, `${width} px: "${a.name}" overlaps "${b.name}"`);
         }
       }
-      // A tap names the waypoint under the finger.
+      // A tap names the waypoint under the finger, or those a count stands for.
       await page.locator('.picture > svg').scrollIntoViewIfNeeded();
-      const first = await page.locator('.picture .marker').first().boundingBox();
-      await page.touchscreen.tap(first.x + first.width / 2, first.y + first.height / 2);
-      assert.equal(await page.locator('.picked').textContent(), 'Hochsitz Eichenhang: Tree Stand');
+      const tap = async (element) => {
+        const box = await element.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        return page.locator('.picked').textContent();
+      };
+      const single = await page.locator('.picture .marker').evaluateAll((marks) => marks.findIndex((m) => !m.classList.contains('grouped')));
+      const row = await page.locator('tbody tr').nth(single).evaluate((tr) => [...tr.cells].map((td) => td.textContent));
+      assert.equal(await tap(page.locator('.picture .marker').nth(single)), `${row[1]}: ${row[3]}`);
+      for (const count of await page.locator('.picture .count').all()) {
+        assert.match(await tap(count), new RegExp(`^${await count.textContent()} waypoints here: `));
+      }
       if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
 
       await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);

@@ -144,8 +144,18 @@
     registration.addEventListener('updatefound', () => watch(registration.installing));
     const ready = await navigator.serviceWorker.ready;
     ready.active.postMessage({ type: 'ready' });
+    keepStorage();
     if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(registration.waiting));
     else showAppStatus('Ready offline: this page now opens and converts without a connection.', false);
+  }
+
+  // Shared files wait in the site's storage until the page takes them: the
+  // installed app, which shares reach, asks that the browser never evict it.
+  // A page in a tab does not ask, where some browsers would ask the person.
+  function keepStorage() {
+    if (window.matchMedia('(display-mode: standalone)').matches && navigator.storage?.persist) {
+      navigator.storage.persist().catch(() => {});
+    }
   }
 
   if (isSite()) {

@@ -552,19 +552,21 @@ describe('the page', () => {
     assert.equal(await page.locator('.result .download').innerText(), before);
   });
 
-  it('has no accessibility fault of moderate weight or more, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
-    // axe's default rules, and also whether each control's name holds the words it shows.
+  it('has no accessibility fault by any of axe\'s rules, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
+    // Every rule axe has, the experimental ones and those off by default included.
     const audit = async (page, when) => {
       await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
       if (await page.evaluate(() => window.axe === undefined)) {
         await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
       }
-      const violations = await page.evaluate(async () => (await window.axe.run({ rules: { 'label-content-name-mismatch': { enabled: true } } }))
-        .violations.filter((v) => ['moderate', 'serious', 'critical'].includes(v.impact))
-        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      const violations = await page.evaluate(async () => {
+        const rules = Object.fromEntries(window.axe.getRules().map(({ ruleId }) => [ruleId, { enabled: true }]));
+        return (await window.axe.run({ rules })).violations
+          .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
       assert.deepEqual(violations, [], when);
     };
-    for (const width of [390, 1280]) {
+    for (const width of [320, 390, 1280]) {
       const { page } = await freshPage(t, { viewport: { width, height: 844 } });
       assert.equal(await page.locator('[aria-live]').count(), 1);
       await audit(page, `${width} px, empty`);

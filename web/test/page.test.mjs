@@ -647,9 +647,12 @@ describe('the page', () => {
       }
       if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
 
-      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
-      await outcomes(page, 4);
-      await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN),
+        file('coordinate.gpx', BAD_COORDINATE), file('nothing.gpx', `${HEAD}</gpx>\n`)]);
+      await outcomes(page, 5);
+      await page.locator('.batch-end:not([hidden])').waitFor();
+      assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 empty · 2 failed');
+      assert.equal(await page.locator('#tally').evaluate(lines), 1, `${width} px: the tally on one line`);
       if (shots) await page.screenshot({ path: join(shots, `${width}-batch.png`) });
       // Every control a finger presses, the folder's choices included.
       await page.evaluate(() => { document.getElementById('folder-mode').hidden = false; });
@@ -768,6 +771,9 @@ describe('the page', () => {
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });
+
+// The lines a block of text takes, run in the page.
+const lines = (block) => Math.round(block.clientHeight / parseFloat(getComputedStyle(block).lineHeight));
 
 // Holds every message the page sends its worker until release() is called:
 // a file stays "being converted" for as long as a test needs.
@@ -945,7 +951,7 @@ describe('what the page never loses', () => {
     assert.equal(await tally.textContent(), '10 converted · 1 empty · 2 failed');
     const height = await tally.evaluate((p) => p.getBoundingClientRect().height);
     assert.ok(height <= 0.1 * viewport.height, `the tally is ${height} px tall`);
-    assert.equal(await tally.evaluate((p) => new Set([...p.getClientRects()].map((r) => r.top)).size), 1);
+    assert.equal(await tally.evaluate(lines), 1, 'the tally on one line');
     // Far down the batch, the link brings the first failure's heading fully
     // into view below the tally.
     await page.locator('.results li').last().scrollIntoViewIfNeeded();

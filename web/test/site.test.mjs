@@ -250,7 +250,7 @@ describe('the site', () => {
     page.on('load', () => events.push('reloaded'));
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await status.textContent(), 'A newer version of this page is ready. ' +
-      'Using it clears the results on this page; save what you need first. It starts once the files now being converted are done and sent.');
+      'Using it clears the results on this page; save what you need first. Pressed now, it waits until the files being converted are done and sent.');
     await release();
     await page.locator('.result .download:not([hidden])').waitFor();
     await status.filter({ hasText: /first\.$/ }).waitFor();
@@ -295,16 +295,16 @@ describe('the site', () => {
 
     // What a phone's share sheet sends: a form posted to the share action,
     // from the page open, or from elsewhere when none is.
-    const share = async (from, files) => {
+    const share = async (from, files, to = action) => {
       await from.evaluate(({ target, name }) => {
         const form = document.createElement('form');
         Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
         form.innerHTML = `<input type="file" name="${name}" multiple>`;
         form.id = 'share-form';
         document.body.append(form);
-      }, { target: new URL(action, url).href, name: field.name });
+      }, { target: new URL(to, url).href, name: field.name });
       if (files.length > 0) await from.setInputFiles('#share-form input', files);
-      const answered = from.waitForResponse(new URL(action, url).href);
+      const answered = from.waitForResponse(new URL(to, url).href);
       await from.evaluate(() => document.getElementById('share-form').submit());
       const answer = await answered;
       assert.equal(answer.fromServiceWorker(), true);
@@ -339,6 +339,14 @@ describe('the site', () => {
     await page.waitForTimeout(500);
     assert.equal(await page.locator('.result').count(), 0);
 
+    // An app installed before shares to the action it was given then.
+    assert.equal(await share(page, [{ name: 'old.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }], 'share'), 204);
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
+    assert.match(await page.locator('.result .line').textContent(), /-garminified-old\.gpx$/);
+    while (downloads.length < 2) await page.waitForTimeout(50);
+    await page.reload();
+    await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+
     // Into the page while it converts: the page stays, and the shared file,
     // whose name has no extension, joins its queue.
     const hold = () => page.evaluate(() => {
@@ -360,10 +368,10 @@ describe('the site', () => {
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
     await page.evaluate(() => window.release());
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
-    while (downloads.length < 3) await page.waitForTimeout(50);
-    assert.deepEqual(downloads.slice(1).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
+    while (downloads.length < 4) await page.waitForTimeout(50);
+    assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
       ['quillfen-export.gpx', 'Revier Eichenhang.gpx']);
-    for (const download of downloads.slice(1)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
+    for (const download of downloads.slice(2)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
 
     // A share with no file says so, in view on a phone, and aloud.
     await page.setViewportSize({ width: 320, height: 568 });

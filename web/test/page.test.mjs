@@ -203,6 +203,36 @@ describe('the page', () => {
     assert.equal(points.length, 6);
   });
 
+  it('draws waypoints that would overlap as one count, so the track stays in sight', async (t) => {
+    const { page } = await freshPage(t, { viewport: { width: 390, height: 844 } });
+    // 250 stands around one clearing and 50 along the track.
+    const waypoints = Array.from({ length: 300 }, (_, i) => (i < 250
+      ? `  <wpt lat="47.80${String(i % 50).padStart(2, '0')}" lon="11.40${String(Math.floor(i / 50)).padStart(2, '0')}"><name>Stand ${i}</name></wpt>\n`
+      : `  <wpt lat="${(47.7 + (i - 250) * 0.004).toFixed(4)}" lon="${(11.3 + (i - 250) * 0.004).toFixed(4)}"><name>Weg ${i}</name></wpt>\n`));
+    const track = '  <trk><trkseg><trkpt lat="47.7" lon="11.3"></trkpt><trkpt lat="47.9" lon="11.5"></trkpt></trkseg></trk>\n';
+    await page.setInputFiles('#files', file('clearing.gpx', `${HEAD}${waypoints.join('')}${track}</gpx>\n`));
+    await outcomes(page, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .count') !== null);
+    const shown = await page.evaluate(() => {
+      const centre = (element) => {
+        const box = element.getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      };
+      return {
+        singles: [...document.querySelectorAll('.picture .marker:not(.grouped)')].map(centre),
+        counts: [...document.querySelectorAll('.picture .count')].map((count) => ({ ...centre(count), n: Number(count.textContent) })),
+      };
+    });
+    assert.equal(shown.singles.length + shown.counts.reduce((sum, { n }) => sum + n, 0), 300, 'every waypoint is drawn or counted');
+    assert.ok(shown.counts.length < 20, `${shown.counts.length} counts for one clearing`);
+    const marks = [...shown.singles, ...shown.counts];
+    for (const [i, a] of marks.entries()) {
+      for (const b of marks.slice(i + 1)) {
+        assert.ok(Math.hypot(a.x - b.x, a.y - b.y) >= 14.9, `marks at ${a.x},${a.y} and ${b.x},${b.y} overlap`);
+      }
+    }
+  });
+
   it('shows the program\'s exact line for a broken file and a bad coordinate, with a hint, and saves nothing for them', async (t) => {
     const { page, downloads } = await freshPage(t);
     // A good file after them: its download being the only one shows that
@@ -317,7 +347,7 @@ describe('the page', () => {
         return {
           documentWidth: document.documentElement.scrollWidth,
           windowWidth: window.innerWidth,
-          labelPixels: Math.min(...[...svg.querySelectorAll('text')].map((text) =>
+          labelPixels: Math.min(...[...svg.querySelectorAll('.labels text')].map((text) =>
             parseFloat(getComputedStyle(text).fontSize) * onScreen)),
           cells,
         };
@@ -522,19 +552,21 @@ describe('the page', () => {
     assert.equal(await page.locator('.result .download').innerText(), before);
   });
 
-  it('has no accessibility fault of moderate weight or more, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
-    // axe's default rules, and also whether each control's name holds the words it shows.
+  it('has no accessibility fault by any of axe\'s rules, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
+    // Every rule axe has, the experimental ones and those off by default included.
     const audit = async (page, when) => {
       await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
       if (await page.evaluate(() => window.axe === undefined)) {
         await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
       }
-      const violations = await page.evaluate(async () => (await window.axe.run({ rules: { 'label-content-name-mismatch': { enabled: true } } }))
-        .violations.filter((v) => ['moderate', 'serious', 'critical'].includes(v.impact))
-        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      const violations = await page.evaluate(async () => {
+        const rules = Object.fromEntries(window.axe.getRules().map(({ ruleId }) => [ruleId, { enabled: true }]));
+        return (await window.axe.run({ rules })).violations
+          .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
       assert.deepEqual(violations, [], when);
     };
-    for (const width of [390, 1280]) {
+    for (const width of [320, 390, 1280]) {
       const { page } = await freshPage(t, { viewport: { width, height: 844 } });
       assert.equal(await page.locator('[aria-live]').count(), 1);
       await audit(page, `${width} px, empty`);
@@ -600,16 +632,27 @@ describe('the page', () => {
           assert.ok(apart, `${width} px: "${a.name}" overlaps "${b.name}"`);
         }
       }
-      // A tap names the waypoint under the finger.
+      // A tap names the waypoint under the finger, or those a count stands for.
       await page.locator('.picture > svg').scrollIntoViewIfNeeded();
-      const first = await page.locator('.picture .marker').first().boundingBox();
-      await page.touchscreen.tap(first.x + first.width / 2, first.y + first.height / 2);
-      assert.equal(await page.locator('.picked').textContent(), 'Hochsitz Eichenhang: Tree Stand');
+      const tap = async (element) => {
+        const box = await element.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        return page.locator('.picked').textContent();
+      };
+      const single = await page.locator('.picture .marker').evaluateAll((marks) => marks.findIndex((m) => !m.classList.contains('grouped')));
+      const row = await page.locator('tbody tr').nth(single).evaluate((tr) => [...tr.cells].map((td) => td.textContent));
+      assert.equal(await tap(page.locator('.picture .marker').nth(single)), `${row[1]}: ${row[3]}`);
+      for (const count of await page.locator('.picture .count').all()) {
+        assert.match(await tap(count), new RegExp(`^${await count.textContent()} waypoints here: `));
+      }
       if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
 
-      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
-      await outcomes(page, 4);
-      await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN),
+        file('coordinate.gpx', BAD_COORDINATE), file('nothing.gpx', `${HEAD}</gpx>\n`)]);
+      await outcomes(page, 5);
+      await page.locator('.batch-end:not([hidden])').waitFor();
+      assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 empty · 2 failed');
+      assert.equal(await page.locator('#tally').evaluate(lines), 1, `${width} px: the tally on one line`);
       if (shots) await page.screenshot({ path: join(shots, `${width}-batch.png`) });
       // Every control a finger presses, the folder's choices included.
       await page.evaluate(() => { document.getElementById('folder-mode').hidden = false; });
@@ -729,6 +772,9 @@ describe('the page', () => {
   });
 });
 
+// The lines a block of text takes, run in the page.
+const lines = (block) => Math.round(block.clientHeight / parseFloat(getComputedStyle(block).lineHeight));
+
 // Holds every message the page sends its worker until release() is called:
 // a file stays "being converted" for as long as a test needs.
 async function holdWorker(page) {
@@ -833,6 +879,57 @@ describe('what the page never loses', () => {
     assert.equal(downloads.length, 0);
   });
 
+  it('stays responsive after a 150 MB file\'s result: no task over 200 ms', async (t) => {
+    // On a phone, where the sketch's names are placed for a narrow width.
+    const { page, downloads } = await freshPage(t, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const large = join(folder, 'season.gpx');
+    const waypoints = Array.from({ length: 600_000 }, (_, i) =>
+      `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}"><name>Stand ${i}</name><type>tower</type></wpt>\n`).join('');
+    const points = Array.from({ length: 10_000 }, (_, i) =>
+      `      <trkpt lat="47.${String(i * 31 % 1e6).padStart(6, '0')}" lon="11.${String(i * 17 % 1e6).padStart(6, '0')}"><ele>512.0</ele></trkpt>\n`).join('');
+    const body = [`${HEAD}${waypoints}  <trk><name>Saison</name><trkseg>\n`];
+    let size = body[0].length;
+    while (size < 150e6) {
+      body.push(points);
+      size += points.length;
+    }
+    body.push('  </trkseg></trk>\n</gpx>\n');
+    writeFileSync(large, body.join(''));
+    await page.evaluate(() => {
+      window.longTasks = [];
+      // Tasks, and frames with their rendering, that kept the page from
+      // answering for over 50 ms.
+      for (const type of ['longtask', 'long-animation-frame']) {
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.longTasks.push({ type, start: entry.startTime, duration: entry.duration });
+        }).observe({ type, buffered: true });
+      }
+      // The moment the result is shown: the card's line appears.
+      new MutationObserver(() => {
+        if (window.shownAt === undefined && document.querySelector('.result .line') !== null) window.shownAt = performance.now();
+      }).observe(document.getElementById('results'), { subtree: true, childList: true });
+    });
+    // The observers see a long task where there is one.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(() => {
+      const end = performance.now() + 250;
+      while (performance.now() < end);
+      resolve();
+    })));
+    await page.waitForFunction(() => window.longTasks.some(({ type, duration }) => type === 'longtask' && duration >= 250));
+    await page.setInputFiles('#files', large);
+    await outcomes(page, 1);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .labels')?.childElementCount > 0);
+    await page.waitForTimeout(2000);  // time for anything the result set off
+    const { shownAt, longTasks } = await page.evaluate(() => ({ shownAt: window.shownAt, longTasks: window.longTasks }));
+    // A task that ran into the moment of the result counts too.
+    const after = longTasks.filter(({ start, duration }) => start + duration >= shownAt);
+    const worst = Math.max(0, ...after.map(({ duration }) => duration));
+    assert.ok(worst <= 200, `a task of ${worst.toFixed(0)} ms after the result: ${JSON.stringify(after)}`);
+  });
+
   it('keeps a lone failure in view on a phone, and a batch\'s tally on one line whose links show their card whole', async (t) => {
     const viewport = { width: 320, height: 568 };
     const { page } = await freshPage(t, { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -854,7 +951,7 @@ describe('what the page never loses', () => {
     assert.equal(await tally.textContent(), '10 converted · 1 empty · 2 failed');
     const height = await tally.evaluate((p) => p.getBoundingClientRect().height);
     assert.ok(height <= 0.1 * viewport.height, `the tally is ${height} px tall`);
-    assert.equal(await tally.evaluate((p) => new Set([...p.getClientRects()].map((r) => r.top)).size), 1);
+    assert.equal(await tally.evaluate(lines), 1, 'the tally on one line');
     // Far down the batch, the link brings the first failure's heading fully
     // into view below the tally.
     await page.locator('.results li').last().scrollIntoViewIfNeeded();

@@ -16,10 +16,11 @@ function reportProgress(id, file, part, fraction) {
 // The chosen file as the core reads it: each read fills the core's view with
 // the file's next bytes, synchronously, and reports how far the reading has
 // come. The file is read in slices of kSliceBytes, handed out as the core
-// asks: each reading of the file is a round trip to the browser that costs
-// as much as reading a megabyte, so a few large slices take half the time of
-// slices of the core's 1 MiB window. The input is held one slice at a time.
-const kSliceBytes = 4 << 20;
+// asks: each reading of the file is a round trip to the browser, so a few
+// large slices take half the time of slices of the core's 1 MiB window, and
+// slices of 32 MiB a third less than slices of 4 MiB. The input is held one
+// slice at a time.
+const kSliceBytes = 32 << 20;
 
 function fileReader(file, id) {
   const sync = new FileReaderSync();

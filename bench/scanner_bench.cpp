@@ -29,7 +29,7 @@ void readAll(benchmark::State& state, const std::string& input) {
     for (auto _ : state) {
         Gpx gpx;
         MemorySource memory{input};
-        Expected<Ok, XmlFailure> read = readGpx(sourceOf(memory), gpx);
+        Expected<Ok, DocumentFailure> read = readGpx(sourceOf(memory), gpx);
         if (!read) state.SkipWithError(describe(read.error()).c_str());
         benchmark::DoNotOptimize(gpx.Trk.Trkseg.Trkpt.size());
     }

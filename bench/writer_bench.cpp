@@ -18,7 +18,7 @@ void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;
     Timestamps clock(fixedClock);
     MemorySource memory{input};
-    if (Expected<Ok, XmlFailure> read = readGpx(sourceOf(memory), gpx); !read) {
+    if (Expected<Ok, DocumentFailure> read = readGpx(sourceOf(memory), gpx); !read) {
         state.SkipWithError(describe(read.error()).c_str());
         return;
     }
@@ -40,7 +40,7 @@ void writeAll(benchmark::State& state, const std::string& input) {
     std::size_t total = 0;
     for (auto _ : state) {
         written = 0;
-        writeDocument(gpx, counting);
+        writeDocument(gpx, kNamespaces, counting);
         total += written;
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(total));

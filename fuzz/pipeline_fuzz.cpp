@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "checks.h"
+#include "garmin.h"
 #include "messages.h"
 #include "number.h"
 #include "pipeline.h"
@@ -37,11 +39,12 @@ bool isCoordinateFailure(std::string_view description) {
 }
 
 void requireDocumented(const q2g::ConversionFailure& failure) {
-    require(failure.kind != q2g::ConversionFailure::Kind::Read, "an input in memory is read");
-    require(failure.kind != q2g::ConversionFailure::Kind::Create, "an output in memory is made");
-    require(failure.kind == q2g::ConversionFailure::Kind::Decode
-                ? isDecodeFailure(q2g::describe(failure.xml))
-                : isCoordinateFailure(q2g::describe(failure.coordinate)),
+    require(!std::holds_alternative<q2g::ReadFailure>(failure), "an input in memory is read");
+    require(!std::holds_alternative<q2g::CreateFailure>(failure), "an output in memory is made");
+    const auto* xml = std::get_if<q2g::XmlFailure>(&failure);
+    const auto* coordinate = std::get_if<q2g::CoordinateFailure>(&failure);
+    require(xml != nullptr ? isDecodeFailure(q2g::describe(*xml))
+                           : isCoordinateFailure(q2g::describe(*coordinate)),
             "failure is a documented one");
 }
 
@@ -68,29 +71,29 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
 }
 
 // The outcome of a reading: the error's description, or the record as written.
-std::string outcome(const q2g::Expected<q2g::Ok, q2g::XmlFailure>& read, const q2g::Gpx& gpx) {
+std::string outcome(const q2g::Expected<q2g::Ok, q2g::DocumentFailure>& read, const q2g::Gpx& gpx) {
     if (!read) return "failed: " + q2g::describe(read.error());
     std::string written;
-    q2g::writeDocument(gpx, q2g::stringSink(written));
+    q2g::writeDocument(gpx, q2g::kNamespaces, q2g::stringSink(written));
     return written;
 }
 
 // Reads input through one window of its own size.
-q2g::Expected<q2g::Ok, q2g::XmlFailure> readWhole(std::string_view input, q2g::Gpx& gpx) {
+q2g::Expected<q2g::Ok, q2g::DocumentFailure> readWhole(std::string_view input, q2g::Gpx& gpx) {
     q2g::MemorySource memory{input};
     return q2g::readGpx(q2g::sourceOf(memory), gpx, input.size());
 }
 
 void requireSameThroughAWindow(std::string_view input) {
     q2g::Gpx whole;
-    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readAtOnce = readWhole(input, whole);
+    const q2g::Expected<q2g::Ok, q2g::DocumentFailure> readAtOnce = readWhole(input, whole);
     // The window's first size and the reads' size come from the input, so
     // that the fuzzer varies where items cross the window's end.
     const std::size_t window = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
     const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
     q2g::MemorySource pieces{input, step};
     q2g::Gpx windowed;
-    const q2g::Expected<q2g::Ok, q2g::XmlFailure> readWindowed =
+    const q2g::Expected<q2g::Ok, q2g::DocumentFailure> readWindowed =
         q2g::readGpx(q2g::sourceOf(pieces), windowed, window);
     require(outcome(readAtOnce, whole) == outcome(readWindowed, windowed),
             "a window gives what the whole input gives");
@@ -130,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!converted) {
         requireDocumented(converted.error());
         require(written.empty(), "a failed conversion writes nothing");
-        if (converted.error().kind == q2g::ConversionFailure::Kind::Coordinate) {
+        if (const auto* coordinate = std::get_if<q2g::CoordinateFailure>(&converted.error())) {
             q2g::Gpx read;
             require(bool(readWhole(input, read)), "an input with a bad coordinate reads");
-            requireNamesItsWaypoint(converted.error().coordinate, read);
+            requireNamesItsWaypoint(*coordinate, read);
         }
         return 0;
     }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -28,6 +29,11 @@ class [[nodiscard]] Expected {
 public:
     Expected(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Expected(E error) : state_(std::in_place_index<1>, std::move(error)) {}
+    // A failure of one of the kinds E holds, when E is a variant of them.
+    template <class Failure>
+    requires(!std::is_same_v<std::remove_cvref_t<Failure>, E> && !std::is_convertible_v<Failure, T> &&
+             std::is_convertible_v<Failure, E>) Expected(Failure&& error)
+        : state_(std::in_place_index<1>, std::forward<Failure>(error)) {}
 
     explicit operator bool() const { return state_.index() == 0; }
     T& value() { return std::get<0>(state_); }
@@ -60,7 +66,6 @@ enum class NumberFault : unsigned char { InvalidSyntax, OutOfRange };
 // What makes an input no XML document, or none we read, as the scanner and
 // the reader find it. The comments name the detail each fault carries.
 enum class XmlFault : unsigned char {
-    SourceFailed,                 // source: the input could not be read
     EndOfInput,                   // the input ends with no element open: it is empty, or no XML
     UnexpectedEnd,                // the input ends inside markup or with an element open
     UnexpectedEndInCData,         // the input ends inside a CDATA section
@@ -87,6 +92,7 @@ enum class XmlFault : unsigned char {
     IllegalCharacter,             // character: a code point XML does not allow
     InvalidName,                  // text: a name that breaks XML's rules for names
     NotGpx,                       // text: the local name of a root that is not <gpx>
+    Count,                        // not a fault: how many there are, for their tables
 };
 
 // A name as written, split at its one colon; copied, since a failure
@@ -98,14 +104,22 @@ struct WrittenName {
 
 // The first fault an input has, with the detail its fault names.
 struct XmlFailure {
-    XmlFault fault = XmlFault::SourceFailed;
+    XmlFault fault = XmlFault::EndOfInput;
     std::size_t line = 0;  // the line it was found on, from 1; 0 when not found by the scanner
     std::string text{};
     WrittenName element{};  // a mismatched end tag: the open element
     WrittenName endTag{};   // and the end tag that does not close it
     char32_t character = 0;
-    SystemFailure source{};  // why the input could not be read
 };
+
+// The input could not be read: a read and the system's reason.
+struct ReadFailure {
+    SystemFailure system{};
+};
+
+// Why a document was not read: its input could not be read, which ends the
+// reading at once, or its bytes are no GPX document we read.
+using DocumentFailure = std::variant<ReadFailure, XmlFailure>;
 
 // A waypoint coordinate that is not a number.
 struct CoordinateFailure {
@@ -117,18 +131,22 @@ struct CoordinateFailure {
     NumberFault fault = NumberFault::InvalidSyntax;
 };
 
-// Why the input could not be converted, or its output not begun.
-struct ConversionFailure {
-    enum class Kind : unsigned char {
-        Read,        // the input could not be read: system
-        Decode,      // the input is not a GPX document we accept: xml
-        Coordinate,  // a waypoint coordinate is not a number: coordinate
-        Create,      // the output could not be created: system
-    };
-    Kind kind = Kind::Read;
+// The output could not be made: the system's failure to create it.
+struct CreateFailure {
     SystemFailure system{};
-    XmlFailure xml{};
-    CoordinateFailure coordinate{};
 };
+
+// Why the input could not be converted, or its output not begun: one of
+// these, each with its own detail.
+using ConversionFailure = std::variant<ReadFailure, XmlFailure, CoordinateFailure, CreateFailure>;
+
+// Calls of one overloaded visitor, one lambda for each kind of a failure:
+// std::visit(Overloaded{[](const ReadFailure&) {...}, ...}, failure).
+template <class... Visits>
+struct Overloaded : Visits... {
+    using Visits::operator()...;
+};
+template <class... Visits>
+Overloaded(Visits...) -> Overloaded<Visits...>;
 
 }  // namespace q2g

@@ -103,7 +103,8 @@ struct WaypointCoordinates {
 
     std::size_t size() const { return list.size(); }
     std::string_view operator[](std::size_t i) const {
-        return axis == CoordinateFailure::Axis::Latitude ? list.lat(i) : list.lon(i);
+        return axis == CoordinateFailure::Axis::Latitude ? list.text<&Wpt::Lat>(i)
+                                                         : list.text<&Wpt::Lon>(i);
     }
 };
 

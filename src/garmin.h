@@ -40,17 +40,10 @@ inline constexpr std::string_view kPowerExtensionV1 =
 inline constexpr std::string_view kVideoExtensionV1 =
     "http://www.garmin.com/xmlschemas/VideoExtension/v1";
 
-// One namespace the root declares: the prefix of its xmlns: attribute, the
-// record field that holds it, and the URI the conversion sets.
-struct NamespaceDeclaration {
-    std::string_view prefix;
-    std::string_view Gpx::*field;
-    std::string_view uri;
-};
-
 // The root's namespace declarations, in the order they are written, after
 // the default namespace (Xmlns), which keeps whatever the input declared.
-// Adding a namespace is one row here and one field in Gpx.
+// Adding a namespace is one row here and one field in Gpx; the conversion
+// sets each, and the pipeline hands the table to the writer.
 inline constexpr NamespaceDeclaration kNamespaces[] = {
     {"xsi", &Gpx::Xsi, kXmlSchemaInstance},
     {"wptx1", &Gpx::Wptx1, kWaypointExtensionV1},

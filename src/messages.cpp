@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <variant>
 
 #include "quote.h"
 
@@ -59,17 +60,21 @@ Message openFailureMessage(const SystemFailure& failure) {
 }
 
 Message conversionFailureMessage(const ConversionFailure& failure) {
-    switch (failure.kind) {
-        case ConversionFailure::Kind::Read:
-            return {Stream::Out, joined("Failed to parse input file:", describe(failure.system)), 1};
-        case ConversionFailure::Kind::Decode:
-            return {Stream::Out, joined("could not unmarshal xml:", describe(failure.xml)), 1};
-        case ConversionFailure::Kind::Coordinate:
-            return {Stream::Err,
-                    joined("could not convert string to float:", describe(failure.coordinate)), 2};
-        case ConversionFailure::Kind::Create: return createFailureMessage(failure.system);
-    }
-    return {Stream::Out, {}, 1};
+    return std::visit(
+        Overloaded{
+            [](const ReadFailure& read) -> Message {
+                return {Stream::Out, joined("Failed to parse input file:", describe(read.system)), 1};
+            },
+            [](const XmlFailure& xml) -> Message {
+                return {Stream::Out, joined("could not unmarshal xml:", describe(xml)), 1};
+            },
+            [](const CoordinateFailure& coordinate) -> Message {
+                return {Stream::Err, joined("could not convert string to float:", describe(coordinate)),
+                        2};
+            },
+            [](const CreateFailure& create) { return createFailureMessage(create.system); },
+        },
+        failure);
 }
 
 Message outOfMemoryMessage(std::string_view inputPath) {
@@ -115,7 +120,6 @@ struct FaultText {
 
 using F = const XmlFailure&;
 constexpr FaultText kFaultTexts[] = {
-    {XmlFault::SourceFailed, "source-failed", [](F f) { return describe(f.source); }},
     {XmlFault::EndOfInput, "end-of-input", [](F) { return std::string("EOF"); }},
     {XmlFault::UnexpectedEnd, "unexpected-end", [](F f) { return syntax(f, "unexpected EOF"); }},
     {XmlFault::UnexpectedEndInCData, "unexpected-end-in-cdata",
@@ -181,7 +185,7 @@ constexpr bool inFaultOrder() {
     for (std::size_t i = 0; i < std::size(kFaultTexts); ++i) {
         if (static_cast<std::size_t>(kFaultTexts[i].fault) != i) return false;
     }
-    return static_cast<std::size_t>(XmlFault::NotGpx) + 1 == std::size(kFaultTexts);
+    return static_cast<std::size_t>(XmlFault::Count) == std::size(kFaultTexts);
 }
 static_assert(inFaultOrder(), "kFaultTexts has one row per XmlFault, in its order");
 
@@ -190,6 +194,12 @@ const FaultText& faultText(XmlFault fault) { return kFaultTexts[static_cast<std:
 }  // namespace
 
 std::string describe(const XmlFailure& failure) { return faultText(failure.fault).describe(failure); }
+
+std::string describe(const DocumentFailure& failure) {
+    return std::visit(Overloaded{[](const ReadFailure& read) { return describe(read.system); },
+                                 [](const XmlFailure& xml) { return describe(xml); }},
+                      failure);
+}
 
 std::string_view faultName(XmlFault fault) { return faultText(fault).name; }
 

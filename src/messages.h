@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "error.h"
+#include "platform/console.h"
 
 namespace q2g {
-
-enum class Stream { Out, Err };
 
 // A message line without its line feed, the stream it belongs on, and the
 // exit status of a run that ends with it.
@@ -60,8 +59,10 @@ Message wroteFileMessage(std::string_view name);
 // "open PATH: REASON", "read PATH: REASON" or "write PATH: REASON".
 std::string describe(const SystemFailure& failure);
 // The scanner's and reader's description of a fault ("XML syntax error on
-// line 3: unexpected EOF"); a failed source's is its own.
+// line 3: unexpected EOF").
 std::string describe(const XmlFailure& failure);
+// A fault's description, or a failed source's own.
+std::string describe(const DocumentFailure& failure);
 // A name for each fault that stays as it is, for the page to choose its
 // hint by ("unexpected-end").
 std::string_view faultName(XmlFault fault);

@@ -1,13 +1,17 @@
 #pragma once
-// Points of two texts each, a latitude and a longitude, packed for lists of
-// millions: 12 bytes a point besides the texts, which are kept end to end.
+// Records packed for lists of millions: 6 bytes a text besides the texts,
+// which are kept end to end; a track point of two texts takes 12 bytes.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <stdexcept>
 #include <string_view>
 
 #include "chunked_list.h"
+#include "text_fields.h"
 #include "text_store.h"
 
 namespace q2g {
@@ -46,63 +50,119 @@ private:
     TextStore othersStore_;
 };
 
-// A list of Point values (a record of two views, Lat and Lon), kept packed.
-// The list keeps its own copies of the texts it is given.
-template <class Point>
-class PackedPointList {
-    struct Packed {
-        TextRef Lat;
-        TextRef Lon;
-    };
-    static_assert(sizeof(Packed) == 12);
+// Texts that keep one copy of a text for all the records given it.
+template <class Texts>
+concept SharingTexts = requires(Texts texts, std::string_view text) {
+    texts.intern(text);
+};
 
+// A list of Record values, each kept packed as the references of the texts
+// kFields names, 6 bytes a text, the texts themselves in Texts (PackedTexts,
+// or WaypointTexts for a list whose records a conversion sets). The list owns
+// every text it holds: it copies what it is given, so a text handed to it
+// need last no longer than the call. A text once kept stays until the list
+// is cleared, so a view handed out stays valid.
+template <class Record, const auto& kFieldTable, class Texts>
+class PackedList {
 public:
-    static constexpr std::size_t kChunkEntries = ChunkedList<Packed>::kChunkEntries;
+    static constexpr auto& kFields = kFieldTable;
+    static constexpr std::size_t kTextCount = std::size(kFields);
+    // A record's texts as the list keeps them, each where keep put it, in
+    // the order of kFields.
+    using Refs = std::array<TextRef, kTextCount>;
+    // Where the text that Path reaches stands in Refs: Refs[kRow<&Wpt::Name>].
+    template <auto... Path>
+    static constexpr std::size_t kRow = rowOf<kFields, Path...>();
 
-    // Hands out each point by value, its texts resolved.
-    using const_iterator = IndexIterator<const PackedPointList, Point>;
+    static constexpr std::size_t kChunkEntries = ChunkedList<Refs>::kChunkEntries;
 
-    PackedPointList() = default;
-    PackedPointList(std::initializer_list<Point> points) { *this = points; }
-    PackedPointList& operator=(std::initializer_list<Point> points) {
+    // Hands out each record by value, its texts resolved; a change is stored
+    // back with set.
+    using const_iterator = IndexIterator<const PackedList, Record>;
+
+    PackedList() = default;
+    PackedList(std::initializer_list<Record> records) { *this = records; }
+    PackedList& operator=(std::initializer_list<Record> records) {
         clear();
-        for (const Point& point : points) push_back(point);
+        for (const Record& record : records) push_back(record);
         return *this;
     }
 
-    std::size_t size() const { return points_.size(); }
-    bool empty() const { return points_.empty(); }
-    Point operator[](std::size_t i) const { return resolved(points_[i]); }
-    // Calls visit with each point in order, a chunk at a time.
+    std::size_t size() const { return packed_.size(); }
+    bool empty() const { return packed_.empty(); }
+    // The records the list holds room for, used or not.
+    std::size_t capacity() const { return packed_.capacity(); }
+
+    // Kept out of line: a loop that reads records, such as the writer's,
+    // stays small enough for its own calls to be inlined. Const, so that
+    // assigning to a field of the copy, which would change nothing, does
+    // not compile: a change goes through set.
+    [[gnu::noinline]] const Record operator[](std::size_t i) const { return resolved(packed_[i]); }
+    const Record at(std::size_t i) const {
+        if (i >= size()) throw std::out_of_range("PackedList::at");
+        return (*this)[i];
+    }
+    // One text of record i without the others: list.text<&Wpt::Lat>(i).
+    template <auto... Path>
+    std::string_view text(std::size_t i) const {
+        return texts_.text(packed_[i][kRow<Path...>]);
+    }
+    // Calls visit with each record in order, a chunk at a time.
     template <class Visit>
     void forEach(Visit visit) const {
-        points_.forEach([&](const Packed& point) { visit(resolved(point)); });
-    }
-    void push_back(const Point& point) {
-        points_.push_back({texts_.keep(point.Lat), texts_.keep(point.Lon)});
-    }
-    void clear() {
-        points_.clear();
-        texts_.clear();
-    }
-    void resize(std::size_t size) {
-        while (points_.size() < size) push_back({});
-        points_.resize(size);
+        packed_.forEach([&](const Refs& refs) { visit(resolved(refs)); });
     }
 
-    // The points the list holds room for, used or not.
-    std::size_t capacity() const { return points_.capacity(); }
+    // Adds a copy of record.
+    void push_back(const Record& record) {
+        Refs& refs = packed_.emplace_back();
+        forEachField<kFields>([&](auto row) { refs[row] = texts_.keep(kFields[row].in(record)); });
+    }
+    // A copy of text for the record push_back(Refs) adds next: a reader
+    // keeps each text as it reads it, and adds the record once read.
+    TextRef keep(std::string_view text) { return texts_.keep(text); }
+    void push_back(const Refs& refs) { packed_.push_back(refs); }
+
+    // Stores record i anew. A text as it was stays where it is; a new one
+    // is shared with every record set to the same text, as a conversion
+    // sets its fields alike: the same field of the record set before is
+    // looked at first.
+    void set(std::size_t i, const Record& record) requires SharingTexts<Texts> {
+        Refs& refs = packed_[i];
+        forEachField<kFields>([&](auto row) {
+            const std::string_view text = kFields[row].in(record);
+            TextRef& before = lastSet_[row];
+            if (texts_.text(refs[row]) == text) return;
+            if (texts_.text(before) != text) before = texts_.intern(text);
+            refs[row] = before;
+        });
+    }
+
+    void clear() {
+        packed_.clear();
+        texts_.clear();
+        lastSet_ = {};
+    }
+    // New records have every text empty.
+    void resize(std::size_t size) { packed_.resize(size); }
 
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
 private:
-    Point resolved(const Packed& point) const {
-        return {texts_.text(point.Lat), texts_.text(point.Lon)};
+    Record resolved(const Refs& refs) const {
+        Record record{};
+        forEachField<kFields>([&](auto row) { kFields[row].of(record) = texts_.text(refs[row]); });
+        return record;
     }
 
-    ChunkedList<Packed> points_;
-    PackedTexts texts_;
+    ChunkedList<Refs> packed_;
+    Texts texts_;
+    Refs lastSet_{};  // each field's text in the last set
 };
+
+// Track points: a latitude and a longitude, 12 bytes a point.
+template <class Point, const auto& kFields>
+using PackedPointList = PackedList<Point, kFields, PackedTexts>;
 
 }  // namespace q2g

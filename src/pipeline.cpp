@@ -1,6 +1,7 @@
 #include "pipeline.h"
 
 #include <utility>
+#include <variant>
 
 #include "garmin.h"
 #include "xml/reader.h"
@@ -10,10 +11,6 @@ namespace q2g {
 
 namespace {
 
-Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
-    return readSome(*static_cast<File*>(file), into, room);
-}
-
 // Tells the observer through hook, if it listens there.
 template <class... Parameters, class... Arguments>
 void tell(void (*hook)(void*, Parameters...), const ConversionObserver& observer,
@@ -22,22 +19,16 @@ void tell(void (*hook)(void*, Parameters...), const ConversionObserver& observer
 }
 
 Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
-    Expected<Ok, XmlFailure> read = readGpx(source, gpx, firstWindow);
+    Expected<Ok, DocumentFailure> read = readGpx(source, gpx, firstWindow);
     if (read) return Ok{};
-    // A failure to read ends the reading at once, so it is the only fault there is.
-    if (read.error().fault == XmlFault::SourceFailed) {
-        return ConversionFailure{.kind = ConversionFailure::Kind::Read,
-                                 .system = std::move(read.error().source)};
-    }
-    return ConversionFailure{.kind = ConversionFailure::Kind::Decode, .xml = std::move(read.error())};
+    return std::visit([](auto& failure) { return ConversionFailure(std::move(failure)); }, read.error());
 }
 
 // The document first, then each waypoint in order.
 Expected<Ok, ConversionFailure> convertRecord(Gpx& gpx, Timestamps& clock,
                                               const ConversionObserver& observer) {
     if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock); !converted) {
-        return ConversionFailure{.kind = ConversionFailure::Kind::Coordinate,
-                                 .coordinate = std::move(converted.error())};
+        return std::move(converted.error());
     }
     for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
         Wpt wpt = gpx.Wpt[i];
@@ -52,8 +43,6 @@ Expected<Sink> openString(void* target) { return stringSink(*static_cast<std::st
 
 }  // namespace
 
-Source fileSource(File& input) { return {&input, readFromFile}; }
-
 Output stringOutput(std::string& target) { return {&target, openString}; }
 
 Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
@@ -65,12 +54,14 @@ Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock cl
     if (auto converted = convertRecord(gpx, timestamps, observer); !converted) return converted;
     tell(observer.converted, observer, gpx);
     Expected<Sink> sink = output.open(output.context);
-    if (!sink) {
-        return ConversionFailure{.kind = ConversionFailure::Kind::Create,
-                                 .system = std::move(sink.error())};
-    }
-    writeDocument(gpx, sink.value(), {observer.context, observer.wrote});
+    if (!sink) return CreateFailure{std::move(sink.error())};
+    writeDocument(gpx, kNamespaces, sink.value(), {observer.context, observer.wrote});
     return Ok{};
+}
+
+Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+                                      const ConversionObserver& observer) {
+    return Parse(source, output, clock, observer, Window::kFirstSize);
 }
 
 }  // namespace q2g

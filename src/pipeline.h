@@ -9,10 +9,8 @@
 
 #include "error.h"
 #include "platform/clock.h"
-#include "platform/file.h"
 #include "stream.h"
 #include "types.h"
-#include "xml/window.h"
 
 namespace q2g {
 
@@ -38,16 +36,16 @@ struct Output {
     Expected<Sink> (*open)(void* context);
 };
 
-// Reads the input from source as it goes, holding only a window of it
-// (firstWindow: see Window); converts it, reading the time from clock; and
-// writes it into output. A failure to read comes first: it ends the
-// reading, whatever the bytes before it held.
+// Reads the input from source as it goes, holding only a window of it;
+// converts it, reading the time from clock; and writes it into output. A
+// failure to read comes first: it ends the reading, whatever the bytes
+// before it held.
 Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
-                                      const ConversionObserver& observer = {},
-                                      std::size_t firstWindow = Window::kFirstSize);
-
-// The program's input: the open file, read from where it stands.
-Source fileSource(File& input);
+                                      const ConversionObserver& observer = {});
+// The same with a first window of firstWindow bytes, as the fuzzers ask for
+// (see Window).
+Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+                                      const ConversionObserver& observer, std::size_t firstWindow);
 
 // An output appended to target, for output held in memory.
 Output stringOutput(std::string& target);

@@ -17,6 +17,15 @@ namespace q2g {
 
 namespace {
 
+void print(const Message& message) { printLine(message.stream, message.line); }
+
+Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
+    return readSome(*static_cast<File*>(file), into, room);
+}
+
+// The input: the open file, read from where it stands.
+Source fileSource(File& input) { return {&input, readFromFile}; }
+
 // Prints a message line and gives its exit status.
 int report(const Message& message) {
     print(message);

@@ -95,11 +95,12 @@ TEST(WptList, AddedTextsAreTheListsOwn) {
         std::string name = "Bock " + std::to_string(round);
         if (round % 2 == 0) {
             WptList::Refs refs{};
-            refs.Lat = list.keep("47.5");
-            refs.Desc = list.keep(longDesc);
-            refs.Type = list.keep("type 1");
-            refs.Type = list.keep("type 2");  // a field read again: the later text counts
-            refs.Name = list.keep(name);
+            refs[WptList::kRow<&Wpt::Lat>] = list.keep("47.5");
+            refs[WptList::kRow<&Wpt::Desc>] = list.keep(longDesc);
+            refs[WptList::kRow<&Wpt::Type>] = list.keep("type 1");
+            // a field read again: the later text counts
+            refs[WptList::kRow<&Wpt::Type>] = list.keep("type 2");
+            refs[WptList::kRow<&Wpt::Name>] = list.keep(name);
             list.push_back(refs);
         } else {
             Wpt wpt;

@@ -10,7 +10,6 @@ namespace {
 
 TEST(Messages, LinesStreamsAndStatuses) {
     using Op = SystemFailure::Operation;
-    using Kind = ConversionFailure::Kind;
     struct Case {
         Message message;
         Stream stream;
@@ -22,20 +21,19 @@ TEST(Messages, LinesStreamsAndStatuses) {
     const Case cases[] = {
         {openFailureMessage({Op::Open, "a.gpx", "No such file or directory"}), Stream::Out,
          "could not open file: open a.gpx: No such file or directory", 1},
-        {conversionFailureMessage({.kind = Kind::Read, .system = {Op::Read, "a.gpx", "Is a directory"}}),
-         Stream::Out, "Failed to parse input file: read a.gpx: Is a directory", 1},
-        {conversionFailureMessage({.kind = Kind::Decode, .xml = cutShort}), Stream::Out,
+        {conversionFailureMessage(ReadFailure{{Op::Read, "a.gpx", "Is a directory"}}), Stream::Out,
+         "Failed to parse input file: read a.gpx: Is a directory", 1},
+        {conversionFailureMessage(cutShort), Stream::Out,
          "could not unmarshal xml: XML syntax error on line 3: unexpected EOF", 1},
-        {conversionFailureMessage({.kind = Kind::Coordinate, .coordinate = notANumber}), Stream::Err,
+        {conversionFailureMessage(notANumber), Stream::Err,
          "could not convert string to float: parseNumber: parsing \"x\": invalid syntax", 2},
         {outOfMemoryMessage("big.gpx"), Stream::Out,
          "Failed to parse input file: big.gpx: out of memory", 1},
         {progressMessage(12), Stream::Out, "Garminified waypoint 12", 0},
         {createFailureMessage({Op::Open, "n.gpx", "Permission denied"}), Stream::Out,
          "Could not create output file open n.gpx: Permission denied", 1},
-        {conversionFailureMessage(
-             {.kind = Kind::Create, .system = {Op::Open, "n.gpx", "Permission denied"}}),
-         Stream::Out, "Could not create output file open n.gpx: Permission denied", 1},
+        {conversionFailureMessage(CreateFailure{{Op::Open, "n.gpx", "Permission denied"}}), Stream::Out,
+         "Could not create output file open n.gpx: Permission denied", 1},
         {writeFailureMessage({Op::Write, "n.gpx", "No space left on device"}), Stream::Out,
          "Could not write output file write n.gpx: No space left on device", 1},
         {wroteFileMessage("n.gpx"), Stream::Out, "Wrote file n.gpx", 0},
@@ -49,13 +47,12 @@ TEST(Messages, LinesStreamsAndStatuses) {
 
 // The page chooses its hints by these names, so they stay as they are.
 TEST(Messages, EachFaultHasItsOwnStableName) {
-    EXPECT_EQ(faultName(XmlFault::SourceFailed), "source-failed");
     EXPECT_EQ(faultName(XmlFault::UnexpectedEnd), "unexpected-end");
     EXPECT_EQ(faultName(XmlFault::InvalidUtf8), "invalid-utf8");
     EXPECT_EQ(faultName(XmlFault::UnsupportedEncoding), "unsupported-encoding");
     EXPECT_EQ(faultName(XmlFault::NotGpx), "not-gpx");
     std::set<std::string_view> names;
-    for (int fault = 0; fault <= static_cast<int>(XmlFault::NotGpx); ++fault) {
+    for (int fault = 0; fault < static_cast<int>(XmlFault::Count); ++fault) {
         const std::string_view name = faultName(static_cast<XmlFault>(fault));
         EXPECT_FALSE(name.empty()) << fault;
         EXPECT_TRUE(names.insert(name).second) << name;

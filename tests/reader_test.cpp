@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "garmin.h"
 #include "messages.h"
 #include "xml/writer.h"
 
@@ -15,18 +16,18 @@ namespace {
 
 // The outcome of reading input: "ok" and the record as written out, or the
 // error's description.
-std::string outcome(const Expected<Ok, XmlFailure>& read, const Gpx& gpx) {
+std::string outcome(const Expected<Ok, DocumentFailure>& read, const Gpx& gpx) {
     if (!read) return describe(read.error());
     std::string written = "ok\n";
-    writeDocument(gpx, stringSink(written));
+    writeDocument(gpx, kNamespaces, stringSink(written));
     return written;
 }
 
 // Reads the input into gpx through one window of the input's size, after
 // checking that reading it through small windows gives the same outcome.
-Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
+Expected<Ok, DocumentFailure> readChecked(const std::string& input, Gpx& gpx) {
     MemorySource whole{input};
-    Expected<Ok, XmlFailure> read = readGpx(sourceOf(whole), gpx, input.size());
+    Expected<Ok, DocumentFailure> read = readGpx(sourceOf(whole), gpx, input.size());
     const std::string expected = outcome(read, gpx);
     // A large input crosses a 4 KiB window's end thousands of times already;
     // windows of a few bytes would only make its test slow.
@@ -35,7 +36,7 @@ Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
          large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
         MemorySource pieces{input, large ? std::size_t{1000} : std::size_t{2}};
         Gpx windowed;
-        Expected<Ok, XmlFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
+        Expected<Ok, DocumentFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
         EXPECT_EQ(outcome(readWindowed, windowed), expected)
             << "window " << window << ", input: " << input;
     }
@@ -44,7 +45,7 @@ Expected<Ok, XmlFailure> readChecked(const std::string& input, Gpx& gpx) {
 
 std::string readError(const std::string& input) {
     Gpx gpx;
-    Expected<Ok, XmlFailure> read = readChecked(input, gpx);
+    Expected<Ok, DocumentFailure> read = readChecked(input, gpx);
     return read ? "ok" : describe(read.error());
 }
 
@@ -85,7 +86,7 @@ TEST(Reader, FindsTheRootOrFails) {
 
 Gpx read(const std::string& input) {
     Gpx gpx;
-    Expected<Ok, XmlFailure> status = readChecked(input, gpx);
+    Expected<Ok, DocumentFailure> status = readChecked(input, gpx);
     EXPECT_TRUE(status) << (status ? "" : describe(status.error())) << "\n" << input;
     return gpx;
 }
@@ -308,10 +309,11 @@ TEST(Reader, ASourceFailureEndsTheReading) {
         return std::size_t{9};
     };
     Gpx gpx;
-    Expected<Ok, XmlFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
+    Expected<Ok, DocumentFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().fault, XmlFault::SourceFailed);
-    EXPECT_EQ(describe(read.error()), "read export.gpx: gone");
+    const auto* failed = std::get_if<ReadFailure>(&read.error());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(describe(failed->system), "read export.gpx: gone");
     EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "garmin.h"
 #include "garmin_schema_location.h"
 #include "utf8.h"
 
@@ -35,7 +36,7 @@ std::string golden(const char* name) {
 
 std::string outputFile(const Gpx& gpx) {
     std::string out;
-    writeDocument(gpx, stringSink(out));
+    writeDocument(gpx, kNamespaces, stringSink(out));
     return out;
 }
 
@@ -227,10 +228,11 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
                 record.setText(gpx, text.text);
                 std::vector<std::string> pieces;
                 writeDocument(
-                    gpx, Sink{&pieces, [](void* target, std::string_view bytes) {
-                                  static_cast<std::vector<std::string>*>(target)->emplace_back(bytes);
-                                  return true;
-                              }});
+                    gpx, kNamespaces,
+                    Sink{&pieces, [](void* target, std::string_view bytes) {
+                             static_cast<std::vector<std::string>*>(target)->emplace_back(bytes);
+                             return true;
+                         }});
                 std::string written;
                 for (const std::string& piece : pieces) {
                     EXPECT_LE(piece.size(), kWriterBufferSize);
@@ -269,10 +271,10 @@ TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     struct Calls {
         int puts = 0;
     } calls;
-    writeDocument(gpx, Sink{&calls, [](void* target, std::string_view) {
-                                ++static_cast<Calls*>(target)->puts;
-                                return false;
-                            }});
+    writeDocument(gpx, kNamespaces, Sink{&calls, [](void* target, std::string_view) {
+                                             ++static_cast<Calls*>(target)->puts;
+                                             return false;
+                                         }});
     EXPECT_EQ(calls.puts, 1);
 }
 
@@ -406,19 +408,9 @@ std::string randomText(std::mt19937& random) {
 
 // Every text field of a waypoint, in field order.
 std::vector<std::string_view*> textFields(Wpt& wpt) {
-    return {
-        &wpt.Lat,
-        &wpt.Lon,
-        &wpt.Time,
-        &wpt.Name,
-        &wpt.Cmt,
-        &wpt.Desc,
-        &wpt.Sym,
-        &wpt.Type,
-        &wpt.Extensions.WaypointExtension.DisplayMode,
-        &wpt.Extensions.WaypointExtensionZ.DisplayMode,
-        &wpt.Extensions.CreationTimeExtension.CreationTime,
-    };
+    std::vector<std::string_view*> fields;
+    for (const TextField<Wpt>& field : kWptTexts) fields.push_back(&field.of(wpt));
+    return fields;
 }
 
 // Every text field of the record outside its lists, in field order.

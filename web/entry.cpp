@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "messages.h"
@@ -83,14 +84,12 @@ NameStep nextName(OutputNames names) {
 // The names of the output of fileName converted now.
 OutputNames outputNames(const std::string& fileName) { return outputNamesFor(localNow(), fileName); }
 
-const char* failureKind(ConversionFailure::Kind kind) {
-    switch (kind) {
-        case ConversionFailure::Kind::Read: return "read";
-        case ConversionFailure::Kind::Decode: return "xml";
-        case ConversionFailure::Kind::Coordinate: return "coordinate";
-        case ConversionFailure::Kind::Create: return "create";
-    }
-    return "";
+const char* failureKind(const ConversionFailure& failure) {
+    return std::visit(
+        Overloaded{[](const ReadFailure&) { return "read"; }, [](const XmlFailure&) { return "xml"; },
+                   [](const CoordinateFailure&) { return "coordinate"; },
+                   [](const CreateFailure&) { return "create"; }},
+        failure);
 }
 
 val messageLines(const Message& message) {
@@ -142,9 +141,10 @@ void setWaypoint(val& record, const CoordinateFailure& failure) {
 
 val failed(const ConversionFailure& failure) {
     const Message message = conversionFailureMessage(failure);
-    val record = outcome(messageLines(message), message.status, failureKind(failure.kind));
-    if (failure.kind == ConversionFailure::Kind::Decode) setFault(record, failure.xml);
-    if (failure.kind == ConversionFailure::Kind::Coordinate) setWaypoint(record, failure.coordinate);
+    val record = outcome(messageLines(message), message.status, failureKind(failure));
+    if (const auto* xml = std::get_if<XmlFailure>(&failure)) setFault(record, *xml);
+    if (const auto* coordinate = std::get_if<CoordinateFailure>(&failure))
+        setWaypoint(record, *coordinate);
     return record;
 }
 

@@ -4,6 +4,6 @@
 
 namespace q2g {
 
-void print(const Message& message) { writeTo(message.stream, message.line + '\n'); }
+void printLine(Stream stream, std::string_view line) { writeTo(stream, std::string(line).append("\n")); }
 
 }  // namespace q2g

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "messages.h"
-
 namespace q2g {
+
+enum class Stream { Out, Err };
 
 // Writes bytes to the stream at once.
 void writeTo(Stream stream, std::string_view bytes);
 
-// Writes a message's line and a line feed to its stream.
-void print(const Message& message);
+// Writes line and a line feed to the stream.
+void printLine(Stream stream, std::string_view line);
 
 }  // namespace q2g

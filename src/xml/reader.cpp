@@ -1,6 +1,7 @@
 #include "xml/reader.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -121,16 +122,42 @@ Text* fieldNamed(std::initializer_list<Field<Text>> fields, std::string_view loc
     return nullptr;
 }
 
+// A list's record as it is read: the references of its texts, each found by
+// the name and place the list's table gives it.
+template <class List>
+struct TableFields {
+    typename List::Refs& refs;
+};
+
+template <class List>
+TextRef* fieldNamed(TableFields<List> fields, std::string_view local, TextPlace place) {
+    constexpr auto& kFields = List::kFields;
+    for (std::size_t row = 0; row < std::size(kFields); ++row) {
+        if (kFields[row].place == place && kFields[row].name == local) return &fields.refs[row];
+    }
+    return nullptr;
+}
+
+template <class List>
+TextRef* fieldNamed(TableFields<List> fields, std::string_view local) {
+    return fieldNamed(fields, local, TextPlace::Element);
+}
+
 // Reads the child into the text field its local part names, or skips it.
-template <class Store>
-bool readTextChild(Reader& r, Store& store, const Item& child, FieldsOf<Store> fields) {
+template <class Store, class Fields>
+bool readTextChild(Reader& r, Store& store, const Item& child, Fields fields) {
     RefOf<Store>* field = fieldNamed(fields, child.name.local);
     return field != nullptr ? readTextElement(r, store, *field) : skipElement(r);
 }
 
-// The same for a child taken whole as a leaf, named without a prefix.
 template <class Store>
-void readTextLeaf(Store& store, std::string_view name, std::string_view text, FieldsOf<Store> fields) {
+bool readTextChild(Reader& r, Store& store, const Item& child, FieldsOf<Store> fields) {
+    return readTextChild<Store, FieldsOf<Store>>(r, store, child, fields);
+}
+
+// The same for a child taken whole as a leaf, named without a prefix.
+template <class Store, class Fields>
+void readTextLeaf(Store& store, std::string_view name, std::string_view text, Fields fields) {
     if (RefOf<Store>* field = fieldNamed(fields, name)) *field = store.keep(text);
 }
 
@@ -194,14 +221,24 @@ bool readMetadata(Reader& r, Metadata& metadata) {
     });
 }
 
+// A record's attributes that its list's table names, each kept with the list,
+// in the order written, so that of two with one local part the later wins.
+template <class List>
+void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) {
+    for (const Attribute& attribute : tag.attributes) {
+        if (TextRef* field = fieldNamed(fields, attribute.name.local, TextPlace::Attribute)) {
+            *field = list.keep(attribute.value);
+        }
+    }
+}
+
 // A waypoint's extensions are not read: every field inside them is named
 // with a prefix, which no local part can equal. The list keeps each text as
 // it is read, and the waypoint refers to its copies.
 bool readWpt(Reader& r, const Item& tag, WptList& list) {
     WptList::Refs wpt{};
-    readAttributes(list, tag, {{"lat", &wpt.Lat}, {"lon", &wpt.Lon}});
-    const FieldsOf<WptList> fields = {{"time", &wpt.Time}, {"name", &wpt.Name}, {"cmt", &wpt.Cmt},
-                                      {"desc", &wpt.Desc}, {"sym", &wpt.Sym},   {"type", &wpt.Type}};
+    const TableFields<WptList> fields{wpt};
+    readTableAttributes(list, tag, fields);
     const bool read = readContent(
         r, nullptr, [&](const Item& child) { return readTextChild(r, list, child, fields); },
         [&](std::string_view name, std::string_view text) { readTextLeaf(list, name, text, fields); });
@@ -212,8 +249,14 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     // The list keeps copies of its own, so the values go in as the item holds them.
     Trkpt trkpt;
-    setFromAttributes<std::string_view>(tag, {{"lat", &trkpt.Lat}, {"lon", &trkpt.Lon}},
-                                        [](std::string_view value) { return value; });
+    for (const Attribute& attribute : tag.attributes) {
+        forEachField<kTrkptTexts>([&](auto row) {
+            constexpr const auto& field = kTrkptTexts[row];
+            if (field.place == TextPlace::Attribute && field.name == attribute.name.local) {
+                field.of(trkpt) = attribute.value;
+            }
+        });
+    }
     list.push_back(trkpt);
     return skipElement(r);
 }
@@ -252,7 +295,7 @@ bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     });
 }
 
-Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
+Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
     // Whatever stands before the first element is passed over.
     for (;;) {
         if (!r.scanner.next(r.item)) return r.scanner.failure();
@@ -269,7 +312,7 @@ Expected<Ok, XmlFailure> readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
+Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
     Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
     return readDocument(r, gpx);
 }

@@ -9,10 +9,11 @@ namespace q2g {
 
 // Fills the empty record gpx from the input read from source as it goes,
 // holding only a window of it (see Window), or fails with the first fault:
-// the scanner's, or NotGpx for a root other than <gpx>. When the source
-// fails, the fault is SourceFailed with the source's failure. The record
-// keeps copies of the texts it takes, so nothing of the input need outlive
-// the reading.
-Expected<Ok, XmlFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow = Window::kFirstSize);
+// the scanner's, or NotGpx for a root other than <gpx>; or with the
+// source's failure, which ends the reading at once. The record keeps
+// copies of the texts it takes, so nothing of the input need outlive the
+// reading.
+Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx,
+                                      std::size_t firstWindow = Window::kFirstSize);
 
 }  // namespace q2g

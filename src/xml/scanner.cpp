@@ -852,7 +852,7 @@ bool Scanner::failSource(SystemFailure failure) {
     failed_ = true;
     // The window the scan pointed into is gone; nothing may look there again.
     p_ = window_.begin();
-    failure_ = {.fault = XmlFault::SourceFailed, .source = std::move(failure)};
+    failure_ = ReadFailure{std::move(failure)};
     return false;
 }
 

@@ -58,7 +58,7 @@ class Scanner {
 public:
     // Scans the input read from source as it goes, through a window of it
     // (see Window) whose first size is firstWindow. When the source fails,
-    // the scan fails with XmlFault::SourceFailed and the source's failure.
+    // the scan fails with the source's failure, a ReadFailure.
     explicit Scanner(Source source, std::size_t firstWindow = Window::kFirstSize);
 
     // Fills item with the next item, or returns false and leaves the first
@@ -67,7 +67,7 @@ public:
     // Item can serve every request: the fields of its kind are set. A plain bool,
     // since an item is cheap and a failure record per item is not.
     bool next(Item& item);
-    const XmlFailure& failure() const { return failure_; }
+    const DocumentFailure& failure() const { return failure_; }
 
     // The common leaf, such as <time>2024-09-01T05:50:00Z</time>, in one
     // step: when the rest of the innermost open element is plain text
@@ -207,7 +207,7 @@ private:
     std::string boundUris_;
     bool closePending_ = false;
     bool failed_ = false;
-    XmlFailure failure_;
+    DocumentFailure failure_;
 };
 
 }  // namespace q2g

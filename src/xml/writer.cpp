@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "garmin.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -471,16 +470,42 @@ void writeMetadata(XmlWriter<Output>& xml, const Metadata& metadata) {
     xml.endTag("metadata");
 }
 
-template <class Xml>
-constexpr void writeWptExtensions(Xml& xml, const WptExtensions& extensions) {
-    xml.startTag("extensions");
-    writeWrapper(xml, "gpxx:WaypointExtension", "gpxx:DisplayMode",
-                 extensions.WaypointExtension.DisplayMode);
-    writeWrapper(xml, "wptx1:WaypointExtension", "wptx1:DisplayMode",
-                 extensions.WaypointExtensionZ.DisplayMode);
-    writeWrapper(xml, "ctx:CreationTimeExtension", "ctx:CreationTime",
-                 extensions.CreationTimeExtension.CreationTime);
-    xml.endTag("extensions");
+// Writes a record's texts as its table places them: its element with the
+// attributes, then the child elements, then the extensions, each in its
+// wrapper. The table lists them in that order.
+template <const auto& kFields>
+constexpr bool placesInOrder() {
+    for (std::size_t row = 1; row < std::size(kFields); ++row) {
+        if (kFields[row].place < kFields[row - 1].place) return false;
+    }
+    return true;
+}
+
+template <const auto& kFields, class Xml, class Record>
+constexpr void writeFromTable(Xml& xml, std::string_view name, const Record& record) {
+    static_assert(placesInOrder<kFields>(), "attributes first, then elements, then extensions");
+    constexpr bool kExtended = kFields[std::size(kFields) - 1].place == TextPlace::Extension;
+    xml.openStartTag(name);
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.place == TextPlace::Attribute) xml.attribute(field.name, field.in(record));
+    });
+    xml.closeStartTag();
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.place == TextPlace::Element) xml.element(field.name, field.in(record));
+    });
+    if constexpr (kExtended) {
+        xml.startTag("extensions");
+        forEachField<kFields>([&](auto row) {
+            constexpr const auto& field = kFields[row];
+            if constexpr (field.place == TextPlace::Extension) {
+                writeWrapper(xml, field.wrapper, field.name, field.in(record));
+            }
+        });
+        xml.endTag("extensions");
+    }
+    xml.endTag(name);
 }
 
 // A waypoint: a child of the root.
@@ -490,15 +515,7 @@ struct WptLayout {
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Wpt& wpt) {
-        xml.startTag("wpt", {{"lat", wpt.Lat}, {"lon", wpt.Lon}});
-        xml.element("time", wpt.Time);
-        xml.element("name", wpt.Name);
-        xml.element("cmt", wpt.Cmt);
-        xml.element("desc", wpt.Desc);
-        xml.element("sym", wpt.Sym);
-        xml.element("type", wpt.Type);
-        writeWptExtensions(xml, wpt.Extensions);
-        xml.endTag("wpt");
+        writeFromTable<kWptTexts>(xml, "wpt", wpt);
     }
 };
 
@@ -516,8 +533,7 @@ struct TrkptLayout {
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Trkpt& trkpt) {
-        xml.startTag("trkpt", {{"lat", trkpt.Lat}, {"lon", trkpt.Lon}});
-        xml.endTag("trkpt");
+        writeFromTable<kTrkptTexts>(xml, "trkpt", trkpt);
     }
 };
 
@@ -559,10 +575,11 @@ void writeTrk(XmlWriter<Output>& xml, const Trk& trk, RecordCount& count) {
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, RecordCount& count) {
+void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces,
+               RecordCount& count) {
     xml.openStartTag("gpx");
     xml.attribute("xmlns", gpx.Xmlns);
-    for (const NamespaceDeclaration& declaration : kNamespaces) {
+    for (const NamespaceDeclaration& declaration : namespaces) {
         xml.attribute(declaration.prefix, gpx.*declaration.field, "xmlns:");
     }
     xml.attribute("creator", gpx.Creator);
@@ -581,12 +598,13 @@ void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, RecordCount& count) {
 
 }  // namespace
 
-void writeDocument(const Gpx& gpx, Sink sink, WriteProgress progress) {
+void writeDocument(const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces, Sink sink,
+                   WriteProgress progress) {
     Output out(sink);
     out.put(kDeclarationLine);
     XmlWriter<Output> xml{out};
     RecordCount count(progress, gpx.Wpt.size() + gpx.Trk.Trkseg.Trkpt.size());
-    writeRoot(xml, gpx, count);
+    writeRoot(xml, gpx, namespaces, count);
     out.flush();
     count.tell();
 }

@@ -2,6 +2,7 @@
 // Writes the record as the indented GPX document of the output file.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,11 @@ struct WriteProgress {
 
 // Writes the declaration line and the document into sink, through a small
 // buffer: every field is written, empty or not, and the output is
-// well-formed UTF-8 whatever bytes the record holds. Cannot fail; a failure
-// of the sink is the sink's to report.
-void writeDocument(const Gpx& gpx, Sink sink, WriteProgress progress = {});
+// well-formed UTF-8 whatever bytes the record holds. The root declares the
+// namespaces in the order given, after its default namespace. Cannot fail;
+// a failure of the sink is the sink's to report.
+void writeDocument(const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces, Sink sink,
+                   WriteProgress progress = {});
 
 // Puts text into sink as every attribute value and element text of the
 // document is written: markup characters, tab, line feed and carriage return

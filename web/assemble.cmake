@@ -1,6 +1,6 @@
-# Puts the page's HTML, style and script and the worker (the core's module
-# followed by worker.js) into one self-contained HTML file, in one of two
-# forms:
+# Puts the page's HTML, style and scripts (page-scripts.cmake, joined in order)
+# and the worker (the core's module followed by worker.js) into one
+# self-contained HTML file, in one of two forms:
 #   file  the page alone, opened from disk: it may fetch nothing at all;
 #   site  the page as index.html of the installable site, which also links
 #         its manifest and may register its service worker (site.cmake).
@@ -8,7 +8,12 @@
 
 file(READ ${SOURCE}/page.html page)
 file(READ ${SOURCE}/page.css style)
-file(READ ${SOURCE}/page.js script)
+include(${CMAKE_CURRENT_LIST_DIR}/page-scripts.cmake)
+set(script "")
+foreach(name ${page_scripts})
+  file(READ ${SOURCE}/${name} part)
+  string(APPEND script "${part}")
+endforeach()
 file(READ ${CORE} core)
 file(READ ${SOURCE}/worker.js glue)
 set(worker "${core}\n${glue}")

@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { runInNewContext } from 'node:vm';
 
 import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, launch, openPage } from './browser.mjs';
 
@@ -711,5 +712,42 @@ describe('the page', () => {
     assert.equal(await empty.locator('.download a').textContent(), 'Save it anyway');
     assert.equal(downloads.length, 1);
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
+  });
+});
+
+// The hints are pure functions of the core's record, the file's size and
+// its first bytes: tested here without a browser, on what the page's tests
+// above cannot easily make the core say.
+describe('the hints', () => {
+  const { hintFor } = runInNewContext(
+    `${readFileSync(join(ROOT, 'web', 'page-hints.js'), 'utf8')}\nHints;`, { TextDecoder });
+  const none = { failure: null, fault: null, line: null, encoding: null, waypoint: null };
+  const clues = (head = [], line = null) => ({ head: new Uint8Array(head), line });
+  const READ = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
+
+  it('chooses the sentence by the failure and the first bytes', () => {
+    const cases = [
+      ['a read failure', { ...none, failure: 'read' }, 10, clues(), READ],
+      ['a source that failed under the XML reader', { ...none, failure: 'xml', fault: 'source-failed' }, 10, clues(), READ],
+      ['a PNG that failed to read is still a read failure', { ...none, failure: 'read' }, 10,
+        clues([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), READ],
+      ['memory', { ...none, failure: 'memory' }, 10, clues(),
+        'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.'],
+      ['a coordinate of no known waypoint', { ...none, failure: 'coordinate', fault: 'out-of-range' }, 10, clues(),
+        'A waypoint has a position that is too large to be a position. Correct or delete that waypoint in Quillfen and export again.'],
+      ['a cut file with no line', { ...none, failure: 'xml', fault: 'unexpected-end-in-cdata' }, 10, clues(),
+        'This file stops in the middle: it was cut short, perhaps by a copy or download that did not finish. ' +
+        'Export it again from Quillfen and try once more.'],
+      ['bytes not UTF-8 at no known line', { ...none, failure: 'xml', fault: 'invalid-utf8' }, 10, clues(),
+        'This file holds text that is not UTF-8 text. It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
+        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
+      ['a long line not UTF-8, cut short', { ...none, failure: 'xml', fault: 'invalid-utf8', line: 12345 }, 10,
+        clues([], new TextEncoder().encode(`  ${'Hochsitz '.repeat(20)}`)),
+        `Line 12,345 is not UTF-8 text: “${'Hochsitz '.repeat(8)}Hochsit…”. ` +
+        'It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
+        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
+      ['no failure', none, 10, clues(), ''],
+    ];
+    for (const [what, record, size, seen, sentence] of cases) assert.equal(hintFor(record, size, seen), sentence, what);
   });
 });

@@ -1,0 +1,73 @@
+// The ways files come in: the file picker, a drop anywhere on the page,
+// files shared from other apps, and files the installed app is opened with.
+const Intake = (() => {
+  'use strict';
+
+  const input = document.getElementById('files');
+  input.addEventListener('change', () => {
+    Batch.choose(input.files);
+    input.value = '';  // the same file may be chosen again
+  });
+
+  // Files dropped anywhere on the page are converted; while files are dragged
+  // over it the whole page shows that it takes them. Entering a child element
+  // leaves its parent first, so the drag is counted in and out.
+  let dragDepth = 0;
+
+  function dragsFiles(event) {
+    return event.dataTransfer !== null && [...event.dataTransfer.types].includes('Files');
+  }
+
+  function showDropping(dropping) {
+    document.body.classList.toggle('dropping', dropping);
+    document.getElementById('drop').classList.toggle('over', dropping);
+  }
+
+  window.addEventListener('dragenter', (event) => {
+    if (!dragsFiles(event)) return;
+    dragDepth += 1;
+    showDropping(true);
+  });
+  window.addEventListener('dragleave', (event) => {
+    if (!dragsFiles(event)) return;
+    dragDepth = Math.max(0, dragDepth - 1);
+    if (dragDepth === 0) showDropping(false);
+  });
+  // Without this the browser would leave the page to open the file.
+  window.addEventListener('dragover', (event) => {
+    if (!dragsFiles(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+  });
+  window.addEventListener('drop', (event) => {
+    if (!dragsFiles(event)) return;
+    event.preventDefault();
+    dragDepth = 0;
+    showDropping(false);
+    Batch.choose(event.dataTransfer.files);
+  });
+
+  // Shared files come from the service worker once the page asks for them.
+  function takeShares() {
+    navigator.serviceWorker.onmessage = ({ data }) => {
+      if (data?.type !== 'shared') return;
+      if (data.empty > 0) showShareNote('The share held no file to convert. Share the GPX file Quillfen exported.');
+      Batch.choose(data.files);
+    };
+  }
+
+  function showShareNote(text) {
+    const note = document.getElementById('share-note');
+    note.textContent = text;
+    note.hidden = false;
+  }
+
+  // GPX files opened with the installed app, on a desktop.
+  if ('launchQueue' in window) {
+    window.launchQueue.setConsumer(async ({ files }) => {
+      if (files.length > 0) Batch.choose(await Promise.all(files.map((handle) => handle.getFile())));
+    });
+  }
+
+  return { takeShares };
+})();

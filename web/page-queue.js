@@ -1,0 +1,57 @@
+// The files to convert: the one being converted and those waiting, in the
+// order they came, and what waits for the page to be idle.
+const Queue = (() => {
+  'use strict';
+
+  const waiting = [];
+  let current = null;
+  let idleWaiters = [];
+  let startFile = () => {};
+
+  // How each file's turn starts: given once, by the app's life.
+  function onTurn(start) {
+    startFile = start;
+  }
+
+  function add(entries) {
+    waiting.push(...entries);
+    next();
+  }
+
+  function next() {
+    if (current !== null) return;
+    if (waiting.length === 0) {
+      wakeIdleWaiters();
+      return;
+    }
+    current = waiting.shift();
+    startFile(current);
+  }
+
+  function converting() {
+    return current;
+  }
+
+  // The file being converted is done: the next one's turn.
+  function finished() {
+    current = null;
+    next();
+  }
+
+  function idle() {
+    return current === null && waiting.length === 0;
+  }
+
+  function whenIdle(then) {
+    if (idle()) then();
+    else idleWaiters.push(then);
+  }
+
+  function wakeIdleWaiters() {
+    const ready = idleWaiters;
+    idleWaiters = [];
+    for (const then of ready) then();
+  }
+
+  return { onTurn, add, converting, finished, idle, whenIdle };
+})();

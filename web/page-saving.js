@@ -1,0 +1,123 @@
+// Where converted files go: the names given so far, the downloads, the
+// folder chosen to save into, and sharing to another app.
+const Saving = (() => {
+  'use strict';
+
+  const taken = [];  // the output names given in this page so far: never twice the same
+  let folder = null;  // kept until the page is reloaded
+
+  function takenNames() {
+    return taken.slice();
+  }
+
+  // The folder and the choice as they are when a file's turn comes.
+  function folderNow() {
+    return { folder, folderOnly: folder !== null && folderOnly() };
+  }
+
+  function folderOnly() {
+    return document.querySelector('input[name="folder-mode"]:checked').value === 'folder';
+  }
+
+  // The converted file of entry, as answer brings it: its link, where it
+  // went, the download made by itself where it should be, and Share.
+  function offer(entry, answer) {
+    const { view } = entry;
+    const { record, folder: intoFolder, nothingToConvert: empty } = answer;
+    taken.push(record.name);
+    const url = URL.createObjectURL(record.output);
+    const link = view.querySelector('.download a');
+    link.href = url;
+    link.download = record.name;
+    view.querySelector('.download').hidden = false;
+    if (empty) {
+      // Written as the program writes it, and saved only on request.
+      view.classList.add('empty');
+      view.querySelector('.saved-where').textContent = '';
+      link.textContent = 'Save it anyway';
+    } else if (showFolderOutcome(view, entry.folder, intoFolder, entry.folderOnly)) {
+      link.textContent = 'Save again';
+      link.setAttribute('aria-label', `Save again: ${record.name}`);
+      saveAutomatically(url, record.name);
+    } else {
+      link.textContent = 'Save with my downloads too';
+    }
+    offerSharing(view, new File([record.output], record.name, { type: 'application/gpx+xml' }));
+  }
+
+  // A phone's downloads are out of sight: the page says where they are.
+  const ON_A_PHONE = window.matchMedia('(pointer: coarse)').matches
+    ? ' On a phone or tablet, find it in the Files app, under Downloads.' : '';
+
+  // The folder's line, if a folder was chosen; whether the file also goes
+  // with the downloads: always, unless it went into the folder only.
+  function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
+    const where = view.querySelector('.saved-where');
+    if (intoFolder === null) {
+      where.textContent = `Your browser saves it with your downloads.${ON_A_PHONE}`;
+      return true;
+    }
+    const line = view.querySelector('.folder-line');
+    line.hidden = false;
+    if (intoFolder.saved) {
+      line.textContent = `Saved into the folder ${chosen.name}.`;
+      where.textContent = onlyThere ? '' : 'Your browser also saves it with your downloads.';
+      return !onlyThere;
+    }
+    line.classList.add('problem');
+    line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}).`;
+    where.textContent = 'Your browser saves it with your downloads instead.';
+    return true;
+  }
+
+  function saveAutomatically(url, name) {
+    const anchor = document.createElement('a');
+    anchor.href = url;
+    anchor.download = name;
+    document.body.append(anchor);
+    anchor.click();
+    anchor.remove();
+  }
+
+  // Where the browser can share files, such as Safari on iPhone and iPad, the
+  // file can go straight to another app: a Garmin app or a file manager.
+  function offerSharing(view, file) {
+    if (typeof navigator.canShare !== 'function' || !navigator.canShare({ files: [file] })) return;
+    const button = view.querySelector('.share');
+    button.hidden = false;
+    button.setAttribute('aria-label', `Share ${file.name}`);
+    // share() is called at once: after an await the press no longer counts
+    // as the person's own.
+    button.addEventListener('click', () => {
+      navigator.share({ files: [file] }).catch((error) => {
+        if (error.name === 'AbortError') return;  // the person closed the share sheet
+        view.querySelector('.saved-where').textContent = `Could not share the file (${error.message}).`;
+      });
+    });
+  }
+
+  // ---- A folder to save into, where the browser can open one ----
+
+  async function chooseFolder() {
+    let chosen;
+    try {
+      chosen = await window.showDirectoryPicker({ id: 'gps', mode: 'readwrite' });
+    } catch (error) {
+      if (error.name !== 'AbortError') {  // not just closed
+        document.getElementById('folder-name').textContent = `The folder could not be opened (${error.message}).`;
+      }
+      return;
+    }
+    folder = chosen;
+    document.getElementById('folder-name').textContent = `Saving into the folder ${folder.name}.`;
+    document.getElementById('choose-folder').textContent = 'Change folder…';
+    document.getElementById('folder-mode').hidden = false;
+  }
+
+  if ('showDirectoryPicker' in window) {
+    document.getElementById('folder').hidden = false;
+    document.getElementById('choose-folder').addEventListener('click', chooseFolder);
+  }
+
+  return { takenNames, folderNow, offer };
+})();

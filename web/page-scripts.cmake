@@ -1,0 +1,13 @@
+# The page's scripts, in the order the build joins them into one: classic
+# scripts, as a page opened from disk loads no modules. Each defines one
+# object that the later ones may call; the last starts the page.
+set(page_scripts
+  page-hints.js
+  page-queue.js
+  page-batch.js
+  page-view.js
+  page-saving.js
+  page-summary.js
+  page-sketch.js
+  page-intake.js
+  page-app.js)

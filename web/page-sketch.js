@@ -1,0 +1,246 @@
+// The sketch of a converted file: its track and waypoints drawn to scale,
+// with a legend of the symbols, names placed apart and named on a tap.
+const Sketch = (() => {
+  'use strict';
+
+  const { number, counted } = Hints;
+
+  const SVG = 'http://www.w3.org/2000/svg';
+  const WIDTH = 800;
+  const MAX_HEIGHT = 560;
+  const PAD = 24;
+
+  function svgElement(name, attributes) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+  }
+
+  // Latitude and longitude drawn as a flat grid, longitudes shortened by the
+  // cosine of the middle latitude: true to shape over a hunting ground.
+  function projection(lats, lons) {
+    const minLat = Math.min(...lats), maxLat = Math.max(...lats);
+    const minLon = Math.min(...lons), maxLon = Math.max(...lons);
+    const shrink = Math.cos((((minLat + maxLat) / 2) * Math.PI) / 180);
+    const spanX = (maxLon - minLon) * shrink;
+    const spanY = maxLat - minLat;
+    const scale = Math.min(
+      spanX > 0 ? (WIDTH - 2 * PAD) / spanX : Infinity,
+      spanY > 0 ? (MAX_HEIGHT - 2 * PAD) / spanY : Infinity);
+    const s = Number.isFinite(scale) ? scale : 1;
+    const height = Math.max(spanY * s + 2 * PAD, 2 * PAD + 40);
+    const left = (WIDTH - spanX * s) / 2;
+    const top = (height - spanY * s) / 2;
+    return {
+      height,
+      point: (lat, lon) => [left + (lon - minLon) * shrink * s, top + (maxLat - lat) * s],
+    };
+  }
+
+  // A mark for each symbol present, told apart by shape and colour together:
+  // eight shapes and eight colours, taken in step, then shifted, so that no two
+  // symbols share both. Drawn about 0,0 in screen pixels.
+  function star(points, outer, inner) {
+    const corners = [];
+    for (let i = 0; i < 2 * points; i += 1) {
+      const r = i % 2 === 0 ? outer : inner;
+      const a = (Math.PI * i) / points - Math.PI / 2;
+      corners.push(`${(r * Math.cos(a)).toFixed(2)} ${(r * Math.sin(a)).toFixed(2)}`);
+    }
+    return `M${corners.join('L')}Z`;
+  }
+
+  const SHAPES = [
+    'M-5.5 0a5.5 5.5 0 1 0 11 0a5.5 5.5 0 1 0-11 0Z',  // circle
+    'M-5 -5H5V5H-5Z',  // square
+    'M0 -6.5L6 4.5H-6Z',  // triangle
+    'M0 -7L7 0L0 7L-7 0Z',  // diamond
+    star(5, 7.5, 3.2),
+    'M0 6.5L6 -4.5H-6Z',  // triangle pointing down
+    'M-2 -6.5H2V-2H6.5V2H2V6.5H-2V2H-6.5V-2H-2Z',  // cross
+    'M-3.5 -6.2H3.5L7 0L3.5 6.2H-3.5L-7 0Z',  // hexagon
+  ];
+  const COLOURS = ['#1d5c3a', '#0b57d0', '#9a4d00', '#7b1fa2', '#00737a', '#c2185b', '#4e342e', '#37474f'];
+
+  function markFor(index) {
+    return {
+      shape: SHAPES[index % SHAPES.length],
+      colour: COLOURS[(index + Math.floor(index / SHAPES.length)) % COLOURS.length],
+    };
+  }
+
+  // The symbols of the drawn waypoints in their first order, each with its mark.
+  function marksBySymbol(rows) {
+    const marks = new Map();
+    for (const { symbol } of rows) {
+      if (!marks.has(symbol)) marks.set(symbol, { ...markFor(marks.size), count: 0 });
+      marks.get(symbol).count += 1;
+    }
+    return marks;
+  }
+
+  function markElement({ shape, colour }, attributes = {}) {
+    return svgElement('path', { d: shape, fill: colour, ...attributes });
+  }
+
+  function draw(figure, summary) {
+    const track = summary.track;
+    const rows = summary.waypoints.filter((row) => row.lat !== null);
+    const lats = rows.map((row) => row.lat);
+    const lons = rows.map((row) => row.lon);
+    for (let i = 0; i < track.length; i += 2) {
+      lats.push(track[i]);
+      lons.push(track[i + 1]);
+    }
+    if (lats.length === 0) {
+      figure.hidden = true;
+      return;
+    }
+    const { height, point } = projection(lats, lons);
+    const svg = figure.querySelector('svg');
+    svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height.toFixed(0)}`);
+    if (track.length >= 4) {
+      const points = [];
+      for (let i = 0; i < track.length; i += 2) points.push(point(track[i], track[i + 1]).map((v) => v.toFixed(1)).join(','));
+      svg.append(svgElement('polyline', { class: 'track', points: points.join(' ') }));
+    }
+    const bySymbol = marksBySymbol(rows);
+    const placed = rows.map((row) => {
+      const [x, y] = point(row.lat, row.lon);
+      const marker = markElement(bySymbol.get(row.symbol), { class: 'marker', style: `translate: ${x.toFixed(1)}px ${y.toFixed(1)}px` });
+      svg.append(marker);
+      return { x, y, name: row.name, symbol: row.symbol, marker };
+    });
+    svg.append(svgElement('g', { class: 'labels' }));
+    sketched.set(svg, { placed, height });
+    fillLegend(figure.querySelector('.legend'), bySymbol);
+    if (placed.length > 0) nameOnTap(figure, svg, placed);
+
+    const parts = [];
+    if (summary.trackPoints > 0) parts.push(`the track (${counted(summary.trackPoints, 'point')})`);
+    if (rows.length > 0) {
+      parts.push(rows.length === summary.waypointCount
+        ? counted(rows.length, 'waypoint')
+        : `the first ${number(rows.length)} waypoints`);
+    }
+    const drawn = parts.join(' and ');
+    svg.setAttribute('aria-label', `Sketch of ${drawn}`);
+    figure.querySelector('figcaption').textContent = `A sketch of ${drawn}, drawn to scale without a map.`;
+    keepLegible(svg);
+  }
+
+  function fillLegend(legend, bySymbol) {
+    legend.hidden = bySymbol.size === 0;
+    for (const [symbol, mark] of bySymbol) {
+      const item = document.createElement('li');
+      const icon = svgElement('svg', { viewBox: '-8 -8 16 16', 'aria-hidden': 'true', class: 'legend-mark' });
+      icon.append(markElement(mark));
+      item.append(icon, `${symbol} (${number(mark.count)})`);
+      legend.append(item);
+    }
+  }
+
+  // A tap or click on the sketch names the nearest waypoint within a finger's
+  // reach, as touch screens show no tooltip.
+  const REACH = 22;  // screen pixels
+
+  function nameOnTap(figure, svg, placed) {
+    const picked = figure.querySelector('.picked');
+    let chosen = null;
+    svg.addEventListener('click', (event) => {
+      const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(svg.getScreenCTM().inverse());
+      const unit = WIDTH / svg.getBoundingClientRect().width;
+      let nearest = null;
+      let best = REACH * unit;
+      for (const mark of placed) {
+        const distance = Math.hypot(mark.x - at.x, mark.y - at.y);
+        if (distance <= best) {
+          best = distance;
+          nearest = mark;
+        }
+      }
+      chosen?.marker.classList.remove('chosen');
+      chosen = nearest;
+      picked.hidden = nearest === null;
+      if (nearest === null) return;
+      nearest.marker.classList.add('chosen');
+      picked.textContent = `${nearest.name === '' ? '(no name)' : nearest.name}: ${nearest.symbol}`;
+    });
+  }
+
+  // The sketch is drawn WIDTH units wide, whatever its width on screen; its
+  // markers, labels and lines are sized in screen pixels through --unit (the
+  // units in a pixel), so that a phone's narrow sketch stays legible. The
+  // labels are placed anew for each width.
+  const sketched = new WeakMap();
+
+  const sketches = new ResizeObserver((entries) => {
+    for (const { target, contentRect } of entries) {
+      if (contentRect.width === 0) continue;
+      const unit = WIDTH / contentRect.width;
+      target.style.setProperty('--unit', unit.toFixed(3));
+      placeLabels(target, unit);
+    }
+  });
+
+  function keepLegible(svg) {
+    sketches.observe(svg);
+  }
+
+  // Each waypoint's name goes beside its mark where it overlaps no other name
+  // or mark and stays inside the sketch: right, left, above or below, in that
+  // order of preference; a name with no room is left out. So with many
+  // waypoints, the names that fit are shown.
+  const LABEL_PIXELS = 12;
+  const MARK_REACH = 7.5;  // a mark's half width, in screen pixels
+  const GAP = 3;
+
+  let measure = null;
+
+  function textWidth(text, font) {
+    measure ??= document.createElement('canvas').getContext('2d');
+    measure.font = font;
+    return measure.measureText(text).width;
+  }
+
+  function overlaps(a, b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+
+  function placeLabels(svg, unit) {
+    const { placed, height } = sketched.get(svg) ?? { placed: [] };
+    const group = svg.querySelector('.labels');
+    if (group === null) return;
+    group.replaceChildren();
+    const font = `${LABEL_PIXELS}px ${getComputedStyle(svg).fontFamily}`;
+    const reach = MARK_REACH * unit;
+    const taken = placed.map(({ x, y }) => ({ left: x - reach, right: x + reach, top: y - reach, bottom: y + reach }));
+    const ascent = LABEL_PIXELS * 0.8 * unit;
+    const descent = LABEL_PIXELS * 0.25 * unit;
+    const gap = (GAP / 2) * unit;
+    for (const [index, { x, y, name }] of placed.entries()) {
+      if (name === '') continue;
+      const width = textWidth(name, font) * unit;
+      const beside = reach + GAP * unit;
+      const choices = [
+        { anchor: 'start', tx: x + beside, ty: y + ascent / 2 - descent / 2, left: x + beside },
+        { anchor: 'end', tx: x - beside, ty: y + ascent / 2 - descent / 2, left: x - beside - width },
+        { anchor: 'middle', tx: x, ty: y - beside - descent, left: x - width / 2 },
+        { anchor: 'middle', tx: x, ty: y + beside + ascent, left: x - width / 2 },
+      ];
+      for (const choice of choices) {
+        // Kept a gap apart from the next name on the same line.
+        const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.ty - ascent, bottom: choice.ty + descent };
+        if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
+        if (taken.some((other, at) => at !== index && overlaps(box, other))) continue;
+        taken.push(box);
+        const label = svgElement('text', { class: 'label', x: choice.tx.toFixed(1), y: choice.ty.toFixed(1), 'text-anchor': choice.anchor });
+        label.textContent = name;
+        group.append(label);
+        break;
+      }
+    }
+  }
+
+  return { draw };
+})();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -41,20 +42,38 @@ val bytesView(const char* bytes, std::size_t size) {
 
 // The chosen file, read by the worker's reader: read(into) fills the view
 // from the file's next bytes and gives their count, or -1 and the browser's
-// reason in failure.
+// reason in failure. Where the conversion may wait, read may also answer a
+// promise of that count.
 struct ChosenFile {
     const std::string& name;
     val reader;
 };
 
-Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
-    auto& file = *static_cast<ChosenFile*>(source);
-    const double got = file.reader.call<double>("read", bytesView(into, room));
+Expected<std::size_t> bytesRead(const ChosenFile& file, double got) {
     if (got < 0) {
         return SystemFailure{SystemFailure::Operation::Read, file.name,
                              file.reader["failure"].as<std::string>()};
     }
     return static_cast<std::size_t>(got);
+}
+
+Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
+    auto& file = *static_cast<ChosenFile*>(source);
+    return bytesRead(file, file.reader.call<double>("read", bytesView(into, room)));
+}
+
+}  // namespace
+
+// The same read through an import of its own (core-library.js), which the
+// browser may let suspend the module until read's promise settles
+// (core-waiting.js).
+extern "C" double q2g_wait_for_bytes(emscripten::EM_VAL reader, char* into, std::size_t room);
+
+namespace {
+
+Expected<std::size_t> waitForChosenFile(void* source, char* into, std::size_t room) {
+    auto& file = *static_cast<ChosenFile*>(source);
+    return bytesRead(file, q2g_wait_for_bytes(file.reader.as_handle(), into, room));
 }
 
 // The writer's sink: each piece goes to the worker's output, which keeps a
@@ -238,18 +257,68 @@ void tellWritten(void* context, std::size_t records, std::size_t total) {
     static_cast<Watch*>(context)->output.call<void>("wrote", records, total);
 }
 
-val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows) {
+using ReadChosen = Expected<std::size_t> (*)(void* source, char* into, std::size_t room);
+
+val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows,
+                      ReadChosen read) {
     ChosenFile file{fileName, reader};
     Watch watch{rows, output};
     const ConversionObserver observer{
         .context = &watch, .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
     Expected<Ok, ConversionFailure> converted =
-        Parse(Source{&file, readChosenFile}, Output{&output, openOutput}, utcNow, observer);
+        Parse(Source{&file, read}, Output{&output, openOutput}, utcNow, observer);
     if (!converted) return failed(converted.error());
     val record = outcome(val::array(), 0, nullptr);
     record.set("summary", watch.summary);
     return record;
 }
+
+val convertReadBy(const std::string& fileName, const val& reader, val output, std::size_t rows,
+                  ReadChosen read) {
+    try {
+        return convertChosenFile(fileName, reader, output, rows, read);
+    } catch (const std::bad_alloc&) {
+        const Message message = outOfMemoryMessage(fileName);
+        return outcome(messageLines(message), message.status, "memory");
+    }
+}
+
+// A conversion that may wait for the file's bytes, kept here from the
+// worker's call that prepares it to the end of its run: the browser lets
+// only a function of no values wait (WebAssembly.promising).
+struct WaitingConversion {
+    std::string fileName;
+    val reader = val::null();
+    val output = val::null();
+    std::size_t rows = 0;
+    val record = val::null();
+};
+
+WaitingConversion& waiting() {
+    static WaitingConversion conversion;
+    return conversion;
+}
+
+}  // namespace
+
+extern "C" void q2g_run_waiting_conversion() {
+    WaitingConversion& conversion = waiting();
+    conversion.record = convertReadBy(conversion.fileName, conversion.reader, conversion.output,
+                                      conversion.rows, waitForChosenFile);
+}
+
+namespace {
+
+// Keeps convertFile's values for q2g_run_waiting_conversion and answers
+// where that function stands in the module's table, for the worker to wrap.
+std::uintptr_t prepareWaitingConversion(const std::string& fileName, val reader, val output,
+                                        std::size_t rows) {
+    waiting() = {fileName, std::move(reader), std::move(output), rows};
+    return reinterpret_cast<std::uintptr_t>(&q2g_run_waiting_conversion);
+}
+
+// The waiting conversion's record, once it has run; the values kept are let go.
+val takeWaitingRecord() { return std::exchange(waiting(), {}).record; }
 
 }  // namespace
 
@@ -259,12 +328,7 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
 // a failure has handed over nothing whole. The summary lists the first rows
 // waypoints.
 val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
-    try {
-        return convertChosenFile(fileName, reader, output, rows);
-    } catch (const std::bad_alloc&) {
-        const Message message = outOfMemoryMessage(fileName);
-        return outcome(messageLines(message), message.status, "memory");
-    }
+    return convertReadBy(fileName, reader, std::move(output), rows, readChosenFile);
 }
 
 // The lines the page shows for an output named name.
@@ -286,6 +350,8 @@ EMSCRIPTEN_BINDINGS(quill2garmin) {
         .field("name", &NameStep::name)
         .field("rest", &NameStep::rest);
     emscripten::function("convertFile", &convertFile);
+    emscripten::function("prepareWaitingConversion", &prepareWaitingConversion);
+    emscripten::function("takeWaitingRecord", &takeWaitingRecord);
     emscripten::function("outputNames", &outputNames);
     emscripten::function("nextName", &nextName);
     emscripten::function("wroteFileLines", &wroteFileLines);

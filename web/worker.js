@@ -14,37 +14,137 @@ function reportProgress(id, file, part, fraction) {
 }
 
 // The chosen file as the core reads it: each read fills the core's view with
-// the file's next bytes, synchronously, and reports how far the reading has
-// come. The file is read in slices of kSliceBytes, handed out as the core
-// asks: each reading of the file is a round trip to the browser, so a few
-// large slices take half the time of slices of the core's 1 MiB window, and
-// slices of 32 MiB a third less than slices of 4 MiB. The input is held one
-// slice at a time.
-const kSliceBytes = 32 << 20;
-
-function fileReader(file, id) {
-  const sync = new FileReaderSync();
+// the file's next bytes and reports how far the reading has come. The bytes
+// come in slices from slices.next(): a slice, or where the core may wait, a
+// promise of one, which read then answers as a promise of its count. An
+// empty slice ends the file. A failure's reason is kept in failure.
+function fileReader(file, id, slices) {
   let slice = new Uint8Array(0);
   let sliceStart = 0;  // where the slice stands in the file
   let handedOut = 0;  // of the slice, to the core
-  return {
+  const handOut = (into) => {
+    const count = Math.min(into.length, slice.length - handedOut);
+    into.set(slice.subarray(handedOut, handedOut + count));
+    handedOut += count;
+    reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
+    return count;
+  };
+  const reader = {
     failure: '',
     read(into) {
-      try {
-        if (handedOut === slice.length) {
-          sliceStart += slice.length;
-          slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(sliceStart, sliceStart + kSliceBytes)));
-          handedOut = 0;
-        }
-        const count = Math.min(into.length, slice.length - handedOut);
-        into.set(slice.subarray(handedOut, handedOut + count));
-        handedOut += count;
-        reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
-        return count;
-      } catch (error) {
-        this.failure = error.message || error.name || String(error);
+      if (handedOut < slice.length) return handOut(into);
+      const failed = (error) => {
+        reader.failure = error.message || error.name || String(error);
         return -1;
+      };
+      const take = (next) => {
+        sliceStart += slice.length;
+        slice = next;
+        handedOut = 0;
+        return handOut(into);
+      };
+      try {
+        const next = slices.next();
+        return next instanceof Promise ? next.then(take, failed) : take(next);
+      } catch (error) {
+        return failed(error);
       }
+    },
+  };
+  return reader;
+}
+
+// The file is read in slices of kSliceBytes: each reading of the file is a
+// round trip to the browser, so a few large slices take half the time of
+// slices of the core's 1 MiB window, and slices of 32 MiB a third less than
+// slices of 4 MiB.
+const kSliceBytes = 32 << 20;
+
+// Slices read as the core asks for them, the core stopping meanwhile. The
+// input is held one slice at a time.
+function slicesRead(file) {
+  const sync = new FileReaderSync();
+  let at = 0;
+  return {
+    next() {
+      const slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(at, at + kSliceBytes)));
+      at += slice.length;
+      return slice;
+    },
+    stop() {},
+  };
+}
+
+// Where the core may wait (core-waiting.js), a worker of its own reads the
+// file ahead while the core converts, kAheadSlices slices beyond the one the
+// core takes at most, and hands each over as it comes.
+const kAheadSlices = 2;
+
+// It reads as the core would, so that a failure gives the same reason.
+const READ_AHEAD = `'use strict';
+const sync = new FileReaderSync();
+let reading = null;
+onmessage = ({ data }) => {
+  if (data.file) {
+    reading = { ...data, at: 0, done: false };
+  } else if (reading === null || data.id !== reading.id) {
+    return;
+  } else if (data.stop) {
+    reading = null;
+    return;
+  } else {
+    reading.ahead += 1;
+  }
+  while (reading.ahead > 0 && !reading.done) {
+    reading.ahead -= 1;
+    try {
+      const slice = new Uint8Array(sync.readAsArrayBuffer(reading.file.slice(reading.at, reading.at + reading.sliceBytes)));
+      reading.at += slice.length;
+      reading.done = slice.length === 0;
+      postMessage({ id: reading.id, slice }, [slice.buffer]);
+    } catch (error) {
+      reading.done = true;
+      postMessage({ id: reading.id, failure: error.message || error.name || String(error) });
+    }
+  }
+};`;
+
+let readAhead = null;
+core.then((module) => {
+  if (module.canWait) readAhead = new Worker(URL.createObjectURL(new Blob([READ_AHEAD], { type: 'text/javascript' })));
+});
+
+function slicesAhead(file, id) {
+  const arrived = [];
+  let wake = null;
+  let ended = false;
+  readAhead.onmessage = ({ data }) => {
+    if (data.id !== id) return;
+    arrived.push(data);
+    if (wake !== null) wake();
+  };
+  readAhead.postMessage({ id, file, sliceBytes: kSliceBytes, ahead: kAheadSlices });
+  const take = () => {
+    const { slice, failure } = arrived.shift();
+    if (failure !== undefined) throw new Error(failure);
+    ended = slice.length === 0;
+    if (!ended) readAhead.postMessage({ id, took: true });
+    return slice;
+  };
+  return {
+    next() {
+      if (ended) return new Uint8Array(0);
+      if (arrived.length > 0) return take();
+      return new Promise((resolve) => {
+        wake = () => {
+          wake = null;
+          resolve();
+        };
+      }).then(take);
+    },
+    stop() {
+      readAhead.postMessage({ id, stop: true });
+      readAhead.onmessage = null;
     },
   };
 }
@@ -165,7 +265,12 @@ async function convert(file, id, taken, rows, folder) {
   reportProgress(id, file, 0, 0);
   const output = outputPieces(file, id);
   const started = performance.now();
-  const record = module.convertFile(file.name, fileReader(file, id), output, rows);
+  const slices = readAhead === null ? slicesRead(file) : slicesAhead(file, id);
+  const reader = fileReader(file, id, slices);
+  const record = readAhead === null
+    ? module.convertFile(file.name, reader, output, rows)
+    : await module.convertFileWaiting(file.name, reader, output, rows);
+  slices.stop();
   const coreMilliseconds = performance.now() - started;
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;

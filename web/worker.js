@@ -76,9 +76,11 @@ function slicesRead(file) {
 }
 
 // Where the core may wait (core-waiting.js), a worker of its own reads the
-// file ahead while the core converts, kAheadSlices slices beyond the one the
-// core takes at most, and hands each over as it comes.
-const kAheadSlices = 2;
+// file ahead while the core converts, in slices of kAheadSliceBytes,
+// kAheadSlices beyond the one the core takes at most, and hands each over as
+// it comes. Smaller slices than the core's own let it start sooner.
+const kAheadSliceBytes = 8 << 20;
+const kAheadSlices = 4;
 
 // It reads as the core would, so that a failure gives the same reason.
 const READ_AHEAD = `'use strict';
@@ -123,7 +125,7 @@ function slicesAhead(file, id) {
     arrived.push(data);
     if (wake !== null) wake();
   };
-  readAhead.postMessage({ id, file, sliceBytes: kSliceBytes, ahead: kAheadSlices });
+  readAhead.postMessage({ id, file, sliceBytes: kAheadSliceBytes, ahead: kAheadSlices });
   const take = () => {
     const { slice, failure } = arrived.shift();
     if (failure !== undefined) throw new Error(failure);

@@ -151,35 +151,64 @@ function slicesAhead(file, id) {
   };
 }
 
-// The converted file's pieces, gathered out of the core's memory into Blobs
-// of kPieceBytes (a Blob keeps a copy of the bytes it is made from), and how
-// far the writing has come. Each Blob is a round trip to the browser, so the
-// core's 1 MiB pieces are gathered into a few large ones; the output is
-// still held once, as the Blobs the download is made of.
+// The converted file's pieces, gathered out of the core's memory into
+// pieces of kPieceBytes, and how far the writing has come. A worker of its
+// own makes a Blob of each piece (a Blob keeps a copy of the bytes it is
+// made from), while the core goes on writing: each Blob is a round trip to
+// the browser, so the core's 1 MiB pieces are gathered into a few large
+// ones. The output is still held once, as the Blobs the download is made of.
 const kPieceBytes = 8 << 20;
 
+const BLOB_MAKER = `'use strict';
+let making = null;
+let pieces = [];
+onmessage = ({ data: { id, piece, done, drop } }) => {
+  if (id !== making || drop) {
+    making = id;
+    pieces = [];
+  }
+  if (piece) pieces.push(new Blob([piece]));
+  if (done) {
+    postMessage({ id, output: new Blob(pieces, { type: 'application/gpx+xml' }) });
+    making = null;
+    pieces = [];
+  }
+};`;
+const blobMaker = new Worker(URL.createObjectURL(new Blob([BLOB_MAKER], { type: 'text/javascript' })));
+
 function outputPieces(file, id) {
-  const pieces = [];
-  const gathered = new Uint8Array(kPieceBytes);
+  let gathered = new Uint8Array(kPieceBytes);
   let used = 0;
-  const keepGathered = () => {
-    if (used > 0) pieces.push(new Blob([gathered.subarray(0, used)]));
+  const hand = (piece) => blobMaker.postMessage({ id, piece }, [piece.buffer]);
+  const handGathered = () => {
+    if (used === 0) return;
+    hand(gathered.subarray(0, used));
+    gathered = new Uint8Array(kPieceBytes);
     used = 0;
   };
   return {
     put(view) {
-      if (used + view.length > gathered.length) keepGathered();
+      if (used + view.length > gathered.length) handGathered();
       if (view.length > gathered.length) {
-        pieces.push(new Blob([view]));
+        hand(view.slice());
       } else {
         gathered.set(view, used);
         used += view.length;
       }
     },
-    // The pieces, all of them once the core has handed over its last bytes.
+    // The output, once the core has handed over its last bytes.
     finish() {
-      keepGathered();
-      return pieces;
+      handGathered();
+      return new Promise((resolve) => {
+        blobMaker.onmessage = ({ data }) => {
+          if (data.id === id) resolve(data.output);
+        };
+        blobMaker.postMessage({ id, done: true });
+      });
+    },
+    // A failed conversion's pieces are let go.
+    drop() {
+      blobMaker.postMessage({ id, drop: true });
     },
     wrote(records, total) {
       reportProgress(id, file, 1, total === 0 ? 1 : records / total);
@@ -282,9 +311,11 @@ async function convert(file, id, taken, rows, folder) {
   let folderOutcome = null;
   if (record.failure === null) {
     // Made of the pieces' Blobs, so their bytes are not copied again.
-    record.output = new Blob(output.finish(), { type: 'application/gpx+xml' });
+    record.output = await output.finish();
     folderOutcome = await nameAndSave(module, file, record, taken, nothingToConvert ? null : folder);
     record.messages = module.wroteFileLines(record.name);
+  } else {
+    output.drop();
   }
   return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
 }

@@ -54,12 +54,32 @@
     worker.postMessage({ id: entry.view.id, file: entry.file, taken: Saving.takenNames(), rows: ROWS, folder: entry.folder });
   });
 
+  // Leaving or reloading the page now would lose files still being
+  // converted or sent: the browser asks first.
+  function busy() {
+    return !Queue.idle() || Saving.stillSending();
+  }
+
+  window.addEventListener('beforeunload', (event) => {
+    if (!busy()) return;
+    event.preventDefault();
+    event.returnValue = '';  // what older browsers need to ask
+  });
+
+  // Once no file is being converted or sent; files added meanwhile are
+  // waited for too.
+  function whenSettled(then) {
+    Queue.whenIdle(() => Saving.whenSent(() => (busy() ? whenSettled(then) : then())));
+  }
+
   // ---- The installed app: offline, shared files in, GPX files opened ----
 
   // Only the site links a manifest; the single file opened from disk has
-  // neither manifest nor service worker.
+  // neither manifest nor service worker, nor has the site's page opened
+  // from disk, where no service worker can run.
   function isSite() {
-    return document.querySelector('link[rel="manifest"]') !== null && 'serviceWorker' in navigator;
+    return document.querySelector('link[rel="manifest"]') !== null && 'serviceWorker' in navigator &&
+      window.location.protocol !== 'file:';
   }
 
   function showAppStatus(text, offerUpdate) {
@@ -68,33 +88,63 @@
     document.getElementById('update').hidden = !offerUpdate;
   }
 
-  // A newer version waits until the person asks for it, and then until no
-  // file is being converted: the page never changes under a conversion.
-  function offerUpdate(newer) {
-    showAppStatus('A newer version of this page is ready.', true);
-    document.getElementById('update').onclick = () => {
-      showAppStatus('The newer version starts when the files now being converted are done.', false);
-      Queue.whenIdle(() => newer.postMessage({ type: 'update' }));
-    };
+  // A newer version is offered, never forced: pressing the offer starts it
+  // in this window, at once when nothing is lost by that, else once the
+  // files being converted are done and sent, and the offer says what it
+  // clears. use starts it: the waiting worker asked to take over, or, when
+  // another window already did, a reload.
+  let newerReady = null;
+  let chosenHere = false;  // this window's own choice, not another's
+
+  function offerUpdate(use) {
+    newerReady = use;
+    showOffer();
   }
+
+  let refreshing = false;
+
+  function showOffer() {
+    if (newerReady === null || chosenHere) return;
+    const running = busy();
+    if (running && !refreshing) {
+      refreshing = true;
+      whenSettled(() => {
+        refreshing = false;
+        showOffer();
+      });
+    }
+    const clears = running || Batch.showing()
+      ? ' Using it clears the results on this page; save what you need first.' : '';
+    const waits = running ? ' It starts once the files now being converted are done and sent.' : '';
+    showAppStatus(`A newer version of this page is ready.${clears}${waits}`, true);
+  }
+
+  document.getElementById('update').addEventListener('click', () => {
+    chosenHere = true;
+    if (busy()) showAppStatus('The newer version starts when the files now being converted are done and sent.', false);
+    whenSettled(newerReady);
+  });
+  Queue.onChange(showOffer);
 
   async function startSite() {
     const hadController = navigator.serviceWorker.controller !== null;
-    // A newer version took over, here or in another window of the page: this
-    // one reloads into it once its own files are done.
+    // A newer version took over: this window reloads into it only if it
+    // chose it here; another window's choice is only offered.
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (hadController) Queue.whenIdle(() => window.location.reload());
+      if (chosenHere) window.location.reload();
+      else if (hadController) offerUpdate(() => window.location.reload());
     });
     Intake.takeShares();
     const registration = await navigator.serviceWorker.register('sw.js');
+    const waitingOne = (newer) => () => newer.postMessage({ type: 'update' });
     const watch = (installing) => installing.addEventListener('statechange', () => {
-      if (installing.state === 'installed' && navigator.serviceWorker.controller !== null) offerUpdate(installing);
+      if (installing.state === 'installed' && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(installing));
     });
     if (registration.installing) watch(registration.installing);
     registration.addEventListener('updatefound', () => watch(registration.installing));
     const ready = await navigator.serviceWorker.ready;
     ready.active.postMessage({ type: 'ready' });
-    if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(registration.waiting);
+    if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(registration.waiting));
     else showAppStatus('Ready offline: this page now opens and converts without a connection.', false);
   }
 

@@ -3,17 +3,21 @@
 const Batch = (() => {
   'use strict';
 
-  const { number } = Hints;
+  const { number, counted } = Hints;
   let open = null;  // the batch that files chosen now join
 
-  function choose(files) {
+  // Files chosen, dropped, shared or opened with the app: shared tells the
+  // hints how the person can give a file again.
+  function choose(files, { shared = false } = {}) {
     if (files.length === 0) return;
     const starting = open === null;
     if (starting) open = startBatch();
     const entries = [];
     for (const file of files) {
       open.total += 1;
-      entries.push({ file, batch: open, view: View.add(file, open.list) });
+      const entry = { file, shared, batch: open, view: View.add(file, open.list) };
+      open.entries.push(entry);
+      entries.push(entry);
     }
     showTally(open);
     // Several files: the view moves to their tally (whose section is taken,
@@ -26,12 +30,19 @@ const Batch = (() => {
     Queue.add(entries);
   }
 
-  // The newest batch comes first, under the tally.
+  // The newest batch comes first, under the tally: the line that closes it,
+  // then its files.
   function startBatch() {
+    const section = document.createElement('div');
+    section.className = 'batch';
+    const end = document.createElement('p');
+    end.className = 'batch-end';
+    end.hidden = true;
     const list = document.createElement('ol');
     list.className = 'results';
-    document.getElementById('results').prepend(list);
-    return { list, total: 0, converted: 0, empty: 0, failed: [] };
+    section.append(end, list);
+    document.getElementById('results').prepend(section);
+    return { list, end, entries: [], total: 0, converted: 0, empty: 0, failed: [] };
   }
 
   // Counts the file's outcome: 'converted', 'empty' (nothing to convert) or
@@ -53,45 +64,88 @@ const Batch = (() => {
     }
     showTally(its);
     if (done(its)) {
-      if (its.total > 1) announce(tallyText(its));
       if (open === its) open = null;
+      // Closed once its downloads are sent, with what a person can do if a
+      // file is missing.
+      if (its.total > 1) Saving.whenSent(() => close(its));
     }
+  }
+
+  function close(its) {
+    its.end.textContent = closingLine(its.entries);
+    its.end.hidden = false;
+    announce(`${tallyText(its)}. ${its.end.textContent}`);
+  }
+
+  function closingLine(entries) {
+    const delivered = entries.map((entry) => entry.delivered).filter((where) => where !== undefined);
+    const intoFolder = entries.filter((entry) => entry.delivered?.folder);
+    const folders = new Set(intoFolder.map((entry) => entry.folder.name));
+    const downloads = delivered.filter((where) => where.downloads).length;
+    const folderFailed = delivered.filter((where) => where.folderFailed).length;
+    const parts = [];
+    if (intoFolder.length > 0) {
+      const where = folders.size === 1 ? `the folder ${[...folders][0]}` : 'the folders chosen';
+      parts.push(`${counted(intoFolder.length, 'file')} saved into ${where}`);
+    }
+    if (downloads > 0) parts.push(`${counted(downloads, 'file')} sent to your downloads`);
+    if (parts.length === 0) return 'No file was saved.';
+    let line = `${parts.join(' and ')}.`;
+    line = line[0].toUpperCase() + line.slice(1);
+    if (folderFailed > 0) line += ` ${counted(folderFailed, 'file')} could not go into the folder: see ${folderFailed === 1 ? 'its card' : 'their cards'}.`;
+    if (downloads > 0) line += ' If one is missing there, press Save again on its card.';
+    return line;
   }
 
   function done(its) {
     return its.converted + its.empty + its.failed.length === its.total;
   }
 
-  // The tally's parts; the failures' count leads to the first of them.
+  // The tally's parts, each short enough that the tally stays one line on a
+  // phone, and long as it is said aloud; the failures' count leads to the
+  // first of them. While files are left, it counts what is done.
   function tallyParts({ total, converted, empty, failed }) {
-    const parts = [{ text: `${number(converted)} converted` }];
-    if (empty > 0) parts.push({ text: `${number(empty)} with nothing to convert` });
-    if (failed.length > 0) parts.push({ text: `${number(failed.length)} could not be converted`, to: failed[0] });
-    const left = total - converted - empty - failed.length;
-    if (left > 0) parts.push({ text: `${number(left)} to go` });
+    const done = converted + empty + failed.length;
+    const parts = done < total
+      ? [{ short: `${number(done)} of ${number(total)} done`, long: `${number(total - done)} to go` }]
+      : [{ short: `${number(converted)} converted`, long: `${number(converted)} converted` }];
+    if (done === total && empty > 0) parts.push({ short: `${number(empty)} empty`, long: `${number(empty)} with nothing to convert` });
+    if (failed.length > 0) {
+      parts.push({ short: `${number(failed.length)} failed`, long: `${number(failed.length)} could not be converted`, to: failed[0] });
+    }
     return parts;
   }
 
   function tallyText(its) {
-    return tallyParts(its).map(({ text }) => text).join(' · ');
+    return tallyParts(its).map(({ long }) => long).join(' · ');
   }
 
-  // A batch of several files keeps its tally in view.
+  // A batch of several files keeps its tally in view; the cards its links
+  // lead to stop below it, however tall it is.
+  const tally = document.getElementById('tally');
+  new ResizeObserver(() => {
+    document.documentElement.style.setProperty('--tally-height', `${tally.offsetHeight}px`);
+  }).observe(tally);
+
   function showTally(its) {
-    const tally = document.getElementById('tally');
     tally.hidden = its.total < 2;
     tally.replaceChildren();
-    tallyParts(its).forEach(({ text, to }, index) => {
+    tallyParts(its).forEach(({ short, to }, index) => {
       if (index > 0) tally.append(' · ');
       if (to === undefined) {
-        tally.append(text);
+        tally.append(short);
         return;
       }
       const link = document.createElement('a');
       link.href = `#${to.id}`;
-      link.textContent = text;
+      link.textContent = short;
       tally.append(link);
     });
+  }
+
+  // Whether any file's card is on the page: a reload would clear it.
+  function showing() {
+    return document.querySelector('#results .result') !== null;
   }
 
   // Screen readers hear one short line for each file and one for the batch.
@@ -99,5 +153,5 @@ const Batch = (() => {
     document.getElementById('announce').textContent = text;
   }
 
-  return { choose, finish };
+  return { choose, finish, announce, showing };
 })();

@@ -16,8 +16,8 @@ const Hints = (() => {
   }
 
   // A hint is chosen by what the core says the failure is about and by the
-  // file's first bytes, never by the line's text.
-  const READ_HINT = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
+  // file's first bytes, never by the line's text. Its next step is said with
+  // the way the file came: chosen here, or shared from another app.
   const EXPORT_AGAIN = 'Export it again from Quillfen and try once more.';
 
   function onLine(line) {
@@ -38,11 +38,19 @@ const Hints = (() => {
     return found === undefined ? null : found.kind;
   }
 
-  function otherKindHint(kind) {
+  function readHint(verb) {
+    return `Your browser could not read this file. Check that it is still where it was, then ${verb} it again.`;
+  }
+
+  function otherKindHint(kind, verb) {
     const next = kind === 'a ZIP archive'
-      ? 'If it holds the export, unpack it and choose the GPX file inside.'
-      : 'Choose the GPX file Quillfen exported.';
+      ? `If it holds the export, unpack it and ${verb} the GPX file inside.`
+      : gpxFile(verb);
     return `This is ${kind}, not a GPX file. ${next}`;
+  }
+
+  function gpxFile(verb) {
+    return `${verb[0].toUpperCase()}${verb.slice(1)} the GPX file Quillfen exported.`;
   }
 
   // The line's text as far as it reads as UTF-8, the rest marked, cut short
@@ -59,10 +67,8 @@ const Hints = (() => {
       'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).';
   }
 
-  function xmlHint({ fault, line, encoding }, size, clues) {
+  function xmlHint({ fault, line, encoding }, size, clues, verb) {
     switch (fault) {
-      case 'source-failed':
-        return READ_HINT;
       case 'unsupported-encoding':
         return `This file is saved in the ${encoding} encoding; the converter reads only UTF-8. ` +
           `Open it in a text editor, change encoding="${encoding}" in its first line to encoding="UTF-8", ` +
@@ -71,13 +77,13 @@ const Hints = (() => {
         return notUtf8Hint(line, clues.line);
       case 'end-of-input':
         return size === 0
-          ? 'This file is empty. Choose the GPX file Quillfen exported.'
-          : 'This file holds no XML at all, so it is not a GPX file. Choose the GPX file Quillfen exported.';
+          ? `This file is empty. ${gpxFile(verb)}`
+          : `This file holds no XML at all, so it is not a GPX file. ${gpxFile(verb)}`;
       case 'unexpected-end':
       case 'unexpected-end-in-cdata':
         return `This file stops in the middle${onLine(line)}: it was cut short, perhaps by a copy or download that did not finish. ${EXPORT_AGAIN}`;
       case 'not-gpx':
-        return 'This is an XML file, but not a GPX file. Choose the GPX file Quillfen exported.';
+        return `This is an XML file, but not a GPX file. ${gpxFile(verb)}`;
       default:
         return `This file breaks the rules of XML${onLine(line)}, so it was changed or damaged after Quillfen wrote it. ${EXPORT_AGAIN}`;
     }
@@ -96,15 +102,16 @@ const Hints = (() => {
     return `${which} has a ${axis} that is ${wrong}.${why} Correct or delete that waypoint in Quillfen and export again.`;
   }
 
-  // The sentence under "Not converted" for a file of this size: the page's
-  // own reading of the file's first bytes (clues.head) comes first, then what
-  // the core says the failure is about.
-  function hintFor(record, size, clues) {
+  // The sentence under "Not converted" for a file of this size, shared from
+  // another app or not: the page's own reading of the file's first bytes
+  // (clues.head) comes first, then what the core says the failure is about.
+  function hintFor(record, size, clues, shared = false) {
+    const verb = shared ? 'share' : 'choose';
     const kind = otherKind(clues.head);
-    if (kind !== null && record.failure === 'xml') return otherKindHint(kind);
+    if (kind !== null && record.failure === 'xml') return otherKindHint(kind, verb);
     switch (record.failure) {
-      case 'read': return READ_HINT;
-      case 'xml': return xmlHint(record, size, clues);
+      case 'read': return readHint(verb);
+      case 'xml': return xmlHint(record, size, clues, verb);
       case 'coordinate': return coordinateHint(record);
       case 'memory': return 'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.';
       default: return '';

@@ -47,12 +47,22 @@ const Intake = (() => {
     Batch.choose(event.dataTransfer.files);
   });
 
-  // Shared files come from the service worker once the page asks for them.
+  // Shared files come from the service worker once the page asks for them,
+  // or while it is open. A share with no usable file says so where the
+  // person looks, and aloud.
   function takeShares() {
+    // Posted to the page itself, a share reaches it only when no worker took
+    // it first: its files are lost, and the person is told.
+    const address = new URL(window.location.href);
+    if (address.searchParams.has('share')) {
+      showShareNote('The shared files did not reach this page, which was not ready for them. Share them again.');
+      window.history.replaceState(null, '', new URL('./', address).href);
+    }
     navigator.serviceWorker.onmessage = ({ data }) => {
       if (data?.type !== 'shared') return;
+      document.getElementById('share-note').hidden = true;
       if (data.empty > 0) showShareNote('The share held no file to convert. Share the GPX file Quillfen exported.');
-      Batch.choose(data.files);
+      Batch.choose(data.files.map(withGpxName), { shared: true });
     };
   }
 
@@ -60,6 +70,16 @@ const Intake = (() => {
     const note = document.getElementById('share-note');
     note.textContent = text;
     note.hidden = false;
+    note.scrollIntoView({ block: 'center' });
+    Batch.announce(text);
+  }
+
+  // A share sheet may give a file's name without its extension ("Revier
+  // Eichenhang"); a Garmin lists only .gpx files, so the output needs one.
+  // A name ending in a dot and letters has an extension of its own.
+  function withGpxName(file) {
+    if (/\.[a-z][a-z0-9]{0,4}$/i.test(file.name)) return file;
+    return new File([file], `${file.name}.gpx`, { type: file.type, lastModified: file.lastModified });
   }
 
   // GPX files opened with the installed app, on a desktop.

@@ -7,15 +7,26 @@ const Queue = (() => {
   let current = null;
   let idleWaiters = [];
   let startFile = () => {};
+  const changeListeners = [];
 
   // How each file's turn starts: given once, by the app's life.
   function onTurn(start) {
     startFile = start;
   }
 
+  // What is told whenever files are added or one is done.
+  function onChange(listener) {
+    changeListeners.push(listener);
+  }
+
+  function changed() {
+    for (const listener of changeListeners) listener();
+  }
+
   function add(entries) {
     waiting.push(...entries);
     next();
+    changed();
   }
 
   function next() {
@@ -36,6 +47,7 @@ const Queue = (() => {
   function finished() {
     current = null;
     next();
+    changed();
   }
 
   function idle() {
@@ -53,5 +65,5 @@ const Queue = (() => {
     for (const then of ready) then();
   }
 
-  return { onTurn, add, converting, finished, idle, whenIdle };
+  return { onTurn, onChange, add, converting, finished, idle, whenIdle };
 })();

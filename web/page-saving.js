@@ -20,7 +20,8 @@ const Saving = (() => {
   }
 
   // The converted file of entry, as answer brings it: its link, where it
-  // went, the download made by itself where it should be, and Share.
+  // went, the download made by itself where it should be, and Share. Notes
+  // in entry.delivered where the file went, as far as the page can know.
   function offer(entry, answer) {
     const { view } = entry;
     const { record, folder: intoFolder, nothingToConvert: empty } = answer;
@@ -30,6 +31,7 @@ const Saving = (() => {
     link.href = url;
     link.download = record.name;
     view.querySelector('.download').hidden = false;
+    entry.delivered = { folder: intoFolder?.saved === true, downloads: false, folderFailed: intoFolder?.saved === false };
     if (empty) {
       // Written as the program writes it, and saved only on request.
       view.classList.add('empty');
@@ -38,7 +40,9 @@ const Saving = (() => {
     } else if (showFolderOutcome(view, entry.folder, intoFolder, entry.folderOnly)) {
       link.textContent = 'Save again';
       link.setAttribute('aria-label', `Save again: ${record.name}`);
-      saveAutomatically(url, record.name);
+      entry.delivered.downloads = true;
+      send(url, record.name, view, intoFolder === null ? 'Sent to your downloads.'
+        : intoFolder.saved ? 'Also sent to your downloads.' : 'Sent to your downloads instead.');
     } else {
       link.textContent = 'Save with my downloads too';
     }
@@ -52,22 +56,64 @@ const Saving = (() => {
   // The folder's line, if a folder was chosen; whether the file also goes
   // with the downloads: always, unless it went into the folder only.
   function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
-    const where = view.querySelector('.saved-where');
-    if (intoFolder === null) {
-      where.textContent = `Your browser saves it with your downloads.${ON_A_PHONE}`;
-      return true;
-    }
+    if (intoFolder === null) return true;
     const line = view.querySelector('.folder-line');
     line.hidden = false;
     if (intoFolder.saved) {
       line.textContent = `Saved into the folder ${chosen.name}.`;
-      where.textContent = onlyThere ? '' : 'Your browser also saves it with your downloads.';
+      if (onlyThere) view.querySelector('.saved-where').textContent = '';
       return !onlyThere;
     }
     line.classList.add('problem');
     line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}).`;
-    where.textContent = 'Your browser saves it with your downloads instead.';
     return true;
+  }
+
+  // ---- Downloads, one at a time ----
+
+  // Chromium drops, without a word, the downloads a page starts beyond ten
+  // within a second: 60 saves started 95 ms apart gave 55 files, 100 ms
+  // apart all 60, on an idle machine and on one loaded to twice its cores
+  // alike. One save every 125 ms keeps a margin. A browser may still refuse
+  // or lose a download, so a card says only that it was sent.
+  const PACE_MS = 125;
+  const sending = [];
+  let lastSent = -Infinity;
+  let timer = null;
+  let sentWaiters = [];
+
+  function send(url, name, view, sentText) {
+    view.querySelector('.saved-where').textContent = 'Waiting to be sent to your downloads…';
+    sending.push({ url, name, view, sentText });
+    sendNext();
+  }
+
+  function sendNext() {
+    if (timer !== null) return;
+    if (sending.length === 0) {
+      const ready = sentWaiters;
+      sentWaiters = [];
+      for (const then of ready) then();
+      return;
+    }
+    timer = setTimeout(() => {
+      timer = null;
+      const { url, name, view, sentText } = sending.shift();
+      saveAutomatically(url, name);
+      lastSent = performance.now();
+      view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
+      sendNext();
+    }, Math.max(0, lastSent + PACE_MS - performance.now()));
+  }
+
+  // Whether downloads are still to be sent: leaving now would lose them.
+  function stillSending() {
+    return sending.length > 0;
+  }
+
+  function whenSent(then) {
+    if (sending.length === 0) then();
+    else sentWaiters.push(then);
   }
 
   function saveAutomatically(url, name) {
@@ -119,5 +165,5 @@ const Saving = (() => {
     document.getElementById('choose-folder').addEventListener('click', chooseFolder);
   }
 
-  return { takenNames, folderNow, offer };
+  return { takenNames, folderNow, offer, stillSending, whenSent };
 })();

@@ -9,5 +9,6 @@ set(page_scripts
   page-saving.js
   page-summary.js
   page-sketch.js
+  page-sketch-layout.js
   page-intake.js
   page-app.js)

@@ -111,10 +111,9 @@ const Sketch = (() => {
       svg.append(marker);
       return { x, y, name: row.name, symbol: row.symbol, marker };
     });
-    svg.append(svgElement('g', { class: 'labels' }));
-    sketched.set(svg, { placed, height });
+    svg.append(svgElement('g', { class: 'groups' }), svgElement('g', { class: 'labels' }));
     fillLegend(figure.querySelector('.legend'), bySymbol);
-    if (placed.length > 0) nameOnTap(figure, svg, placed);
+    if (placed.length > 0) nameOnTap(figure, svg);
 
     const parts = [];
     if (summary.trackPoints > 0) parts.push(`the track (${counted(summary.trackPoints, 'point')})`);
@@ -126,7 +125,7 @@ const Sketch = (() => {
     const drawn = parts.join(' and ');
     svg.setAttribute('aria-label', `Sketch of ${drawn}`);
     figure.querySelector('figcaption').textContent = `A sketch of ${drawn}, drawn to scale without a map.`;
-    keepLegible(svg);
+    SketchLayout.keep(svg, placed, height);
   }
 
   function fillLegend(legend, bySymbol) {
@@ -141,10 +140,11 @@ const Sketch = (() => {
   }
 
   // A tap or click on the sketch names the nearest waypoint within a finger's
-  // reach, as touch screens show no tooltip.
+  // reach, or the waypoints a count stands for, as touch screens show no
+  // tooltip.
   const REACH = 22;  // screen pixels
 
-  function nameOnTap(figure, svg, placed) {
+  function nameOnTap(figure, svg) {
     const picked = figure.querySelector('.picked');
     let chosen = null;
     svg.addEventListener('click', (event) => {
@@ -152,95 +152,33 @@ const Sketch = (() => {
       const unit = WIDTH / svg.getBoundingClientRect().width;
       let nearest = null;
       let best = REACH * unit;
-      for (const mark of placed) {
-        const distance = Math.hypot(mark.x - at.x, mark.y - at.y);
+      for (const shown of SketchLayout.shown(svg)) {
+        const distance = Math.hypot(shown.x - at.x, shown.y - at.y);
         if (distance <= best) {
           best = distance;
-          nearest = mark;
+          nearest = shown;
         }
       }
-      chosen?.marker.classList.remove('chosen');
+      chosen?.element.classList.remove('chosen');
       chosen = nearest;
       picked.hidden = nearest === null;
       if (nearest === null) return;
-      nearest.marker.classList.add('chosen');
-      picked.textContent = `${nearest.name === '' ? '(no name)' : nearest.name}: ${nearest.symbol}`;
+      nearest.element.classList.add('chosen');
+      picked.textContent = nearest.members.length === 1 ? nameOf(nearest.members[0]) : namesOf(nearest.members);
     });
   }
 
-  // The sketch is drawn WIDTH units wide, whatever its width on screen; its
-  // markers, labels and lines are sized in screen pixels through --unit (the
-  // units in a pixel), so that a phone's narrow sketch stays legible. The
-  // labels are placed anew for each width.
-  const sketched = new WeakMap();
-
-  const sketches = new ResizeObserver((entries) => {
-    for (const { target, contentRect } of entries) {
-      if (contentRect.width === 0) continue;
-      const unit = WIDTH / contentRect.width;
-      target.style.setProperty('--unit', unit.toFixed(3));
-      placeLabels(target, unit);
-    }
-  });
-
-  function keepLegible(svg) {
-    sketches.observe(svg);
+  function nameOf({ name, symbol }) {
+    return `${name === '' ? '(no name)' : name}: ${symbol}`;
   }
 
-  // Each waypoint's name goes beside its mark where it overlaps no other name
-  // or mark and stays inside the sketch: right, left, above or below, in that
-  // order of preference; a name with no room is left out. So with many
-  // waypoints, the names that fit are shown.
-  const LABEL_PIXELS = 12;
-  const MARK_REACH = 7.5;  // a mark's half width, in screen pixels
-  const GAP = 3;
+  const NAMES_SHOWN = 3;
 
-  let measure = null;
-
-  function textWidth(text, font) {
-    measure ??= document.createElement('canvas').getContext('2d');
-    measure.font = font;
-    return measure.measureText(text).width;
+  function namesOf(members) {
+    const names = members.slice(0, NAMES_SHOWN).map(({ name }) => (name === '' ? '(no name)' : name));
+    const more = members.length > NAMES_SHOWN ? ` and ${number(members.length - NAMES_SHOWN)} more` : '';
+    return `${number(members.length)} waypoints here: ${names.join(', ')}${more}`;
   }
 
-  function overlaps(a, b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  }
-
-  function placeLabels(svg, unit) {
-    const { placed, height } = sketched.get(svg) ?? { placed: [] };
-    const group = svg.querySelector('.labels');
-    if (group === null) return;
-    group.replaceChildren();
-    const font = `${LABEL_PIXELS}px ${getComputedStyle(svg).fontFamily}`;
-    const reach = MARK_REACH * unit;
-    const taken = placed.map(({ x, y }) => ({ left: x - reach, right: x + reach, top: y - reach, bottom: y + reach }));
-    const ascent = LABEL_PIXELS * 0.8 * unit;
-    const descent = LABEL_PIXELS * 0.25 * unit;
-    const gap = (GAP / 2) * unit;
-    for (const [index, { x, y, name }] of placed.entries()) {
-      if (name === '') continue;
-      const width = textWidth(name, font) * unit;
-      const beside = reach + GAP * unit;
-      const choices = [
-        { anchor: 'start', tx: x + beside, ty: y + ascent / 2 - descent / 2, left: x + beside },
-        { anchor: 'end', tx: x - beside, ty: y + ascent / 2 - descent / 2, left: x - beside - width },
-        { anchor: 'middle', tx: x, ty: y - beside - descent, left: x - width / 2 },
-        { anchor: 'middle', tx: x, ty: y + beside + ascent, left: x - width / 2 },
-      ];
-      for (const choice of choices) {
-        // Kept a gap apart from the next name on the same line.
-        const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.ty - ascent, bottom: choice.ty + descent };
-        if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
-        if (taken.some((other, at) => at !== index && overlaps(box, other))) continue;
-        taken.push(box);
-        const label = svgElement('text', { class: 'label', x: choice.tx.toFixed(1), y: choice.ty.toFixed(1), 'text-anchor': choice.anchor });
-        label.textContent = name;
-        group.append(label);
-        break;
-      }
-    }
-  }
-
-  return { draw };
+  return { draw, element: svgElement, WIDTH };
 })();

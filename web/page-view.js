@@ -48,13 +48,21 @@ const View = (() => {
   // clues are what the page read of a failed file itself. Answers the outcome
   // to count: 'converted', 'empty' or 'failed'.
   function showRecord(entry, answer, clues) {
+    const outcome = showOutcome(entry, answer, clues);
+    // A lone file's result, now longer than its progress was, is brought
+    // into view again.
+    if (entry.batch.total === 1) entry.view.scrollIntoView({ block: 'start' });
+    return outcome;
+  }
+
+  function showOutcome(entry, answer, clues) {
     const { view, batch: its } = entry;
     const { record, nothingToConvert: empty } = answer;
     view.querySelector('.progress-line').hidden = true;
     showLines(view, record.messages);
     if (record.failure !== null) {
       view.classList.add('failed');
-      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues));
+      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues, entry.shared === true));
       return 'failed';
     }
     if (record.output !== null) {
@@ -69,9 +77,6 @@ const View = (() => {
       // One file's summary is what the user came for; of many, each is one press away.
       view.querySelector('.summary').open = its.total === 1 && !empty;
     }
-    // A lone file's result, now longer than its progress was, is brought
-    // into view again.
-    if (its.total === 1) view.scrollIntoView({ block: 'start' });
     return empty ? 'empty' : 'converted';
   }
 

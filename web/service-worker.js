@@ -9,7 +9,9 @@ const CACHE = `quill2garmin-${VERSION}`;
 // Files shared in wait here until the page is ready for them: the worker
 // itself may be stopped at any moment in between.
 const SHARED = 'quill2garmin-shared';
-const SHARE_ACTION = new URL('share', self.registration.scope).href;
+// The share action is the page itself, so that a share that finds no worker
+// (its storage cleared) still reaches a page where the host serves one.
+const SHARE_ACTION = new URL('./?share', self.registration.scope).href;
 
 self.addEventListener('install', (event) => {
   // Past the browser's own cache: the files must be this version's.
@@ -31,7 +33,7 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method === 'POST' && request.url === SHARE_ACTION) {
-    event.respondWith(receiveShare(request));
+    event.respondWith(receiveShare(event));
   } else if (request.method === 'GET' && new URL(request.url).origin === self.location.origin) {
     event.respondWith(fromCache(request));
   }
@@ -44,11 +46,14 @@ async function fromCache(request) {
   return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
 }
 
-// Keeps the shared files and answers at once with a redirect to the page, so
-// that reloading it never posts the files again.
+// Keeps the shared files. A page of the site that is open takes them where
+// it is: the answer (204) leaves it in place, with what it shows and what it
+// converts. Otherwise the answer is a redirect to the page, so that reloading
+// it never posts the files again, and the page asks for them once ready.
 let shares = 0;
 
-async function receiveShare(request) {
+async function receiveShare(event) {
+  const { request } = event;
   const cache = await caches.open(SHARED);
   const share = `${Date.now()}-${++shares}`;
   let files = [];
@@ -64,7 +69,19 @@ async function receiveShare(request) {
     }));
   }
   if (files.length === 0) await cache.put(new Request(`shared/${share}/none`), new Response(''));
-  return Response.redirect(self.registration.scope, 303);
+  const open = await openPage(event.clientId);
+  if (open === undefined) return Response.redirect(self.registration.scope, 303);
+  handing = handing.then(() => handOver(open)).catch(() => {});
+  event.waitUntil(handing);
+  return new Response(null, { status: 204 });
+}
+
+// The open page to take a share: the one it was sent from, else the one in
+// front.
+async function openPage(from) {
+  const pages = await self.clients.matchAll({ type: 'window' });  // the site's pages this worker serves
+  return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused) ??
+    pages.find((client) => client.visibilityState === 'visible') ?? pages[0];
 }
 
 // Hands the files kept to the page that says it is ready, in the order they

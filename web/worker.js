@@ -230,11 +230,10 @@ async function isFree(folder, name) {
   }
 }
 
-// The first of the program's names for the output that the page has not
-// given to an earlier file yet and, when a folder is given, the folder does
-// not hold: one name for the download and the folder.
-async function freeName(module, fileName, taken, folder) {
-  let names = module.outputNames(fileName);
+// The first of the program's names for the output (names, made of one time)
+// that the page has not given to an earlier file yet and, when a folder is
+// given, the folder does not hold: one name for the download and the folder.
+async function freeName(module, names, taken, folder) {
   for (;;) {
     const { name, rest } = module.nextName(names);
     if (!taken.includes(name) && (folder === null || (await isFree(folder, name)))) return name;
@@ -277,16 +276,21 @@ async function removeLeftover(folder, name) {
 // folder is given; or the browser's reason why not, and then a name for the
 // download alone.
 async function nameAndSave(module, file, record, taken, folder) {
+  // The time is taken once for the file, as the program takes it.
+  const names = module.outputNames(file.name);
   if (!folder) {
-    record.name = await freeName(module, file.name, taken, null);
+    record.name = await freeName(module, names, taken, null);
     return null;
   }
+  let name = null;
   try {
-    record.name = await freeName(module, file.name, taken, folder);
-    await saveIntoFolder(folder, record.name, record.output);
+    name = await freeName(module, names, taken, folder);
+    await saveIntoFolder(folder, name, record.output);
+    record.name = name;
     return { saved: true };
   } catch (error) {
-    record.name = await freeName(module, file.name, taken, null);
+    // The folder's name, if it got that far, serves the download too.
+    record.name = name ?? await freeName(module, names, taken, null);
     return { saved: false, failure: error.message || error.name || String(error) };
   }
 }

@@ -246,6 +246,36 @@ describe('the page', () => {
     assert.equal(points.length, 6);
   });
 
+  it('draws waypoints that would overlap as one count, so the track stays in sight', async (t) => {
+    const { page } = await freshPage(t, { viewport: { width: 390, height: 844 } });
+    // 250 stands around one clearing and 50 along the track.
+    const waypoints = Array.from({ length: 300 }, (_, i) => (i < 250
+      ? `  <wpt lat="47.80${String(i % 50).padStart(2, '0')}" lon="11.40${String(Math.floor(i / 50)).padStart(2, '0')}"><name>Stand ${i}</name></wpt>\n`
+      : `  <wpt lat="${(47.7 + (i - 250) * 0.004).toFixed(4)}" lon="${(11.3 + (i - 250) * 0.004).toFixed(4)}"><name>Weg ${i}</name></wpt>\n`));
+    const track = '  <trk><trkseg><trkpt lat="47.7" lon="11.3"></trkpt><trkpt lat="47.9" lon="11.5"></trkpt></trkseg></trk>\n';
+    await page.setInputFiles('#files', file('clearing.gpx', `${HEAD}${waypoints.join('')}${track}</gpx>\n`));
+    await outcomes(page, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .count') !== null);
+    const shown = await page.evaluate(() => {
+      const centre = (element) => {
+        const box = element.getBoundingClientRect();
+        return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+      };
+      return {
+        singles: [...document.querySelectorAll('.picture .marker:not(.grouped)')].map(centre),
+        counts: [...document.querySelectorAll('.picture .count')].map((count) => ({ ...centre(count), n: Number(count.textContent) })),
+      };
+    });
+    assert.equal(shown.singles.length + shown.counts.reduce((sum, { n }) => sum + n, 0), 300, 'every waypoint is drawn or counted');
+    assert.ok(shown.counts.length < 20, `${shown.counts.length} counts for one clearing`);
+    const marks = [...shown.singles, ...shown.counts];
+    for (const [i, a] of marks.entries()) {
+      for (const b of marks.slice(i + 1)) {
+        assert.ok(Math.hypot(a.x - b.x, a.y - b.y) >= 14.9, `marks at ${a.x},${a.y} and ${b.x},${b.y} overlap`);
+      }
+    }
+  });
+
   it('shows the program\'s exact line for a broken file and a bad coordinate, with a hint, and saves nothing for them', async (t) => {
     const { page, downloads } = await freshPage(t);
     // A good file after them: its download being the only one shows that
@@ -360,7 +390,7 @@ describe('the page', () => {
         return {
           documentWidth: document.documentElement.scrollWidth,
           windowWidth: window.innerWidth,
-          labelPixels: Math.min(...[...svg.querySelectorAll('text')].map((text) =>
+          labelPixels: Math.min(...[...svg.querySelectorAll('.labels text')].map((text) =>
             parseFloat(getComputedStyle(text).fontSize) * onScreen)),
           cells,
         };
@@ -391,11 +421,13 @@ describe('the page', () => {
     ];
     await page.setInputFiles('#files', files);
     await outcomes(page, files.length);
-    await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+    await page.locator('.batch-end:not([hidden])').waitFor();
 
-    const tally = '3 converted · 2 with nothing to convert · 3 could not be converted';
-    assert.equal(await page.locator('#tally').textContent(), tally);
-    assert.equal(await page.locator('#announce').textContent(), tally);
+    const closing = '3 files sent to your downloads. If one is missing there, press Save again on its card.';
+    assert.equal(await page.locator('#tally').textContent(), '3 converted · 2 empty · 3 failed');
+    assert.equal(await page.locator('.batch-end').textContent(), closing);
+    assert.equal(await page.locator('#announce').textContent(),
+      `3 converted · 2 with nothing to convert · 3 could not be converted. ${closing}`);
     assert.equal(await page.locator('#tally a').getAttribute('href'), `#${await page.locator('.result.failed').first().getAttribute('id')}`);
     // Only the files with something in them are saved by themselves.
     await saved(page, downloads, 3);
@@ -454,8 +486,7 @@ describe('the page', () => {
       assert.equal(await views[name].locator('.verdict').isVisible(), false, name);
     }
     // Where the file went, and a second copy as a plain choice.
-    assert.equal(await views['good.gpx'].locator('.download').innerText(),
-      'Your browser saves it with your downloads.\nSave again');
+    assert.equal(await views['good.gpx'].locator('.download').innerText(), 'Sent to your downloads.\nSave again');
   });
 
   it('tells the failure\'s waypoint by number and name, and an XML fault by line', async (t) => {
@@ -642,11 +673,19 @@ describe('the page', () => {
           assert.ok(apart, `${width} px: "${a.name}" overlaps "${b.name}"`);
         }
       }
-      // A tap names the waypoint under the finger.
+      // A tap names the waypoint under the finger, or those a count stands for.
       await page.locator('.picture > svg').scrollIntoViewIfNeeded();
-      const first = await page.locator('.picture .marker').first().boundingBox();
-      await page.touchscreen.tap(first.x + first.width / 2, first.y + first.height / 2);
-      assert.equal(await page.locator('.picked').textContent(), 'Hochsitz Eichenhang: Tree Stand');
+      const tap = async (element) => {
+        const box = await element.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        return page.locator('.picked').textContent();
+      };
+      const single = await page.locator('.picture .marker').evaluateAll((marks) => marks.findIndex((m) => !m.classList.contains('grouped')));
+      const row = await page.locator('tbody tr').nth(single).evaluate((tr) => [...tr.cells].map((td) => td.textContent));
+      assert.equal(await tap(page.locator('.picture .marker').nth(single)), `${row[1]}: ${row[3]}`);
+      for (const count of await page.locator('.picture .count').all()) {
+        assert.match(await tap(count), new RegExp(`^${await count.textContent()} waypoints here: `));
+      }
       if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
 
       await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
@@ -734,10 +773,21 @@ describe('the page', () => {
     await page.waitForTimeout(500);
     assert.equal(downloads.length, 0, 'into the folder only');
 
-    // A write that fails leaves nothing in the folder, and the download.
+    // A write that fails leaves nothing in the folder, and the download, under
+    // the name the folder was given: the file's time is taken once, even
+    // with a clock that moves on ten seconds at every look.
     const worker = page.workers()[0];
     await worker.evaluate(() => {
       FileSystemWritableFileStream.prototype.write = () => Promise.reject(new DOMException('The disk is full.', 'QuotaExceededError'));
+      const now = Date.now;
+      let ahead = 0;
+      Date.now = () => now() + (ahead += 10_000);
+      self.askedOfFolder = [];
+      const ask = FileSystemDirectoryHandle.prototype.getFileHandle;
+      FileSystemDirectoryHandle.prototype.getFileHandle = function asked(name, options) {
+        self.askedOfFolder.push(name);
+        return ask.call(this, name, options);
+      };
     });
     await page.setInputFiles('#files', file('full.gpx', readFileSync(EXAMPLE)));
     const failed = page.locator('.result').nth(0);
@@ -745,6 +795,8 @@ describe('the page', () => {
     assert.match(await failed.locator('.folder-line').textContent(), /^Could not save into the folder .*\(The disk is full\.\)/);
     assert.equal((await saved(page, downloads, 1)).length, 1);
     assert.match(downloads[0].suggestedFilename(), /-garminified-full\.gpx$/);
+    assert.ok((await worker.evaluate(() => self.askedOfFolder)).includes(downloads[0].suggestedFilename()),
+      'the download has the name tried in the folder');
     assert.deepEqual(Object.keys(await folder()).sort(), [...present, name].sort());
 
     // Nothing to convert: the folder is not tried, and nothing is saved.
@@ -755,6 +807,196 @@ describe('the page', () => {
     assert.equal(await empty.locator('.download a').textContent(), 'Save it anyway');
     assert.equal(downloads.length, 1);
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
+  });
+});
+
+// Holds every message the page sends its worker until release() is called:
+// a file stays "being converted" for as long as a test needs.
+async function holdWorker(page) {
+  await page.evaluate(() => {
+    const send = Worker.prototype.postMessage;
+    const held = [];
+    Worker.prototype.postMessage = function hold(...message) {
+      held.push(() => send.apply(this, message));
+    };
+    window.release = () => {
+      Worker.prototype.postMessage = send;
+      held.splice(0).forEach((sendHeld) => sendHeld());
+    };
+  });
+  return () => page.evaluate(() => window.release());
+}
+
+// What the program writes for each of these inputs, by input name.
+function programOutputs(files) {
+  const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+  try {
+    for (const { name, buffer } of files) writeFileSync(join(folder, name), buffer);
+    for (const { name } of files) {
+      const run = spawnSync(PROGRAM, [name], { cwd: folder, encoding: 'utf8' });
+      assert.equal(run.status, 0, `cannot run ${PROGRAM}: build it with cmake --workflow --preset test`);
+    }
+    const outputs = new Map();
+    for (const written of readdirSync(folder).filter((name) => STAMP.test(name))) {
+      outputs.set(written.replace(STAMP, ''), readFileSync(join(folder, written), 'latin1'));
+    }
+    return outputs;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+describe('what the page never loses', () => {
+  it('sends every file of a batch of 300 to the downloads, each with the program\'s bytes', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    const files = Array.from({ length: 300 }, (_, i) => file(`stand-${i}.gpx`,
+      `${HEAD}  <wpt lat="47.${String(i).padStart(4, '0')}" lon="11.4"><name>Stand ${i}</name><type>tower</type></wpt>\n</gpx>\n`));
+    await page.setInputFiles('#files', files);
+    const end = page.locator('.batch-end:not([hidden])');
+    await end.waitFor({ timeout: 600_000 });
+    assert.equal(await end.textContent(), '300 files sent to your downloads. If one is missing there, press Save again on its card.');
+    assert.equal(await page.locator('.saved-where', { hasText: /^Sent to your downloads\.$/ }).count(), 300);
+    // Counted by what arrives on disk, however long the browser takes.
+    for (let waited = 0; downloads.length < 300 && waited < 60_000; waited += 100) await page.waitForTimeout(100);
+    const arrived = new Map();
+    for (const download of downloads) {
+      arrived.set(download.suggestedFilename().replace(STAMP, ''), readFileSync(await download.path(), 'latin1'));
+    }
+    assert.deepEqual([...arrived.keys()].sort(), files.map(({ name }) => name).sort());
+    const expected = programOutputs(files);
+    for (const [name, bytes] of arrived) {
+      assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), expected.get(name).replace(TIMESTAMP, 'TIMESTAMP'), name);
+    }
+  });
+
+  it('asks before the page is left while a file is being converted, and not after', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    await page.click('h1');  // browsers ask only on a page the person has used
+    const release = await holdWorker(page);
+    await page.setInputFiles('#files', EXAMPLE);
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.type());
+      dialog.dismiss();
+    });
+    await page.close({ runBeforeUnload: true });
+    for (let waited = 0; asked.length === 0 && waited < 10_000; waited += 50) await page.waitForTimeout(50);
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.equal(page.isClosed(), false);
+    await release();
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    await page.waitForFunction(() => document.querySelector('.saved-where').textContent.startsWith('Sent'));
+    await page.close({ runBeforeUnload: true });
+    for (let waited = 0; !page.isClosed() && waited < 10_000; waited += 50) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(page.isClosed(), true);
+    assert.deepEqual(asked, ['beforeunload']);
+  });
+
+  it('shows the browser\'s reason and the read hint for a file whose reading fails', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const changed = join(folder, 'changed.gpx');
+    writeFileSync(changed, readFileSync(EXAMPLE));
+    const release = await holdWorker(page);
+    await page.setInputFiles('#files', changed);
+    // Changed on disk after it was chosen: the browser refuses to read it.
+    writeFileSync(changed, `${readFileSync(EXAMPLE, 'latin1')}<!-- more -->\n`);
+    await release();
+    await outcomes(page, 1);
+    const failed = page.locator('.result.failed');
+    const [line] = await pageLines(failed);
+    assert.equal(line.stream, 'stdout');
+    assert.match(line.line, /^Failed to parse input file: read changed\.gpx: \S/);
+    assert.equal(await failed.locator('.hint').textContent(),
+      'Your browser could not read this file. Check that it is still where it was, then choose it again.');
+    await page.waitForTimeout(300);
+    assert.equal(downloads.length, 0);
+  });
+
+  it('stays responsive after a 150 MB file\'s result: no task over 200 ms', async (t) => {
+    // On a phone, where the sketch's names are placed for a narrow width.
+    const { page, downloads } = await freshPage(t, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const large = join(folder, 'season.gpx');
+    const waypoints = Array.from({ length: 600_000 }, (_, i) =>
+      `  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="11.${String(i * 104729 % 1e6).padStart(6, '0')}"><name>Stand ${i}</name><type>tower</type></wpt>\n`).join('');
+    const points = Array.from({ length: 10_000 }, (_, i) =>
+      `      <trkpt lat="47.${String(i * 31 % 1e6).padStart(6, '0')}" lon="11.${String(i * 17 % 1e6).padStart(6, '0')}"><ele>512.0</ele></trkpt>\n`).join('');
+    const body = [`${HEAD}${waypoints}  <trk><name>Saison</name><trkseg>\n`];
+    let size = body[0].length;
+    while (size < 150e6) {
+      body.push(points);
+      size += points.length;
+    }
+    body.push('  </trkseg></trk>\n</gpx>\n');
+    writeFileSync(large, body.join(''));
+    await page.evaluate(() => {
+      window.longTasks = [];
+      // Tasks, and frames with their rendering, that kept the page from
+      // answering for over 50 ms.
+      for (const type of ['longtask', 'long-animation-frame']) {
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) window.longTasks.push({ type, start: entry.startTime, duration: entry.duration });
+        }).observe({ type, buffered: true });
+      }
+      // The moment the result is shown: the card's line appears.
+      new MutationObserver(() => {
+        if (window.shownAt === undefined && document.querySelector('.result .line') !== null) window.shownAt = performance.now();
+      }).observe(document.getElementById('results'), { subtree: true, childList: true });
+    });
+    // The observers see a long task where there is one.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(() => {
+      const end = performance.now() + 250;
+      while (performance.now() < end);
+      resolve();
+    })));
+    await page.waitForFunction(() => window.longTasks.some(({ type, duration }) => type === 'longtask' && duration >= 250));
+    await page.setInputFiles('#files', large);
+    await outcomes(page, 1);
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    await page.waitForFunction(() => document.querySelector('.picture .labels')?.childElementCount > 0);
+    await page.waitForTimeout(2000);  // time for anything the result set off
+    const { shownAt, longTasks } = await page.evaluate(() => ({ shownAt: window.shownAt, longTasks: window.longTasks }));
+    // A task that ran into the moment of the result counts too.
+    const after = longTasks.filter(({ start, duration }) => start + duration >= shownAt);
+    const worst = Math.max(0, ...after.map(({ duration }) => duration));
+    assert.ok(worst <= 200, `a task of ${worst.toFixed(0)} ms after the result: ${JSON.stringify(after)}`);
+  });
+
+  it('keeps a lone failure in view on a phone, and a batch\'s tally on one line whose links show their card whole', async (t) => {
+    const viewport = { width: 320, height: 568 };
+    const { page } = await freshPage(t, { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+    await page.setInputFiles('#files', file('cut.gpx', BROKEN));
+    await outcomes(page, 1);
+    const inView = (selector) => page.evaluate((s) => {
+      const box = document.querySelector(s).getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    }, selector);
+    assert.ok(await inView('.result.failed .verdict'), 'the verdict is in view');
+    assert.ok(await inView('.result.failed .hint'), 'the hint is in view');
+
+    const files = [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)];
+    for (let i = 0; i < 9; i += 1) files.push(file(`more-${i}.gpx`, readFileSync(EXAMPLE)));
+    files.push(file('empty.gpx', `${HEAD}</gpx>\n`));
+    await page.setInputFiles('#files', files);
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    const tally = page.locator('#tally');
+    assert.equal(await tally.textContent(), '10 converted · 1 empty · 2 failed');
+    const height = await tally.evaluate((p) => p.getBoundingClientRect().height);
+    assert.ok(height <= 0.1 * viewport.height, `the tally is ${height} px tall`);
+    assert.equal(await tally.evaluate((p) => new Set([...p.getClientRects()].map((r) => r.top)).size), 1);
+    // Far down the batch, the link brings the first failure's heading fully
+    // into view below the tally.
+    await page.locator('.results li').last().scrollIntoViewIfNeeded();
+    await tally.locator('a').click();
+    await page.waitForFunction(() => {
+      const heading = document.querySelector(window.location.hash).querySelector('h3').getBoundingClientRect();
+      const below = document.getElementById('tally').getBoundingClientRect().bottom;
+      return heading.top >= below && heading.bottom <= window.innerHeight;
+    });
+    assert.equal(await page.evaluate(() => document.querySelector(window.location.hash).querySelector('.file-name').textContent), 'cut.gpx');
   });
 });
 
@@ -771,7 +1013,6 @@ describe('the hints', () => {
   it('chooses the sentence by the failure and the first bytes', () => {
     const cases = [
       ['a read failure', { ...none, failure: 'read' }, 10, clues(), READ],
-      ['a source that failed under the XML reader', { ...none, failure: 'xml', fault: 'source-failed' }, 10, clues(), READ],
       ['a PNG that failed to read is still a read failure', { ...none, failure: 'read' }, 10,
         clues([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), READ],
       ['memory', { ...none, failure: 'memory' }, 10, clues(),
@@ -792,5 +1033,26 @@ describe('the hints', () => {
       ['no failure', none, 10, clues(), ''],
     ];
     for (const [what, record, size, seen, sentence] of cases) assert.equal(hintFor(record, size, seen), sentence, what);
+  });
+
+  it('asks for a shared file to be shared again, not chosen', () => {
+    const png = clues([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+    const zip = clues([0x50, 0x4b, 0x03, 0x04]);
+    const cases = [
+      [{ ...none, failure: 'read' }, 10, clues(),
+        'Your browser could not read this file. Check that it is still where it was, then share it again.'],
+      [{ ...none, failure: 'xml', fault: 'end-of-input' }, 0, clues(), 'This file is empty. Share the GPX file Quillfen exported.'],
+      [{ ...none, failure: 'xml', fault: 'end-of-input' }, 10, clues(),
+        'This file holds no XML at all, so it is not a GPX file. Share the GPX file Quillfen exported.'],
+      [{ ...none, failure: 'xml', fault: 'not-gpx' }, 10, clues(), 'This is an XML file, but not a GPX file. Share the GPX file Quillfen exported.'],
+      [{ ...none, failure: 'xml', fault: 'x' }, 10, png, 'This is a PNG picture, not a GPX file. Share the GPX file Quillfen exported.'],
+      [{ ...none, failure: 'xml', fault: 'x' }, 10, zip,
+        'This is a ZIP archive, not a GPX file. If it holds the export, unpack it and share the GPX file inside.'],
+    ];
+    for (const [record, size, seen, sentence] of cases) {
+      const hint = hintFor(record, size, seen, true);
+      assert.equal(hint, sentence);
+      assert.doesNotMatch(hint, /choose/i);
+    }
   });
 });

@@ -124,7 +124,7 @@ describe('the site', () => {
     assert.equal(await page.locator('h1').textContent(), 'quill2garmin');
   });
 
-  it('takes a new build in place of the old one when the person asks, once no file is being converted, with a cache of the new version only', async (t) => {
+  it('offers a new build, never forced: results kept until the person clears them, no other window reloaded', async (t) => {
     const folder = mkdtempSync(join(tmpdir(), 'q2g-site-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
     cpSync(SITE, folder, { recursive: true });
@@ -133,6 +133,14 @@ describe('the site', () => {
     const page = await visit(context, url);
     const caches = () => page.evaluate(async () => (await caches.keys()).filter((name) => name !== 'quill2garmin-shared'));
     const [old] = await caches();
+    // A second window of the page, with a result of its own.
+    const other = await context.newPage();
+    await other.goto(url);
+    await other.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    const otherSaved = other.waitForEvent('download');
+    await other.setInputFiles('#files', EXAMPLE);
+    await otherSaved;
+    await other.evaluate(() => { window.notReloaded = true; });
 
     // The next build: one byte more in the page, made by the build's own step.
     const index = join(tmpdir(), `q2g-index-${process.pid}.html`);
@@ -143,76 +151,107 @@ describe('the site', () => {
     assert.equal(build.status, 0, build.stderr);
     assert.notEqual(readFileSync(join(folder, 'sw.js'), 'utf8'), readFileSync(join(SITE, 'sw.js'), 'utf8'));
 
-    await page.reload();
-    await page.locator('#app-status-text', { hasText: 'A newer version of this page is ready.' }).waitFor();
-    assert.ok((await caches()).includes(old), 'the old version stays until asked');
-
-    // Asked for while a file is being converted (held back from the
-    // converter until the test lets it go), the new version comes only
-    // after the file is saved.
-    await page.evaluate(() => {
+    // Files held back from the converter until the test lets them go.
+    const hold = () => page.evaluate(() => {
       window.held = [];
       const send = Worker.prototype.postMessage;
       Worker.prototype.postMessage = function hold(...message) {
         window.held.push(() => send.apply(this, message));
       };
     });
+    const release = () => page.evaluate(() => window.held.splice(0).forEach((send) => send()));
+    const status = page.locator('#app-status-text');
+    await page.reload();
+    await hold();
+    await status.filter({ hasText: 'A newer version of this page is ready.' }).waitFor();
+    assert.equal(await status.textContent(), 'A newer version of this page is ready.');
+    assert.ok((await caches()).includes(old), 'the old version stays until asked');
+
+    // Found during a conversion, the new version waits, and says what it clears.
     const events = [];
     page.on('download', () => events.push('saved'));
-    const reloaded = page.waitForEvent('load').then(() => events.push('reloaded'));
+    page.on('load', () => events.push('reloaded'));
+    await page.setInputFiles('#files', EXAMPLE);
+    assert.equal(await status.textContent(), 'A newer version of this page is ready. ' +
+      'Using it clears the results on this page; save what you need first. It starts once the files now being converted are done and sent.');
+    await release();
+    await page.locator('.result .download:not([hidden])').waitFor();
+    await status.filter({ hasText: /first\.$/ }).waitFor();
+    await page.waitForTimeout(1000);
+    assert.deepEqual(events, ['saved'], 'the result stays');
+    assert.equal(await page.locator('.result').count(), 1);
+
+    // Pressed during the next conversion, it starts once that one is saved.
     await page.setInputFiles('#files', EXAMPLE);
     await page.click('#update');
+    assert.equal(await status.textContent(), 'The newer version starts when the files now being converted are done and sent.');
     await page.waitForTimeout(1000);
-    assert.deepEqual(events, []);
-    assert.equal(await page.locator('#app-status-text').textContent(),
-      'The newer version starts when the files now being converted are done.');
-    await page.evaluate(() => window.held.forEach((send) => send()));
+    assert.deepEqual(events, ['saved']);
+    const reloaded = page.waitForEvent('load');
+    await release();
     await reloaded;
-    assert.deepEqual(events, ['saved', 'reloaded']);
+    assert.deepEqual(events, ['saved', 'saved', 'reloaded']);
     await page.waitForFunction((before) => caches.keys().then((names) =>
       names.length === 1 && names[0] !== before), old);
     const [now] = await caches();
     assert.match(now, /^quill2garmin-[0-9a-f]{16}$/);
     assert.ok(readFileSync(join(folder, 'sw.js'), 'utf8').includes(now.slice('quill2garmin-'.length)));
+
+    // The other window keeps its result and is offered the new version.
+    await other.locator('#app-status-text', { hasText: 'A newer version of this page is ready. Using it clears' }).waitFor();
+    assert.equal(await other.evaluate(() => window.notReloaded), true);
+    assert.equal(await other.locator('.result .download:not([hidden])').count(), 1);
+    const otherReloaded = other.waitForEvent('load');
+    await other.click('#update');
+    await otherReloaded;
+    assert.equal(await other.locator('.result').count(), 0);
   });
 
-  it('converts files shared in and files the installed app opens, as if they were dropped', async (t) => {
+  it('converts files shared in and files the installed app opens, joining what the open page converts', async (t) => {
     const { url, requests } = await serve(t, SITE);
     const context = await browserFor(t);
-    const page = await visit(context, url);
+    const first = await visit(context, url);
     const manifest = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
     const { action, params: { files: [field] } } = manifest.share_target;
+    // A launch finds the open window and leaves its page as it is.
+    assert.deepEqual(manifest.launch_handler, { client_mode: ['focus-existing', 'auto'] });
 
-    // What a phone's share sheet sends: a form posted to the share action.
-    const share = async (files) => {
-      await page.evaluate(({ action, name }) => {
+    // What a phone's share sheet sends: a form posted to the share action,
+    // from the page open, or from elsewhere when none is.
+    const share = async (from, files) => {
+      await from.evaluate(({ target, name }) => {
         const form = document.createElement('form');
-        Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action });
+        Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
         form.innerHTML = `<input type="file" name="${name}" multiple>`;
         form.id = 'share-form';
         document.body.append(form);
-      }, { action, name: field.name });
-      if (files.length > 0) await page.setInputFiles('#share-form input', files);
-      const answered = page.waitForResponse(new URL(action, url).href);
-      const arrived = page.waitForURL(url);
-      await page.evaluate(() => document.getElementById('share-form').submit());
-      // Answered by the worker at once with a redirect, so a reload never posts again.
+      }, { target: new URL(action, url).href, name: field.name });
+      if (files.length > 0) await from.setInputFiles('#share-form input', files);
+      const answered = from.waitForResponse(new URL(action, url).href);
+      await from.evaluate(() => document.getElementById('share-form').submit());
       const answer = await answered;
-      assert.equal(answer.status(), 303);
       assert.equal(answer.fromServiceWorker(), true);
-      await arrived;
+      return answer.status();
     };
-    const downloads = [];
-    page.on('download', (download) => downloads.push(download));
-    await share([
+    const shares = [
       { name: 'quillfen-export.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) },
       { name: 'photo.gpx', mimeType: 'application/octet-stream', buffer: Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR', 'latin1') },
-    ]);
+    ];
+
+    // No page open: the share opens it, with a redirect, so a reload never posts again.
+    await first.close();
+    const sheet = await context.newPage();
+    await sheet.goto('data:text/html,<title>Share</title>');
+    const arrived = sheet.waitForURL(url);
+    assert.equal(await share(sheet, shares), 303);
+    await arrived;
+    const page = sheet;
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download));
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
     assert.deepEqual(await page.locator('.file-name').allTextContents(), ['photo.gpx', 'quillfen-export.gpx']);
     assert.equal(await page.locator('.result.failed .hint').textContent(),
-      'This is a PNG picture, not a GPX file. Choose the GPX file Quillfen exported.');
-    await page.waitForFunction(() => document.querySelectorAll('.download a[href]').length === 1);
+      'This is a PNG picture, not a GPX file. Share the GPX file Quillfen exported.');
     while (downloads.length < 1) await page.waitForTimeout(50);
     assert.equal(await savedBytes(downloads[0]), readFileSync(GOLDEN, 'latin1'));
     assert.deepEqual(requests.filter((r) => !r.startsWith('GET ')), [], 'the worker answered the post itself');
@@ -223,17 +262,56 @@ describe('the site', () => {
     await page.waitForTimeout(500);
     assert.equal(await page.locator('.result').count(), 0);
 
-    await share([]);
-    await page.locator('#share-note:not([hidden])').waitFor();
-    assert.equal(await page.locator('#share-note').textContent(),
-      'The share held no file to convert. Share the GPX file Quillfen exported.');
+    // Into the page while it converts: the page stays, and the shared file,
+    // whose name has no extension, joins its queue.
+    const hold = () => page.evaluate(() => {
+      window.held = [];
+      const send = Worker.prototype.postMessage;
+      Worker.prototype.postMessage = function hold(...message) {
+        window.held.push(() => send.apply(this, message));
+      };
+      window.release = () => {
+        Worker.prototype.postMessage = send;
+        window.held.splice(0).forEach((sendHeld) => sendHeld());
+      };
+    });
+    await hold();
+    await page.evaluate(() => { window.stayed = true; });
+    await page.setInputFiles('#files', EXAMPLE);
+    assert.equal(await share(page, [{ name: 'Revier Eichenhang', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }]), 204);
+    await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
+    assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
+    await page.evaluate(() => window.release());
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
+    while (downloads.length < 3) await page.waitForTimeout(50);
+    assert.deepEqual(downloads.slice(1).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
+      ['quillfen-export.gpx', 'Revier Eichenhang.gpx']);
+    for (const download of downloads.slice(1)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
 
-    // A GPX file opened with the installed app comes through the launch queue.
+    // A share with no file says so, in view on a phone, and aloud.
+    await page.setViewportSize({ width: 320, height: 568 });
+    await page.reload();
+    await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    assert.equal(await share(page, []), 204);
+    const note = page.locator('#share-note');
+    await note.waitFor();
+    const text = 'The share held no file to convert. Share the GPX file Quillfen exported.';
+    assert.equal(await note.textContent(), text);
+    await page.waitForFunction(() => {
+      const box = document.getElementById('share-note').getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    });
+    assert.equal(await page.locator('#announce').textContent(), text);
+
+    // A GPX file opened with the installed app comes through the launch
+    // queue, into the files being converted.
     await context.addInitScript(() => {
       const queue = { setConsumer(consumer) { window.launched = consumer; } };
       Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
     });
     await page.reload();
+    await hold();
+    await page.setInputFiles('#files', EXAMPLE);
     await page.evaluate(async (text) => {
       const root = await navigator.storage.getDirectory();
       const handle = await root.getFileHandle('opened.gpx', { create: true });
@@ -242,7 +320,42 @@ describe('the site', () => {
       await writable.close();
       window.launched({ files: [handle] });
     }, readFileSync(EXAMPLE, 'utf8'));
-    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
-    assert.match(await page.locator('.result .line').textContent(), /^Wrote file .*-garminified-opened\.gpx$/);
+    await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
+    await page.evaluate(() => window.release());
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
+    assert.deepEqual((await page.locator('.result .line').allTextContents()).map((line) => line.replace(/^Wrote file [\d_-]+-garminified-/, '')),
+      ['quillfen-export.gpx', 'opened.gpx']);
+  });
+
+  it('shows the page, saying the share was lost, where a share finds no service worker', async (t) => {
+    // A host that answers a post for one of its files with the file, as many do.
+    const server = createServer((request, response) => {
+      const name = new URL(request.url, 'http://host').pathname === '/' ? 'index.html' : request.url.slice(1);
+      try {
+        response.writeHead(200, { 'content-type': TYPES[extname(name)] ?? 'text/html; charset=utf-8' }).end(readFileSync(join(SITE, name)));
+      } catch {
+        response.writeHead(404).end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => { server.close(); server.closeAllConnections(); });
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    const context = await browserFor(t);
+    const page = await visit(context, url);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).unregister());
+    await page.goto('data:text/html,<title>Share</title>');
+    const { action, params: { files: [field] } } = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8')).share_target;
+    await page.evaluate(({ target, name }) => {
+      const form = document.createElement('form');
+      Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
+      form.innerHTML = `<input type="file" name="${name}">`;
+      document.body.append(form);
+      form.submit();
+    }, { target: new URL(action, url).href, name: field.name });
+    await page.locator('#share-note:not([hidden])').waitFor();
+    assert.equal(await page.locator('h1').textContent(), 'quill2garmin');
+    assert.equal(await page.locator('#share-note').textContent(),
+      'The shared files did not reach this page, which was not ready for them. Share them again.');
+    assert.equal(page.url(), url, 'a reload posts nothing');
   });
 });

@@ -114,7 +114,54 @@ onmessage = ({ data }) => {
 let readAhead = null;
 core.then((module) => {
   if (module.canWait) readAhead = new Worker(URL.createObjectURL(new Blob([READ_AHEAD], { type: 'text/javascript' })));
+  setTimeout(() => {
+    if (!filesCame) warmUp(module);
+  }, kWarmUpDelayMs);
 });
+
+// The browser compiles the core quickly at first and optimises each of its
+// functions once it has run a while, but only for the function's next call,
+// never in the middle of one: a person's first file, however large, would
+// be converted by the quick code throughout. A small document of an
+// export's shape, converted once as the worker starts and then dropped, has
+// the functions a conversion spends its time in optimised before then. It
+// waits until the page has opened, which it would slow on a phone, and is
+// left out once a file has come, such as one shared as the page opens.
+const kWarmUpDelayMs = 500;
+const kWarmUpWaypoints = 200;
+const kWarmUpTrackPoints = 2000;
+
+function warmUpDocument() {
+  const parts = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+    '<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'];
+  for (let i = 0; i < kWarmUpWaypoints; i += 1) {
+    parts.push(`  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="-94.${String(i * 104729 % 1e6).padStart(6, '0')}">\n`,
+      '    <time>2023-10-15T14:26:32Z</time>\n', `    <name>Stand ${i}</name>\n`, '    <desc>Wind &amp; sun</desc>\n',
+      '    <sym>Blind</sym>\n', '    <type>food_place</type>\n', '  </wpt>\n');
+  }
+  parts.push('  <trk>\n    <name>Track</name>\n    <trkseg>\n');
+  for (let i = 0; i < kWarmUpTrackPoints; i += 1) {
+    parts.push(`      <trkpt lat="47.${String(i * 7919 % 1e7).padStart(7, '0')}" lon="-94.${String(i * 104729 % 1e7).padStart(7, '0')}">`,
+      '<ele>412.5</ele><time>2023-10-15T14:26:32Z</time></trkpt>\n');
+  }
+  parts.push('    </trkseg>\n  </trk>\n</gpx>\n');
+  return new TextEncoder().encode(parts.join(''));
+}
+
+function warmUp(module) {
+  const bytes = warmUpDocument();
+  let at = 0;
+  const reader = {
+    failure: '',
+    read(into) {
+      const count = Math.min(into.length, bytes.length - at);
+      into.set(bytes.subarray(at, at + count));
+      at += count;
+      return count;
+    },
+  };
+  module.convertFile('warm-up.gpx', reader, { put() {}, wrote() {} }, 0);
+}
 
 function slicesAhead(file, id) {
   const arrived = [];
@@ -324,7 +371,10 @@ async function convert(file, id, taken, rows, folder) {
   return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
 }
 
+let filesCame = false;
+
 onmessage = async ({ data: { id, file, taken, rows, folder } }) => {
+  filesCame = true;
   try {
     postMessage({ id, ...(await convert(file, id, taken, rows, folder)) });
   } catch (error) {

@@ -33,10 +33,10 @@ void writeAll(benchmark::State& state, const std::string& input) {
     }
     std::size_t written = 0;
     // Counts the bytes only, as a file sink would hand them on.
-    Sink counting{&written, [](void* target, std::string_view bytes) {
-                      *static_cast<std::size_t*>(target) += bytes.size();
-                      return true;
-                  }};
+    const auto counting = [&written](std::string_view bytes) {
+        written += bytes.size();
+        return true;
+    };
     std::size_t total = 0;
     for (auto _ : state) {
         written = 0;

@@ -16,6 +16,7 @@
 #include "number.h"
 #include "pipeline.h"
 #include "stream.h"
+#include "windowings.h"
 #include "xml/reader.h"
 #include "xml/writer.h"
 
@@ -86,17 +87,14 @@ q2g::Expected<q2g::Ok, q2g::DocumentFailure> readWhole(std::string_view input, q
 
 void requireSameThroughAWindow(std::string_view input) {
     q2g::Gpx whole;
-    const q2g::Expected<q2g::Ok, q2g::DocumentFailure> readAtOnce = readWhole(input, whole);
-    // The window's first size and the reads' size come from the input, so
-    // that the fuzzer varies where items cross the window's end.
-    const std::size_t window = input.empty() ? 1 : 1 + static_cast<unsigned char>(input[0]) % 64;
-    const std::size_t step = input.size() < 2 ? 1 : 1 + static_cast<unsigned char>(input[1]) % 16;
-    q2g::MemorySource pieces{input, step};
-    q2g::Gpx windowed;
-    const q2g::Expected<q2g::Ok, q2g::DocumentFailure> readWindowed =
-        q2g::readGpx(q2g::sourceOf(pieces), windowed, window);
-    require(outcome(readAtOnce, whole) == outcome(readWindowed, windowed),
-            "a window gives what the whole input gives");
+    const std::string expected = outcome(readWhole(input, whole), whole);
+    const q2g::Windowing windowing = q2g::windowingChosenBy(input);
+    const auto differs = q2g::firstDifferentWindowing(
+        input, expected, {&windowing, 1}, [](q2g::Source source, std::size_t firstWindow) {
+            q2g::Gpx windowed;
+            return outcome(q2g::readGpx(source, windowed, firstWindow), windowed);
+        });
+    require(!differs, "a window gives what the whole input gives");
 }
 
 // The waypoint a coordinate failure names holds its text on its axis, and no

@@ -61,7 +61,11 @@ struct OptionError {
 };
 
 // Why a text is not a number.
-enum class NumberFault : unsigned char { InvalidSyntax, OutOfRange };
+enum class NumberFault : unsigned char {
+    InvalidSyntax,
+    OutOfRange,
+    Count,  // not a fault: how many there are, for their table
+};
 
 // What makes an input no XML document, or none we read, as the scanner and
 // the reader find it. The comments name the detail each fault carries.
@@ -123,7 +127,7 @@ using DocumentFailure = std::variant<ReadFailure, XmlFailure>;
 
 // A waypoint coordinate that is not a number.
 struct CoordinateFailure {
-    enum class Axis : unsigned char { Latitude, Longitude };
+    enum class Axis : unsigned char { Latitude, Longitude, Count };
     std::size_t waypoint = 0;  // its place in the list, from 1
     std::string name{};        // the waypoint's name, as read
     Axis axis = Axis::Latitude;

@@ -182,7 +182,8 @@ Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock) {
 
     gpx.Metadata.Link.Href = "https://www.garmin.com";
     gpx.Metadata.Link.Text = "Garmin International";
-    gpx.Metadata.Time = clock.now();
+    // Kept in the record's store: the clock's texts last only as long as the clock.
+    gpx.Metadata.Time = gpx.store.keep(clock.now());
     gpx.Trk.Extensions.TrackExtension.DisplayColor = "DarkGray";
     return Ok{};
 }

@@ -63,7 +63,8 @@ inline constexpr NamespaceDeclaration kNamespaces[] = {
 
 // Hands out GPX timestamps ("2023-11-05T07:03:09Z") read from a clock.
 // Readings within one second share one text, so a million waypoints cost
-// a handful of texts; every text stays valid while this object lives.
+// a handful of texts; every text stays valid while this object lives, and
+// a record that keeps one keeps a copy.
 class Timestamps {
 public:
     explicit Timestamps(ReadClock clock) : clock_(clock) {}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <utility>
 #include <variant>
 
 #include "quote.h"
@@ -59,28 +60,52 @@ Message openFailureMessage(const SystemFailure& failure) {
     return {Stream::Out, joined("could not open file:", describe(failure)), 1};
 }
 
-Message conversionFailureMessage(const ConversionFailure& failure) {
+namespace {
+
+// A conversion's failure as the page is told it: the name of its kind and its line.
+struct NamedMessage {
+    std::string_view name;
+    Message message;
+};
+
+NamedMessage namedFailureMessage(const ConversionFailure& failure) {
     return std::visit(
         Overloaded{
-            [](const ReadFailure& read) -> Message {
-                return {Stream::Out, joined("Failed to parse input file:", describe(read.system)), 1};
+            [](const ReadFailure& read) -> NamedMessage {
+                return {"read",
+                        {Stream::Out, joined("Failed to parse input file:", describe(read.system)), 1}};
             },
-            [](const XmlFailure& xml) -> Message {
-                return {Stream::Out, joined("could not unmarshal xml:", describe(xml)), 1};
+            [](const XmlFailure& xml) -> NamedMessage {
+                return {"xml", {Stream::Out, joined("could not unmarshal xml:", describe(xml)), 1}};
             },
-            [](const CoordinateFailure& coordinate) -> Message {
-                return {Stream::Err, joined("could not convert string to float:", describe(coordinate)),
-                        2};
+            [](const CoordinateFailure& coordinate) -> NamedMessage {
+                return {"coordinate",
+                        {Stream::Err, joined("could not convert string to float:", describe(coordinate)),
+                         2}};
             },
-            [](const CreateFailure& create) { return createFailureMessage(create.system); },
+            [](const CreateFailure& create) -> NamedMessage {
+                return {"create", createFailureMessage(create.system)};
+            },
         },
         failure);
+}
+
+}  // namespace
+
+Message conversionFailureMessage(const ConversionFailure& failure) {
+    return namedFailureMessage(failure).message;
+}
+
+std::string_view failureName(const ConversionFailure& failure) {
+    return namedFailureMessage(failure).name;
 }
 
 Message outOfMemoryMessage(std::string_view inputPath) {
     const std::string description = std::string(inputPath) + ": out of memory";
     return {Stream::Out, joined("Failed to parse input file:", description), 1};
 }
+
+std::string_view outOfMemoryName() { return "memory"; }
 
 Message progressMessage(std::size_t waypoint) {
     return {Stream::Out, joined("Garminified waypoint", std::to_string(waypoint)), 0};
@@ -203,13 +228,70 @@ std::string describe(const DocumentFailure& failure) {
 
 std::string_view faultName(XmlFault fault) { return faultText(fault).name; }
 
-std::string describe(NumberFault fault, std::string_view text) {
-    const std::string_view reason =
-        fault == NumberFault::OutOfRange ? "value out of range" : "invalid syntax";
-    return "parseNumber: parsing " + quote(text) + ": " + std::string(reason);
+namespace {
+
+// Each number fault's stable name and its reason, in the order of NumberFault.
+struct NumberFaultText {
+    NumberFault fault;
+    std::string_view name;
+    std::string_view reason;
+};
+
+constexpr NumberFaultText kNumberFaultTexts[] = {
+    {NumberFault::InvalidSyntax, "invalid-syntax", "invalid syntax"},
+    {NumberFault::OutOfRange, "out-of-range", "value out of range"},
+};
+
+constexpr bool inNumberFaultOrder() {
+    for (std::size_t i = 0; i < std::size(kNumberFaultTexts); ++i) {
+        if (static_cast<std::size_t>(kNumberFaultTexts[i].fault) != i) return false;
+    }
+    return static_cast<std::size_t>(NumberFault::Count) == std::size(kNumberFaultTexts);
+}
+static_assert(inNumberFaultOrder(), "kNumberFaultTexts has one row per NumberFault, in its order");
+
+const NumberFaultText& numberFaultText(NumberFault fault) {
+    return kNumberFaultTexts[static_cast<std::size_t>(fault)];
 }
 
+// The axes and the streams as the page names them.
+constexpr std::string_view kAxisNames[] = {"lat", "lon"};
+static_assert(std::size(kAxisNames) == static_cast<std::size_t>(CoordinateFailure::Axis::Count));
+constexpr std::string_view kStreamNames[] = {"stdout", "stderr"};
+static_assert(std::size(kStreamNames) == static_cast<std::size_t>(Stream::Count));
+
+}  // namespace
+
+std::string describe(NumberFault fault, std::string_view text) {
+    return "parseNumber: parsing " + quote(text) + ": " + std::string(numberFaultText(fault).reason);
+}
+
+std::string_view faultName(NumberFault fault) { return numberFaultText(fault).name; }
+
+std::string_view axisName(CoordinateFailure::Axis axis) {
+    return kAxisNames[static_cast<std::size_t>(axis)];
+}
+
+std::string_view streamName(Stream stream) { return kStreamNames[static_cast<std::size_t>(stream)]; }
+
 std::string describe(const CoordinateFailure& failure) { return describe(failure.fault, failure.text); }
+
+std::vector<PageName> pageNames() {
+    std::vector<PageName> names;
+    // One failure of each kind the variant holds, for the name of its kind.
+    [&]<std::size_t... kKind>(std::index_sequence<kKind...>) {
+        (names.push_back(
+             {"failure", failureName(std::variant_alternative_t<kKind, ConversionFailure>{})}),
+         ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<ConversionFailure>>{});
+    names.push_back({"failure", outOfMemoryName()});
+    for (const FaultText& row : kFaultTexts) names.push_back({"xml-fault", row.name});
+    for (const NumberFaultText& row : kNumberFaultTexts) names.push_back({"number-fault", row.name});
+    for (const std::string_view name : kAxisNames) names.push_back({"axis", name});
+    for (const std::string_view name : kStreamNames) names.push_back({"stream", name});
+    return names;
+}
 
 std::string describe(const OptionError& error) {
     switch (error.kind) {

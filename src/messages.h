@@ -63,12 +63,33 @@ std::string describe(const SystemFailure& failure);
 std::string describe(const XmlFailure& failure);
 // A fault's description, or a failed source's own.
 std::string describe(const DocumentFailure& failure);
-// A name for each fault that stays as it is, for the page to choose its
-// hint by ("unexpected-end").
-std::string_view faultName(XmlFault fault);
 // `parseNumber: parsing "TEXT": invalid syntax` or `...: value out of range`.
 std::string describe(NumberFault fault, std::string_view text);
 std::string describe(const CoordinateFailure& failure);
 std::string describe(const OptionError& error);
+
+// ---- The names the page reads, which stay as they are ----
+
+// The kind of a conversion's failure: "read", "xml", "coordinate", "create".
+std::string_view failureName(const ConversionFailure& failure);
+// The kind of a run that ran out of memory: "memory".
+std::string_view outOfMemoryName();
+// A name for each fault, for the page to choose its hint by ("unexpected-end",
+// "out-of-range").
+std::string_view faultName(XmlFault fault);
+std::string_view faultName(NumberFault fault);
+// "lat" or "lon".
+std::string_view axisName(CoordinateFailure::Axis axis);
+// "stdout" or "stderr".
+std::string_view streamName(Stream stream);
+
+// Every name above, with what it names ("failure", "xml-fault",
+// "number-fault", "axis", "stream"), in the order of their enums: what the
+// page may be handed.
+struct PageName {
+    std::string_view kind;
+    std::string_view name;
+};
+std::vector<PageName> pageNames();
 
 }  // namespace q2g

@@ -12,10 +12,9 @@ namespace q2g {
 namespace {
 
 // Tells the observer through hook, if it listens there.
-template <class... Parameters, class... Arguments>
-void tell(void (*hook)(void*, Parameters...), const ConversionObserver& observer,
-          const Arguments&... arguments) {
-    if (hook != nullptr) hook(observer.context, arguments...);
+template <class Hook, class... Arguments>
+void tell(const Hook& hook, const Arguments&... arguments) {
+    if (hook) hook(arguments...);
 }
 
 Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
@@ -34,34 +33,34 @@ Expected<Ok, ConversionFailure> convertRecord(Gpx& gpx, Timestamps& clock,
         Wpt wpt = gpx.Wpt[i];
         Garminify(wpt, clock);
         gpx.Wpt.set(i, wpt);
-        tell(observer.waypointConverted, observer, i + 1);
+        tell(observer.waypointConverted, i + 1);
     }
     return Ok{};
 }
 
-Expected<Sink> openString(void* target) { return stringSink(*static_cast<std::string*>(target)); }
+Expected<Sink> openString(std::string& target) { return stringSink(target); }
 
 }  // namespace
 
-Output stringOutput(std::string& target) { return {&target, openString}; }
+OpenOutput stringOutput(std::string& target) { return OpenOutput::bound<openString>(target); }
 
-Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer, std::size_t firstWindow) {
     Gpx gpx;
     if (auto read = readRecord(source, gpx, firstWindow); !read) return read;
-    tell(observer.read, observer, gpx);
+    tell(observer.read, gpx);
     Timestamps timestamps(clock);
     if (auto converted = convertRecord(gpx, timestamps, observer); !converted) return converted;
-    tell(observer.converted, observer, gpx);
-    Expected<Sink> sink = output.open(output.context);
+    tell(observer.converted, gpx);
+    Expected<Sink> sink = openOutput();
     if (!sink) return CreateFailure{std::move(sink.error())};
-    writeDocument(gpx, kNamespaces, sink.value(), {observer.context, observer.wrote});
+    writeDocument(gpx, kNamespaces, sink.value(), observer.wrote);
     return Ok{};
 }
 
-Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer) {
-    return Parse(source, output, clock, observer, Window::kFirstSize);
+    return Parse(source, openOutput, clock, observer, Window::kFirstSize);
 }
 
 }  // namespace q2g

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "error.h"
+#include "function_ref.h"
 #include "platform/clock.h"
 #include "stream.h"
 #include "types.h"
@@ -17,37 +18,34 @@ namespace q2g {
 // What a conversion tells its caller as it goes; any of them may be left
 // empty. The record handed out lives only during the call.
 struct ConversionObserver {
-    void* context = nullptr;
     // The record as read, before anything is converted.
-    void (*read)(void* context, const Gpx& gpx) = nullptr;
+    FunctionRef<void(const Gpx& gpx)> read{};
     // Waypoint number (from 1, in list order) is converted: the -v lines.
-    void (*waypointConverted)(void* context, std::size_t number) = nullptr;
+    FunctionRef<void(std::size_t number)> waypointConverted{};
     // The record converted, before it is written.
-    void (*converted)(void* context, const Gpx& gpx) = nullptr;
+    FunctionRef<void(const Gpx& gpx)> converted{};
     // Records (waypoints and track points) written so far, of all of them.
-    void (*wrote)(void* context, std::size_t records, std::size_t total) = nullptr;
+    FunctionRef<void(std::size_t records, std::size_t total)> wrote{};
 };
 
-// Where the output goes. open makes it, or tells why it cannot be made; it
-// is called once the record is converted, so that a failed conversion makes
-// nothing. A failure of the sink while it is written is the output's own.
-struct Output {
-    void* context;
-    Expected<Sink> (*open)(void* context);
-};
+// Makes the output, or tells why it cannot be made; called once the record
+// is converted, so that a failed conversion makes nothing. A failure of the
+// sink while it is written is the output's own.
+using OpenOutput = FunctionRef<Expected<Sink>()>;
 
 // Reads the input from source as it goes, holding only a window of it;
-// converts it, reading the time from clock; and writes it into output. A
+// converts it, reading the time from clock; and writes it into the output
+// openOutput makes. A
 // failure to read comes first: it ends the reading, whatever the bytes
 // before it held.
-Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer = {});
 // The same with a first window of firstWindow bytes, as the fuzzers ask for
 // (see Window).
-Expected<Ok, ConversionFailure> Parse(Source source, Output output, ReadClock clock,
+Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer, std::size_t firstWindow);
 
 // An output appended to target, for output held in memory.
-Output stringOutput(std::string& target);
+OpenOutput stringOutput(std::string& target);
 
 }  // namespace q2g

@@ -19,13 +19,6 @@ namespace {
 
 void print(const Message& message) { printLine(message.stream, message.line); }
 
-Expected<std::size_t> readFromFile(void* file, char* into, std::size_t room) {
-    return readSome(*static_cast<File*>(file), into, room);
-}
-
-// The input: the open file, read from where it stands.
-Source fileSource(File& input) { return {&input, readFromFile}; }
-
 // Prints a message line and gives its exit status.
 int report(const Message& message) {
     print(message);
@@ -49,23 +42,19 @@ struct FileOutput {
     Status status = Ok{};
 };
 
-bool putIntoFile(void* target, std::string_view bytes) {
-    auto& output = *static_cast<FileOutput*>(target);
+bool putIntoFile(FileOutput& output, std::string_view bytes) {
     if (output.status) output.status = output.file->append(bytes);
     return bool(output.status);
 }
 
-Expected<Sink> openFile(void* target) {
-    auto& output = *static_cast<FileOutput*>(target);
+Expected<Sink> openFile(FileOutput& output) {
     output.names = outputNamesFor(localNow(), output.inputPath);
     output.name = nextOutputName(output.names);
     Expected<OutputFile> file = OutputFile::create(output.name);
     if (!file) return std::move(file.error());
     output.file.emplace(std::move(file.value()));
-    return Sink{&output, putIntoFile};
+    return Sink::bound<putIntoFile>(output);
 }
-
-void printProgress(void*, std::size_t waypoint) { print(progressMessage(waypoint)); }
 
 // Gives the finished output the first free one of its names, and says so;
 // returns the exit status.
@@ -83,10 +72,12 @@ int nameOutput(FileOutput& output) {
 // From the open input to the exit status.
 int convertAndWrite(File& input, bool verbose) {
     FileOutput output{input.path()};
+    const auto printProgress = [](std::size_t waypoint) { print(progressMessage(waypoint)); };
     ConversionObserver observer;
     if (verbose) observer.waypointConverted = printProgress;
+    // The input is the open file, read from where it stands.
     Expected<Ok, ConversionFailure> converted =
-        Parse(fileSource(input), Output{&output, openFile}, utcNow, observer);
+        Parse(Source::bound<readSome>(input), OpenOutput::bound<openFile>(output), utcNow, observer);
     if (!converted) return report(conversionFailureMessage(converted.error()));
     return nameOutput(output);
 }

@@ -7,23 +7,22 @@ namespace q2g {
 
 namespace {
 
-Expected<std::size_t> readFromMemory(void* source, char* into, std::size_t room) {
-    auto& memory = *static_cast<MemorySource*>(source);
+Expected<std::size_t> readFromMemory(MemorySource& memory, char* into, std::size_t room) {
     const std::size_t got = std::min({room, memory.step, memory.rest.size()});
     if (got != 0) std::memcpy(into, memory.rest.data(), got);
     memory.rest.remove_prefix(got);
     return got;
 }
 
-bool appendToString(void* target, std::string_view bytes) {
-    static_cast<std::string*>(target)->append(bytes);
+bool appendToString(std::string& target, std::string_view bytes) {
+    target.append(bytes);
     return true;
 }
 
 }  // namespace
 
-Source sourceOf(MemorySource& memory) { return {&memory, readFromMemory}; }
+Source sourceOf(MemorySource& memory) { return Source::bound<readFromMemory>(memory); }
 
-Sink stringSink(std::string& target) { return {&target, appendToString}; }
+Sink stringSink(std::string& target) { return Sink::bound<appendToString>(target); }
 
 }  // namespace q2g

@@ -9,23 +9,19 @@
 #include <string_view>
 
 #include "error.h"
+#include "function_ref.h"
 
 namespace q2g {
 
-// read puts up to room bytes into into and gives their count, 0 only at the
-// end of the input, or the source's failure (a read and its reason).
-struct Source {
-    void* source;
-    Expected<std::size_t> (*read)(void* source, char* into, std::size_t room);
-};
+// Where the input's bytes come from: source(into, room) puts up to room
+// bytes into into and gives their count, 0 only at the end of the input, or
+// the source's failure (a read and its reason).
+using Source = FunctionRef<Expected<std::size_t>(char* into, std::size_t room)>;
 
-// Where the output's bytes go. put takes the next bytes in order and returns
-// false once the target has failed; the writer then hands it nothing more,
-// and the target keeps its own failure.
-struct Sink {
-    void* target;
-    bool (*put)(void* target, std::string_view bytes);
-};
+// Where the output's bytes go: sink(bytes) takes the next bytes in order and
+// returns false once the target has failed; the writer then hands it
+// nothing more, and the target keeps its own failure.
+using Sink = FunctionRef<bool(std::string_view bytes)>;
 
 // An input held in memory, handed out at most step bytes a read. Tests make
 // the step small, so that reads return less than they are asked for.
@@ -34,7 +30,7 @@ struct MemorySource {
     std::size_t step = std::numeric_limits<std::size_t>::max();
 };
 
-// Reads memory's rest, which must outlive the reading.
+// Reads memory's rest; memory and its bytes must outlive the reading.
 Source sourceOf(MemorySource& memory);
 
 // A sink that appends to target, for output held in memory.

@@ -76,8 +76,9 @@ constexpr void forEachField(Visit visit) {
 template <const auto& kFields, auto... Path>
 consteval std::size_t rowOf() {
     using Record = typename std::remove_cvref_t<decltype(kFields[0])>::RecordType;
+    Record record{};
     for (std::size_t row = 0; row < std::size(kFields); ++row) {
-        if (kFields[row].of == &MemberPath<Record, Path...>::of) return row;
+        if (&kFields[row].of(record) == &MemberPath<Record, Path...>::of(record)) return row;
     }
     throw "no row of the table reaches this member";
 }

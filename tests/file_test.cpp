@@ -5,6 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <thread>
+#endif
+
+#include <bit>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -141,6 +154,74 @@ TEST_F(OutputFileTest, NothingIsLeftWithoutAName) {
         EXPECT_TRUE(listing(folder_).empty());
     }
 }
+
+#ifdef __linux__
+// Runs steps on a thread of its own on which the system refuses, as one
+// lacking them does, to make an unnamed file (EOPNOTSUPP), to rename
+// without replacing (ENOSYS) and to link (EPERM, as FAT and some network
+// shares answer). False when the system cannot be made to refuse them, as
+// under an emulator.
+template <class Steps>
+bool onASystemWithoutLinks(Steps steps) {
+    bool refused = false;
+    std::thread thread([&] {
+        constexpr unsigned kTmpfile = __O_TMPFILE;
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+#ifdef __NR_link
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+#endif
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+            // The flags, openat's third argument: the low word on a little-endian system.
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+            BPF_STMT(BPF_ALU | BPF_AND | BPF_K, kTmpfile),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kTmpfile, 1, 0),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            return;
+        }
+        refused = true;
+        steps();
+    });
+    thread.join();
+    return refused;
+}
+
+// Where neither an unnamed file nor a link nor a rename that keeps what is
+// there can be had, the output still takes the first free name, by its last
+// route, and never replaces a file.
+TEST_F(OutputFileTest, TakesItsNameWhereTheSystemHasNoLinks) {
+    if constexpr (std::endian::native != std::endian::little) GTEST_SKIP() << "a big-endian system";
+    writeFile("taken.gpx", "an earlier run's");
+    const std::string content = "<gpx></gpx>";
+    const bool refused = onASystemWithoutLinks([&] {
+        Expected<OutputFile> output = OutputFile::create("out.gpx");
+        ASSERT_TRUE(output) << output.error().reason;
+        ASSERT_TRUE(output.value().append(content));
+        ASSERT_TRUE(output.value().finish());
+        InterruptsHeld held;
+        Expected<OutputFile::Claim> taken = output.value().claim("taken.gpx");
+        ASSERT_TRUE(taken) << taken.error().reason;
+        EXPECT_EQ(taken.value(), OutputFile::Claim::Taken);
+        Expected<OutputFile::Claim> made = output.value().claim("out.gpx");
+        ASSERT_TRUE(made) << made.error().reason;
+        EXPECT_EQ(made.value(), OutputFile::Claim::Made);
+    });
+    if (!refused) GTEST_SKIP() << "the system cannot be made to refuse its calls here";
+    const std::map<std::string, std::string> expected = {{"taken.gpx", "an earlier run's"},
+                                                         {"out.gpx", content}};
+    EXPECT_EQ(listing(folder_), expected);
+}
+#endif
 
 }  // namespace
 }  // namespace q2g

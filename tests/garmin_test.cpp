@@ -165,6 +165,24 @@ TEST(DocumentConversion, DeclaresTheGarminNamespaces) {
     EXPECT_EQ(gpx.Xmlns, "http://www.topografix.com/GPX/1/1");
 }
 
+// The record keeps its own copy of every text the conversion gives it: the
+// clock that made the times may go before the record is written.
+TEST(DocumentConversion, TimesOutliveTheClock) {
+    Gpx gpx = quillfenDocument();
+    {
+        Timestamps clock(fixedClock);
+        ASSERT_TRUE(Garminify(gpx, clock));
+        for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
+            Wpt wpt = gpx.Wpt[i];
+            Garminify(wpt, clock);
+            gpx.Wpt.set(i, wpt);
+        }
+    }
+    EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
+    EXPECT_EQ(gpx.Wpt[0].Time, "2023-11-05T07:03:09Z");
+    EXPECT_EQ(gpx.Wpt[1].Extensions.CreationTimeExtension.CreationTime, "2023-11-05T07:03:09Z");
+}
+
 TEST(DocumentConversion, ListsFourteenSchemaLocations) {
     Gpx gpx = quillfenDocument();
     Timestamps clock(fixedClock);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -169,6 +173,43 @@ TEST(WptList, SetKeepsUnchangedTextsAndSharesCopiesOfNewOnes) {
         ASSERT_EQ(stored.Sym.data(), list[i % 200].Sym.data());
     }
     EXPECT_EQ(typeAsRead, "tower");
+}
+
+// A text set from part of another waypoint's text is a copy of its own: two
+// texts the list hands out never start at one place with different lengths,
+// which the writer relies on when it knows a text again by its view.
+TEST(WptList, ATextSetFromPartOfAnotherIsItsOwnCopy) {
+    Wpt first;
+    first.Name = "Hochsitz";
+    Wpt second;
+    second.Name = "Hut & Hof";
+    WptList list{first, second};
+    first.Name = list[1].Name.substr(0, 3);
+    list.set(0, first);
+    EXPECT_EQ(list[0].Name, "Hut");
+    EXPECT_NE(list[0].Name.data(), list[1].Name.data());
+}
+
+// Clearing a list gives back the texts kept apart for their length, as well
+// as its chunks: a list reused for file after file does not grow.
+TEST(PackedTexts, ClearGivesBackLongTexts) {
+#ifdef __GLIBC__
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::string longText(70000, 'x');  // beyond what 16 bits of length pack
+    PackedTexts texts;
+    const std::size_t before = inUse();
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(texts.text(texts.keep(longText)), longText);
+    const std::size_t kept = inUse() - before;
+    if (kept < 200 * longText.size()) GTEST_SKIP() << "the allocator does not report what it holds";
+    texts.clear();
+    EXPECT_LT(inUse() - before, longText.size()) << "kept " << kept << " bytes";
+    EXPECT_EQ(texts.text(texts.keep("short")), "short");
+#else
+    GTEST_SKIP() << "the C library reports no memory in use";
+#endif
 }
 
 TEST(ChunkedList, ExtendKeepsEachRunInOneChunk) {

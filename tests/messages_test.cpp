@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace q2g {
 namespace {
@@ -45,18 +46,74 @@ TEST(Messages, LinesStreamsAndStatuses) {
     }
 }
 
-// The page chooses its hints by these names, so they stay as they are.
-TEST(Messages, EachFaultHasItsOwnStableName) {
-    EXPECT_EQ(faultName(XmlFault::UnexpectedEnd), "unexpected-end");
-    EXPECT_EQ(faultName(XmlFault::InvalidUtf8), "invalid-utf8");
-    EXPECT_EQ(faultName(XmlFault::UnsupportedEncoding), "unsupported-encoding");
-    EXPECT_EQ(faultName(XmlFault::NotGpx), "not-gpx");
-    std::set<std::string_view> names;
+// The page reads these names (web/test/names.test.mjs checks the page
+// against the same list), so they stay as they are.
+TEST(Messages, TheNamesThePageReads) {
+    const std::vector<std::pair<std::string_view, std::string_view>> expected = {
+        {"failure", "read"},
+        {"failure", "xml"},
+        {"failure", "coordinate"},
+        {"failure", "create"},
+        {"failure", "memory"},
+        {"xml-fault", "end-of-input"},
+        {"xml-fault", "unexpected-end"},
+        {"xml-fault", "unexpected-end-in-cdata"},
+        {"xml-fault", "expected-element-name"},
+        {"xml-fault", "expected-end-element-name"},
+        {"xml-fault", "expected-attribute-name"},
+        {"xml-fault", "expected-empty-tag-end"},
+        {"xml-fault", "attribute-without-equals"},
+        {"xml-fault", "unquoted-attribute-value"},
+        {"xml-fault", "invalid-end-tag-end"},
+        {"xml-fault", "unexpected-end-element"},
+        {"xml-fault", "element-closed-by-another"},
+        {"xml-fault", "element-closed-in-another-space"},
+        {"xml-fault", "expected-target-name"},
+        {"xml-fault", "unsupported-version"},
+        {"xml-fault", "unsupported-encoding"},
+        {"xml-fault", "invalid-comment-start"},
+        {"xml-fault", "invalid-cdata-start"},
+        {"xml-fault", "double-hyphen-in-comment"},
+        {"xml-fault", "less-than-in-quoted-string"},
+        {"xml-fault", "cdata-end-in-text"},
+        {"xml-fault", "invalid-character-entity"},
+        {"xml-fault", "invalid-utf8"},
+        {"xml-fault", "illegal-character"},
+        {"xml-fault", "invalid-name"},
+        {"xml-fault", "not-gpx"},
+        {"number-fault", "invalid-syntax"},
+        {"number-fault", "out-of-range"},
+        {"axis", "lat"},
+        {"axis", "lon"},
+        {"stream", "stdout"},
+        {"stream", "stderr"},
+    };
+    std::vector<std::pair<std::string_view, std::string_view>> listed;
+    for (const PageName& name : pageNames()) listed.emplace_back(name.kind, name.name);
+    EXPECT_EQ(listed, expected);
+
+    // The functions the page's entry calls give the listed names.
+    using Op = SystemFailure::Operation;
+    EXPECT_EQ(failureName(ReadFailure{{Op::Read, "a.gpx", "gone"}}), "read");
+    EXPECT_EQ(failureName(XmlFailure{.fault = XmlFault::NotGpx}), "xml");
+    EXPECT_EQ(failureName(CoordinateFailure{}), "coordinate");
+    EXPECT_EQ(failureName(CreateFailure{{Op::Open, "n.gpx", "denied"}}), "create");
+    EXPECT_EQ(outOfMemoryName(), "memory");
+    std::vector<std::string_view> faults;
     for (int fault = 0; fault < static_cast<int>(XmlFault::Count); ++fault) {
-        const std::string_view name = faultName(static_cast<XmlFault>(fault));
-        EXPECT_FALSE(name.empty()) << fault;
-        EXPECT_TRUE(names.insert(name).second) << name;
+        faults.push_back(faultName(static_cast<XmlFault>(fault)));
     }
+    std::vector<std::string_view> listedFaults;
+    for (const auto& [kind, name] : expected) {
+        if (kind == "xml-fault") listedFaults.push_back(name);
+    }
+    EXPECT_EQ(faults, listedFaults);
+    EXPECT_EQ(faultName(NumberFault::InvalidSyntax), "invalid-syntax");
+    EXPECT_EQ(faultName(NumberFault::OutOfRange), "out-of-range");
+    EXPECT_EQ(axisName(CoordinateFailure::Axis::Latitude), "lat");
+    EXPECT_EQ(axisName(CoordinateFailure::Axis::Longitude), "lon");
+    EXPECT_EQ(streamName(Stream::Out), "stdout");
+    EXPECT_EQ(streamName(Stream::Err), "stderr");
 }
 
 // The usage text's pieces go to different streams; each ending has its own status.

@@ -9,6 +9,7 @@
 
 #include "garmin.h"
 #include "messages.h"
+#include "windowings.h"
 #include "xml/writer.h"
 
 namespace q2g {
@@ -29,17 +30,14 @@ Expected<Ok, DocumentFailure> readChecked(const std::string& input, Gpx& gpx) {
     MemorySource whole{input};
     Expected<Ok, DocumentFailure> read = readGpx(sourceOf(whole), gpx, input.size());
     const std::string expected = outcome(read, gpx);
-    // A large input crosses a 4 KiB window's end thousands of times already;
-    // windows of a few bytes would only make its test slow.
-    const bool large = input.size() > 64 * 1024;
-    for (std::size_t window :
-         large ? std::vector<std::size_t>{4096} : std::vector<std::size_t>{1, 3, 16}) {
-        MemorySource pieces{input, large ? std::size_t{1000} : std::size_t{2}};
-        Gpx windowed;
-        Expected<Ok, DocumentFailure> readWindowed = readGpx(sourceOf(pieces), windowed, window);
-        EXPECT_EQ(outcome(readWindowed, windowed), expected)
-            << "window " << window << ", input: " << input;
-    }
+    const auto differs = firstDifferentWindowing(
+        input, expected, windowingsFor(input), [](Source source, std::size_t firstWindow) {
+            Gpx windowed;
+            return outcome(readGpx(source, windowed, firstWindow), windowed);
+        });
+    EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ", reads of "
+                          << differs->windowing.step << ", gave " << differs->outcome << "\ninstead of "
+                          << expected << "\ninput: " << input;
     return read;
 }
 
@@ -298,23 +296,19 @@ TEST(Reader, TheRecordOutlivesItsInput) {
 
 // A failing source ends the reading with it, however much was read before.
 TEST(Reader, ASourceFailureEndsTheReading) {
-    struct Failing {
-        std::size_t reads = 0;
-    } failing;
-    auto readThenFail = [](void* source, char* into, std::size_t) -> Expected<std::size_t> {
-        if (static_cast<Failing*>(source)->reads++ > 0) {
-            return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
-        }
+    std::size_t reads = 0;
+    auto readThenFail = [&reads](char* into, std::size_t) -> Expected<std::size_t> {
+        if (reads++ > 0) return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
         std::memcpy(into, "<gpx><wpt", 9);
         return std::size_t{9};
     };
     Gpx gpx;
-    Expected<Ok, DocumentFailure> read = readGpx(Source{&failing, readThenFail}, gpx, 16);
+    Expected<Ok, DocumentFailure> read = readGpx(readThenFail, gpx, 16);
     ASSERT_FALSE(read);
     const auto* failed = std::get_if<ReadFailure>(&read.error());
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(describe(failed->system), "read export.gpx: gone");
-    EXPECT_EQ(failing.reads, 2u);  // never asked again once failed
+    EXPECT_EQ(reads, 2u);  // never asked again once failed
 }
 
 TEST(Reader, SkipsDeepUnknownContentWithoutRecursion) {

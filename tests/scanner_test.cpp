@@ -8,6 +8,7 @@
 #include <string>
 
 #include "messages.h"
+#include "windowings.h"
 #include "xml/byte_scan.h"
 
 namespace q2g {
@@ -85,15 +86,6 @@ struct WholeInput {
     Scanner scanner;
 };
 
-// The windows and reads that input is also scanned through: windows from one
-// byte, so that every item crosses a window's end at every offset, and reads
-// shorter than the window.
-struct Windowing {
-    std::size_t firstWindow;
-    std::size_t step;
-};
-constexpr Windowing kWindowings[] = {{1, 1}, {2, 1}, {3, 2}, {5, 5}, {8, 3}, {64, 7}, {4096, 4096}};
-
 // scanItems of the input read whole, after checking that each windowing
 // gives the same, with leaves taken whole and without.
 std::string scanAll(std::string_view input) {
@@ -101,15 +93,16 @@ std::string scanAll(std::string_view input) {
     const std::string expected = scanItems(whole.scanner);
     WholeInput again(input);
     const std::string withoutSpaces = scanItems(again.scanner, false, false);
-    for (Windowing w : kWindowings) {
-        for (bool takeLeaves : {false, true}) {
-            MemorySource pieces{input, w.step};
-            Scanner windowed(sourceOf(pieces), w.firstWindow);
-            EXPECT_EQ(scanItems(windowed, takeLeaves, !takeLeaves),
-                      takeLeaves ? withoutSpaces : expected)
-                << "window " << w.firstWindow << ", reads of " << w.step << ", leaves taken "
-                << takeLeaves << ", input: " << input;
-        }
+    for (bool takeLeaves : {false, true}) {
+        const auto differs =
+            firstDifferentWindowing(input, takeLeaves ? withoutSpaces : expected, windowingsFor(input),
+                                    [&](Source source, std::size_t firstWindow) {
+                                        Scanner windowed(source, firstWindow);
+                                        return scanItems(windowed, takeLeaves, !takeLeaves);
+                                    });
+        EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ", reads of "
+                              << differs->windowing.step << ", leaves taken " << takeLeaves << ", gave "
+                              << differs->outcome << ", input: " << input;
     }
     return expected;
 }

@@ -63,14 +63,13 @@ TEST(Window, CountsLinesAcrossMoves) {
 
 // A failing source ends the refill; the window still holds what it read.
 TEST(Window, StopsWhereTheSourceFails) {
-    auto readOnceThenFail = [](void* source, char* into, std::size_t room) -> Expected<std::size_t> {
-        auto& reads = *static_cast<int*>(source);
+    int reads = 0;
+    auto readOnceThenFail = [&reads](char* into, std::size_t room) -> Expected<std::size_t> {
         if (reads++ > 0) return SystemFailure{SystemFailure::Operation::Read, "export.gpx", "gone"};
         std::fill(into, into + std::min<std::size_t>(room, 5), 'x');
         return std::min<std::size_t>(room, 5);
     };
-    int reads = 0;
-    Window window(Source{&reads, readOnceThenFail}, 16);
+    Window window(readOnceThenFail, 16);
     EXPECT_FALSE(window.refill(window.begin()));
     EXPECT_EQ(held(window), "xxxxx");
     EXPECT_TRUE(window.holds(held(window).substr(1, 3)));

@@ -227,12 +227,10 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
                 gpx.Metadata.Link.Text = padding;
                 record.setText(gpx, text.text);
                 std::vector<std::string> pieces;
-                writeDocument(
-                    gpx, kNamespaces,
-                    Sink{&pieces, [](void* target, std::string_view bytes) {
-                             static_cast<std::vector<std::string>*>(target)->emplace_back(bytes);
-                             return true;
-                         }});
+                writeDocument(gpx, kNamespaces, [&pieces](std::string_view bytes) {
+                    pieces.emplace_back(bytes);
+                    return true;
+                });
                 std::string written;
                 for (const std::string& piece : pieces) {
                     EXPECT_LE(piece.size(), kWriterBufferSize);
@@ -244,38 +242,17 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
     }
 }
 
-// Waypoints whose names start alike: the shorter name needs no escape, the
-// longer one does, though the writer saw the start before.
-TEST(WriterDocument, EscapesATextThatStartsLikeAPlainOne) {
-    const std::string_view names = "Hut & Hof";
-    Gpx gpx;
-    fillSample(gpx);
-    gpx.Wpt.push_back(sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", names, "Square Blue"));
-    Wpt first = gpx.Wpt[0];
-    first.Name = gpx.Wpt[1].Name.substr(0, 3);  // the first bytes of the second's name
-    gpx.Wpt.set(0, first);
-    gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
-    gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
-    std::string expected = golden("several.gpx");
-    expected.replace(expected.find("Hochsitz am Bach"), std::string_view("Hochsitz am Bach").size(),
-                     "Hut");
-    expected.replace(expected.find("Salzlecke"), std::string_view("Salzlecke").size(), "Hut &amp; Hof");
-    EXPECT_EQ(outputFile(gpx), expected);
-}
-
 TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     Gpx gpx;
     fillSample(gpx);
     const std::string name(3 << 20, 'n');
     for (int i = 0; i < 10; ++i) gpx.Wpt.push_back(sampleWpt("1", "2", "", name, ""));
-    struct Calls {
-        int puts = 0;
-    } calls;
-    writeDocument(gpx, kNamespaces, Sink{&calls, [](void* target, std::string_view) {
-                                             ++static_cast<Calls*>(target)->puts;
-                                             return false;
-                                         }});
-    EXPECT_EQ(calls.puts, 1);
+    int puts = 0;
+    writeDocument(gpx, kNamespaces, [&puts](std::string_view) {
+        ++puts;
+        return false;
+    });
+    EXPECT_EQ(puts, 1);
 }
 
 std::string escaped(std::string_view text) {

@@ -40,51 +40,47 @@ val bytesView(const char* bytes, std::size_t size) {
     return val(emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(bytes)));
 }
 
-// The chosen file, read by the worker's reader: read(into) fills the view
-// from the file's next bytes and gives their count, or -1 and the browser's
-// reason in failure. Where the conversion may wait, read may also answer a
-// promise of that count.
-struct ChosenFile {
-    const std::string& name;
-    val reader;
-};
-
-Expected<std::size_t> bytesRead(const ChosenFile& file, double got) {
+// The worker's reader's answer for the chosen file fileName: the count of
+// bytes read, or -1 and the browser's reason in failure.
+Expected<std::size_t> bytesRead(const std::string& fileName, const val& reader, double got) {
     if (got < 0) {
-        return SystemFailure{SystemFailure::Operation::Read, file.name,
-                             file.reader["failure"].as<std::string>()};
+        return SystemFailure{SystemFailure::Operation::Read, fileName,
+                             reader["failure"].as<std::string>()};
     }
     return static_cast<std::size_t>(got);
 }
 
-Expected<std::size_t> readChosenFile(void* source, char* into, std::size_t room) {
-    auto& file = *static_cast<ChosenFile*>(source);
-    return bytesRead(file, file.reader.call<double>("read", bytesView(into, room)));
+// Reads the chosen file fileName through the worker's reader: read(into)
+// fills the view from the file's next bytes and gives their count, or -1
+// and the browser's reason in failure.
+Expected<std::size_t> readChosenFile(const std::string& fileName, const val& reader, char* into,
+                                     std::size_t room) {
+    return bytesRead(fileName, reader, reader.call<double>("read", bytesView(into, room)));
 }
 
 }  // namespace
 
 // The same read through an import of its own (core-library.js), which the
-// browser may let suspend the module until read's promise settles
-// (core-waiting.js).
+// browser may let suspend the module until read's answer, a promise of the
+// count, settles (core-waiting.js).
 extern "C" double q2g_wait_for_bytes(emscripten::EM_VAL reader, char* into, std::size_t room);
 
 namespace {
 
-Expected<std::size_t> waitForChosenFile(void* source, char* into, std::size_t room) {
-    auto& file = *static_cast<ChosenFile*>(source);
-    return bytesRead(file, q2g_wait_for_bytes(file.reader.as_handle(), into, room));
+Expected<std::size_t> waitForChosenFile(const std::string& fileName, const val& reader, char* into,
+                                        std::size_t room) {
+    return bytesRead(fileName, reader, q2g_wait_for_bytes(reader.as_handle(), into, room));
 }
+
+using ReadChosen = Expected<std::size_t> (*)(const std::string& fileName, const val& reader, char* into,
+                                             std::size_t room);
 
 // The writer's sink: each piece goes to the worker's output, which keeps a
 // copy of its own, so that the output never stays in this module's memory.
-bool putIntoOutput(void* output, std::string_view bytes) {
-    static_cast<val*>(output)->call<void>("put", bytesView(bytes.data(), bytes.size()));
+bool putIntoOutput(val& output, std::string_view bytes) {
+    output.call<void>("put", bytesView(bytes.data(), bytes.size()));
     return true;
 }
-
-// The worker's output cannot fail to be made: it is pieces in memory.
-Expected<Sink> openOutput(void* output) { return Sink{output, putIntoOutput}; }
 
 val text(std::string_view bytes) { return val(std::string(bytes)); }
 
@@ -103,17 +99,9 @@ NameStep nextName(OutputNames names) {
 // The names of the output of fileName converted now.
 OutputNames outputNames(const std::string& fileName) { return outputNamesFor(localNow(), fileName); }
 
-const char* failureKind(const ConversionFailure& failure) {
-    return std::visit(
-        Overloaded{[](const ReadFailure&) { return "read"; }, [](const XmlFailure&) { return "xml"; },
-                   [](const CoordinateFailure&) { return "coordinate"; },
-                   [](const CreateFailure&) { return "create"; }},
-        failure);
-}
-
 val messageLines(const Message& message) {
     val line = val::object();
-    line.set("stream", message.stream == Stream::Out ? "stdout" : "stderr");
+    line.set("stream", text(streamName(message.stream)));
     line.set("line", message.line);
     val lines = val::array();
     lines.call<void>("push", line);
@@ -122,13 +110,13 @@ val messageLines(const Message& message) {
 
 // The record of an outcome: the output's name and lines come with the name,
 // which the worker chooses.
-val outcome(val messages, int status, const char* failure) {
+val outcome(val messages, int status, val failure) {
     val record = val::object();
     record.set("name", val::null());
     record.set("output", val::null());
     record.set("messages", messages);
     record.set("status", status);
-    record.set("failure", failure == nullptr ? val::null() : val(failure));
+    record.set("failure", failure);
     // What the failure is about, for the page's hints: set below for a
     // document the core cannot read and for a bad coordinate.
     record.set("fault", val::null());
@@ -141,7 +129,7 @@ val outcome(val messages, int status, const char* failure) {
 // A document fault's kind; its line when the scanner found it, and the
 // encoding an XML declaration names.
 void setFault(val& record, const XmlFailure& failure) {
-    record.set("fault", val(std::string(faultName(failure.fault))));
+    record.set("fault", text(faultName(failure.fault)));
     if (failure.line != 0) record.set("line", failure.line);
     if (failure.fault == XmlFault::UnsupportedEncoding) record.set("encoding", failure.text);
 }
@@ -152,15 +140,15 @@ void setWaypoint(val& record, const CoordinateFailure& failure) {
     val waypoint = val::object();
     waypoint.set("number", failure.waypoint);
     waypoint.set("name", failure.name);
-    waypoint.set("axis", failure.axis == CoordinateFailure::Axis::Latitude ? "lat" : "lon");
+    waypoint.set("axis", text(axisName(failure.axis)));
     waypoint.set("text", failure.text);
-    record.set("fault", failure.fault == NumberFault::OutOfRange ? "out-of-range" : "invalid-syntax");
+    record.set("fault", text(faultName(failure.fault)));
     record.set("waypoint", waypoint);
 }
 
 val failed(const ConversionFailure& failure) {
     const Message message = conversionFailureMessage(failure);
-    val record = outcome(messageLines(message), message.status, failureKind(failure));
+    val record = outcome(messageLines(message), message.status, text(failureName(failure)));
     if (const auto* xml = std::get_if<XmlFailure>(&failure)) setFault(record, *xml);
     if (const auto* coordinate = std::get_if<CoordinateFailure>(&failure))
         setWaypoint(record, *coordinate);
@@ -196,14 +184,15 @@ val trackPlot(const TrkptList& points) {
 // name, its Quillfen type as read, its Garmin symbol and its position.
 val waypointRows(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     val rows = val::array();
+    // Only the texts shown, each found by its row of the waypoint's table.
+    const WptList& waypoints = gpx.Wpt;
     for (std::size_t i = 0; i < typesAsRead.size(); ++i) {
-        const Wpt wpt = gpx.Wpt[i];
         val row = val::object();
-        row.set("name", text(wpt.Name));
+        row.set("name", text(waypoints.text<&Wpt::Name>(i)));
         row.set("type", text(typesAsRead[i]));
-        row.set("symbol", text(wpt.Sym));
-        const double lat = coordinate(wpt.Lat);
-        const double lon = coordinate(wpt.Lon);
+        row.set("symbol", text(waypoints.text<&Wpt::Sym>(i)));
+        const double lat = coordinate(waypoints.text<&Wpt::Lat>(i));
+        const double lon = coordinate(waypoints.text<&Wpt::Lon>(i));
         const bool plotted = std::isfinite(lat) && std::isfinite(lon);
         row.set("lat", plotted ? val(lat) : val::null());
         row.set("lon", plotted ? val(lon) : val::null());
@@ -241,34 +230,28 @@ struct Watch {
     val summary = val::null();
 };
 
-void keepTypesAsRead(void* context, const Gpx& gpx) {
-    auto& watch = *static_cast<Watch*>(context);
-    for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
-        watch.typesAsRead.emplace_back(gpx.Wpt[i].Type);
-    }
-}
-
-void summarise(void* context, const Gpx& gpx) {
-    auto& watch = *static_cast<Watch*>(context);
-    watch.summary = summary(gpx, watch.typesAsRead);
-}
-
-void tellWritten(void* context, std::size_t records, std::size_t total) {
-    static_cast<Watch*>(context)->output.call<void>("wrote", records, total);
-}
-
-using ReadChosen = Expected<std::size_t> (*)(void* source, char* into, std::size_t room);
-
 val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows,
                       ReadChosen read) {
-    ChosenFile file{fileName, reader};
     Watch watch{rows, output};
+    const auto keepTypesAsRead = [&watch](const Gpx& gpx) {
+        for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
+            watch.typesAsRead.emplace_back(gpx.Wpt.text<&Wpt::Type>(i));
+        }
+    };
+    const auto summarise = [&watch](const Gpx& gpx) { watch.summary = summary(gpx, watch.typesAsRead); };
+    const auto tellWritten = [&watch](std::size_t records, std::size_t total) {
+        watch.output.call<void>("wrote", records, total);
+    };
     const ConversionObserver observer{
-        .context = &watch, .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
-    Expected<Ok, ConversionFailure> converted =
-        Parse(Source{&file, read}, Output{&output, openOutput}, utcNow, observer);
+        .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
+    const auto readFile = [&](char* into, std::size_t room) {
+        return read(fileName, reader, into, room);
+    };
+    // The worker's output cannot fail to be made: it is pieces in memory.
+    const auto openPieces = [&output]() -> Expected<Sink> { return Sink::bound<putIntoOutput>(output); };
+    Expected<Ok, ConversionFailure> converted = Parse(readFile, openPieces, utcNow, observer);
     if (!converted) return failed(converted.error());
-    val record = outcome(val::array(), 0, nullptr);
+    val record = outcome(val::array(), 0, val::null());
     record.set("summary", watch.summary);
     return record;
 }
@@ -279,7 +262,7 @@ val convertReadBy(const std::string& fileName, const val& reader, val output, st
         return convertChosenFile(fileName, reader, output, rows, read);
     } catch (const std::bad_alloc&) {
         const Message message = outOfMemoryMessage(fileName);
-        return outcome(messageLines(message), message.status, "memory");
+        return outcome(messageLines(message), message.status, text(outOfMemoryName()));
     }
 }
 
@@ -322,11 +305,11 @@ val takeWaitingRecord() { return std::exchange(waiting(), {}).record; }
 
 }  // namespace
 
-// Converts the file fileName, read through reader (see ChosenFile), handing
-// the converted bytes to output.put piece by piece, in order, and telling
-// output.wrote(records, total) how far the writing has come. A record with
-// a failure has handed over nothing whole. The summary lists the first rows
-// waypoints.
+// Converts the file fileName, read through the worker's reader (see
+// readChosenFile), handing the converted bytes to output.put piece by piece,
+// in order, and telling output.wrote(records, total) how far the writing has
+// come. A record with a failure has handed over nothing whole. The summary
+// lists the first rows waypoints.
 val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
     return convertReadBy(fileName, reader, std::move(output), rows, readChosenFile);
 }

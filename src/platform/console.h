@@ -6,7 +6,7 @@
 
 namespace q2g {
 
-enum class Stream { Out, Err };
+enum class Stream { Out, Err, Count };
 
 // Writes bytes to the stream at once.
 void writeTo(Stream stream, std::string_view bytes);

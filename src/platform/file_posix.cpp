@@ -124,7 +124,9 @@ Expected<OutputFile> OutputFile::create(const std::string& name, Route best) {
     output.route_ = best == Route::Unnamed ? Route::NoReplaceRename : best;
     InterruptsHeld held;  // so that the file and its record for removal come together
     for (unsigned attempt = 1;; ++attempt) {
-        std::string temporary = OutputFile::temporaryName(::getpid(), attempt);
+        // A process id is never negative.
+        std::string temporary =
+            OutputFile::temporaryName(static_cast<std::uint64_t>(::getpid()), attempt);
         output.file_.handle_ = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (output.file_.handle_ >= 0) {
             removeOnInterrupt(Leftover::Temporary, temporary);

@@ -79,14 +79,14 @@ BadCharacter firstBadCharacter(std::string_view text) {
     return {};
 }
 
-// Whether a stretch that findTextStop passed holds only characters XML allows.
-// A plain text: one stretch from `from` to its stop before end, '<' for
-// character data or the closing quote of an attribute value. Where it stops,
-// or nullptr; plain tells what the stretch holds.
-const char* plainStretchEnd(const char* from, const char* end, char quote, Passed& plain) {
-    plain = findTextStop(from, end, quote);
-    if (plain.at == end || *plain.at != (quote == 0 ? '<' : quote)) return nullptr;
-    return plain.at;
+// Where a text that needs no decoding ends: one stretch from `from` up to
+// its stop before end, '<' for character data (quote 0) or the closing quote
+// of an attribute value, with no reference or carriage return before it.
+// nullptr when the stretch stops short of that; passed tells what it holds.
+const char* undecodedTextEnd(const char* from, const char* end, char quote, Passed& passed) {
+    passed = findTextStop(from, end, quote);
+    if (passed.at == end || *passed.at != (quote == 0 ? '<' : quote)) return nullptr;
+    return passed.at;
 }
 
 // CR LF and a lone CR each become one LF: the bytes from at, a CR, that do.
@@ -94,6 +94,7 @@ std::size_t lineEndLength(const char* at, const char* end) {
     return end - at > 1 && at[1] == '\n' ? 2 : 1;
 }
 
+// Whether a stretch that findTextStop passed holds only characters XML allows.
 bool allowedText(std::string_view text, const Passed& passed) {
     return !(passed.classes & kNeedsCheck) || !firstBadCharacter(text).found;
 }
@@ -209,7 +210,7 @@ bool Scanner::takeLeafContent(std::string_view& text) {
         text = {};
         return true;
     }
-    const char* const lessThan = plainTextEnd(p_);
+    const char* const lessThan = allowedTextEnd(p_, 0);
     if (lessThan == nullptr) return false;
     // Whatever else stands after the text is next()'s to read.
     const char* const after = afterEndTag(lessThan, writtenName(open_.back().name), false);
@@ -221,14 +222,14 @@ bool Scanner::takeLeafContent(std::string_view& text) {
 }
 
 // Inline, as a call here costs the shortcuts that use it a twentieth of the scan.
-inline const char* Scanner::plainTextEnd(const char* from) const {
-    Passed plain;
-    const char* const lessThan = plainStretchEnd(from, window_.end(), 0, plain);
-    if (lessThan == nullptr || !allowedText(between(from, lessThan), plain)) return nullptr;
-    return lessThan;
+inline const char* Scanner::allowedTextEnd(const char* from, char quote) const {
+    Passed passed;
+    const char* const stop = undecodedTextEnd(from, window_.end(), quote, passed);
+    if (stop == nullptr || !allowedText(between(from, stop), passed)) return nullptr;
+    return stop;
 }
 
-inline const char* Scanner::plainNameEnd(const char* from) const {
+inline const char* Scanner::asciiNameEnd(const char* from) const {
     const Passed name = findNameEnd(from, window_.end());
     if (name.at == from || name.at == window_.end() || (name.classes & (kColon | kNeedsCheck)) ||
         !(classOf(*from) & kNameStart)) {
@@ -269,7 +270,7 @@ inline const char* Scanner::afterEndTag(const char* lessThan, std::string_view n
 
 bool Scanner::takePlainText(std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ == '<') return false;
-    const char* const lessThan = plainTextEnd(p_);
+    const char* const lessThan = allowedTextEnd(p_, 0);
     if (lessThan == nullptr) return false;
     text = between(p_, lessThan);
     p_ = lessThan;
@@ -279,9 +280,9 @@ bool Scanner::takePlainText(std::string_view& text) {
 bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
     if (failed_ || closePending_ || atEnd() || *p_ != '<') return false;
     const char* const nameStart = p_ + 1;
-    const char* const nameEnd = plainNameEnd(nameStart);
+    const char* const nameEnd = asciiNameEnd(nameStart);
     if (nameEnd == nullptr || *nameEnd != '>') return false;
-    const char* const lessThan = plainTextEnd(nameEnd + 1);
+    const char* const lessThan = allowedTextEnd(nameEnd + 1, 0);
     if (lessThan == nullptr) return false;
     const char* const after = afterEndTag(lessThan, between(nameStart, nameEnd), true);
     if (after == nullptr) return false;
@@ -419,18 +420,19 @@ bool Scanner::readAttribute() {
 }
 
 // The common attribute, such as lat="47.7961911", at once: a name of plain
-// ASCII without a colon, "=" right after it, and a quoted value of plain
-// ASCII (no reference, carriage return or "<"), all in the window. Anything
-// else is left to readAttribute, which finds every fault where it would have.
+// ASCII without a colon, "=" right after it, and a quoted value that needs
+// no decoding (no reference, carriage return or "<") and holds only
+// characters XML allows, all in the window. Anything else is left to
+// readAttribute, which finds every fault where it would have.
 bool Scanner::readPlainAttribute() {
-    const char* const nameEnd = plainNameEnd(p_);
+    const char* const nameEnd = asciiNameEnd(p_);
     if (nameEnd == nullptr || window_.end() - nameEnd < 2 || nameEnd[0] != '=') return false;
     const char quote = nameEnd[1];
     if (quote != '"' && quote != '\'') return false;
-    const Passed value = findTextStop(nameEnd + 2, window_.end(), quote);
-    if (value.at == window_.end() || *value.at != quote || (value.classes & kNeedsCheck)) return false;
-    attributes_.push_back({{{}, between(p_, nameEnd)}, between(nameEnd + 2, value.at)});
-    p_ = value.at + 1;
+    const char* const valueEnd = allowedTextEnd(nameEnd + 2, quote);
+    if (valueEnd == nullptr) return false;
+    attributes_.push_back({{{}, between(p_, nameEnd)}, between(nameEnd + 2, valueEnd)});
+    p_ = valueEnd + 1;
     return true;
 }
 
@@ -662,12 +664,12 @@ bool Scanner::readDeclaration(Item& item) {
 // taken here, and anything else is read again by readTextInFull, which keeps
 // the function every item passes through small.
 bool Scanner::readText(char quote, std::string_view& text) {
-    Passed plain;
-    const char* const stop = plainStretchEnd(p_, window_.end(), quote, plain);
+    Passed passed;
+    const char* const stop = undecodedTextEnd(p_, window_.end(), quote, passed);
     if (stop == nullptr) return readTextInFull(quote, text);
     text = between(p_, stop);
     p_ = quote == 0 ? stop : stop + 1;  // a '<' starts the next item
-    return !(plain.classes & kNeedsCheck) || testCharacters(text);
+    return !(passed.classes & kNeedsCheck) || testCharacters(text);
 }
 
 bool Scanner::readTextInFull(char quote, std::string_view& text) {
@@ -798,7 +800,7 @@ bool Scanner::readName(std::string_view& run, bool& colon) {
 // by a byte that is no name byte: that is taken here, and anything else is
 // read again by readSplitNameInFull.
 bool Scanner::readSplitName(QName& name, XmlFault refusal) {
-    const char* const end = plainNameEnd(p_);
+    const char* const end = asciiNameEnd(p_);
     if (end == nullptr) return readSplitNameInFull(name, refusal);
     name = {{}, between(p_, end)};
     p_ = end;

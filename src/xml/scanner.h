@@ -133,12 +133,13 @@ private:
     bool readCData(Item& item);
     bool readDeclaration(Item& item);
     bool readText(char quote, std::string_view& text);
-    // Where text from `from` on ends at "<" in the window, when it is plain
-    // (as takeLeafContent says), or nullptr.
-    const char* plainTextEnd(const char* from) const;
-    // Where a plain name from `from` on ends in the window: ASCII name bytes
-    // without a colon, the first one a name start; or nullptr.
-    const char* plainNameEnd(const char* from) const;
+    // Where a text from `from` on ends in the window, at "<" (quote 0) or at
+    // its closing quote, when it needs no decoding and holds only characters
+    // XML allows (as takeLeafContent says); or nullptr.
+    const char* allowedTextEnd(const char* from, char quote) const;
+    // Where a name from `from` on ends in the window when it is ASCII name
+    // bytes without a colon, the first one a name start; or nullptr.
+    const char* asciiNameEnd(const char* from) const;
     // Whether name stands at `at`, whose length bytes are in the window.
     // nameInWindow: name lies in the window before `at`, so that a word may
     // be read from it.

@@ -36,7 +36,7 @@ Status Window::refill(const char* keep) {
     std::size_t size = kept;
     Status filled = Ok{};
     while (size != capacity_) {
-        Expected<std::size_t> read = source_.read(source_.source, bytes_.get() + size, capacity_ - size);
+        Expected<std::size_t> read = source_(bytes_.get() + size, capacity_ - size);
         if (!read) {
             filled = std::move(read.error());
             break;

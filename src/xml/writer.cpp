@@ -17,15 +17,15 @@ namespace q2g {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Output: the document goes to the sink through one small buffer that is
+// WriteBuffer: the document goes to the sink through one small buffer that is
 // reused, so nothing holds the whole output and the sink gets a few large
 // pieces instead of millions of small ones.
 
-class Output {
+class WriteBuffer {
 public:
-    explicit Output(Sink sink) : sink_(sink), buffer_(new char[kWriterBufferSize]) {}
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+    explicit WriteBuffer(Sink sink) : sink_(sink), buffer_(new char[kWriterBufferSize]) {}
+    WriteBuffer(const WriteBuffer&) = delete;
+    WriteBuffer& operator=(const WriteBuffer&) = delete;
 
     void put(std::string_view bytes) {
         if (bytes.size() <= kWriterBufferSize - used_) {
@@ -63,7 +63,7 @@ public:
 private:
     // Once the sink has failed it is handed nothing more.
     void deliver(std::string_view bytes) {
-        if (!failed_ && !bytes.empty()) failed_ = !sink_.put(sink_.target, bytes);
+        if (!failed_ && !bytes.empty()) failed_ = !sink_(bytes);
     }
 
     Sink sink_;
@@ -172,7 +172,7 @@ bool isUnchanged(std::string_view text) {
 }
 
 // Puts text escaped; every stretch that needs no change goes out in one piece.
-void putEscaped(Output& sink, std::string_view text) {
+void putEscaped(WriteBuffer& sink, std::string_view text) {
     const unsigned char* p = bytesOf(text);
     const unsigned char* end = p + text.size();
     while (true) {
@@ -184,7 +184,7 @@ void putEscaped(Output& sink, std::string_view text) {
     }
 }
 
-void Output::text(std::string_view text) { putEscaped(*this, text); }
+void WriteBuffer::text(std::string_view text) { putEscaped(*this, text); }
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -385,6 +385,11 @@ char* copyRecord(char* to, const Pieces& pieces,
 // The texts found unchanged in the record before, place by place. A
 // waypoint's type and display modes, and its times within one second, are
 // one text shared by many records: the same view needs no second look.
+// A view is compared by its address and size, not its bytes, which holds
+// only because the bytes behind a view seen once stay as they were until
+// the document is written: the record is const while it is written, its
+// texts live in its store, its lists or static storage, and a list's texts
+// never move or change while the list lives.
 template <class Layout>
 struct KnownUnchanged {
     std::array<std::string_view, kPieces<Layout>.kTextCount> texts{};
@@ -402,7 +407,7 @@ struct KnownUnchanged {
 // change and it fits the output's buffer, all of it in one reservation;
 // otherwise piece by piece, its texts escaped.
 template <class Layout>
-void writeRecord(XmlWriter<Output>& xml, const typename Layout::Record& record,
+void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& record,
                  KnownUnchanged<Layout>& known) {
     static constexpr auto& pieces = kPieces<Layout>;
     constexpr std::size_t kTexts = pieces.kTextCount;
@@ -445,14 +450,14 @@ constexpr void writeWrapper(Xml& xml, std::string_view name, std::string_view ch
     xml.endTag(name);
 }
 
-void writeLink(XmlWriter<Output>& xml, const Link& link) {
+void writeLink(XmlWriter<WriteBuffer>& xml, const Link& link) {
     xml.startTag("link", {{"href", link.Href}});
     xml.text(link.Chardata);
     xml.element("text", link.Text);
     xml.endTag("link");
 }
 
-void writeBounds(XmlWriter<Output>& xml, const Bounds& bounds) {
+void writeBounds(XmlWriter<WriteBuffer>& xml, const Bounds& bounds) {
     xml.startTag("bounds", {
                                {"maxlat", bounds.Maxlat},
                                {"maxlon", bounds.Maxlon},
@@ -462,7 +467,7 @@ void writeBounds(XmlWriter<Output>& xml, const Bounds& bounds) {
     xml.endTag("bounds");
 }
 
-void writeMetadata(XmlWriter<Output>& xml, const Metadata& metadata) {
+void writeMetadata(XmlWriter<WriteBuffer>& xml, const Metadata& metadata) {
     xml.startTag("metadata");
     writeLink(xml, metadata.Link);
     xml.element("time", metadata.Time);
@@ -519,7 +524,7 @@ struct WptLayout {
     }
 };
 
-void writeTrkExtensions(XmlWriter<Output>& xml, const TrkExtensions& extensions) {
+void writeTrkExtensions(XmlWriter<WriteBuffer>& xml, const TrkExtensions& extensions) {
     xml.startTag("extensions");
     writeWrapper(xml, "gpxx:TrackExtension", "gpxx:DisplayColor",
                  extensions.TrackExtension.DisplayColor);
@@ -546,7 +551,7 @@ public:
         if ((++done_ & (kStep - 1)) == 0) tell();
     }
     void tell() const {
-        if (progress_.wrote != nullptr) progress_.wrote(progress_.context, done_, total_);
+        if (progress_) progress_(done_, total_);
     }
 
 private:
@@ -556,7 +561,7 @@ private:
     std::size_t done_ = 0;
 };
 
-void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg, RecordCount& count) {
+void writeTrkseg(XmlWriter<WriteBuffer>& xml, const Trkseg& trkseg, RecordCount& count) {
     xml.startTag("trkseg");
     KnownUnchanged<TrkptLayout> known;
     trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
@@ -566,7 +571,7 @@ void writeTrkseg(XmlWriter<Output>& xml, const Trkseg& trkseg, RecordCount& coun
     xml.endTag("trkseg");
 }
 
-void writeTrk(XmlWriter<Output>& xml, const Trk& trk, RecordCount& count) {
+void writeTrk(XmlWriter<WriteBuffer>& xml, const Trk& trk, RecordCount& count) {
     xml.startTag("trk");
     xml.element("name", trk.Name);
     writeTrkExtensions(xml, trk.Extensions);
@@ -575,8 +580,8 @@ void writeTrk(XmlWriter<Output>& xml, const Trk& trk, RecordCount& count) {
 }
 
 // The root is always gpx; XMLName is never written.
-void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces,
-               RecordCount& count) {
+void writeRoot(XmlWriter<WriteBuffer>& xml, const Gpx& gpx,
+               std::span<const NamespaceDeclaration> namespaces, RecordCount& count) {
     xml.openStartTag("gpx");
     xml.attribute("xmlns", gpx.Xmlns);
     for (const NamespaceDeclaration& declaration : namespaces) {
@@ -600,9 +605,9 @@ void writeRoot(XmlWriter<Output>& xml, const Gpx& gpx, std::span<const Namespace
 
 void writeDocument(const Gpx& gpx, std::span<const NamespaceDeclaration> namespaces, Sink sink,
                    WriteProgress progress) {
-    Output out(sink);
+    WriteBuffer out(sink);
     out.put(kDeclarationLine);
-    XmlWriter<Output> xml{out};
+    XmlWriter<WriteBuffer> xml{out};
     RecordCount count(progress, gpx.Wpt.size() + gpx.Trk.Trkseg.Trkpt.size());
     writeRoot(xml, gpx, namespaces, count);
     out.flush();
@@ -610,7 +615,7 @@ void writeDocument(const Gpx& gpx, std::span<const NamespaceDeclaration> namespa
 }
 
 void writeEscaped(std::string_view text, Sink sink) {
-    Output out(sink);
+    WriteBuffer out(sink);
     putEscaped(out, text);
     out.flush();
 }

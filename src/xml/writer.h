@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "function_ref.h"
 #include "stream.h"
 #include "types.h"
 
@@ -18,13 +19,9 @@ inline constexpr std::string_view kDeclarationLine = "<?xml version=\"1.0\"?>\n"
 // text longer than that, which goes whole.
 inline constexpr std::size_t kWriterBufferSize = std::size_t{1} << 20;
 
-// How far the writing has come: wrote is told the records (waypoints and
-// track points) written so far and their total, now and then and once at
-// the end.
-struct WriteProgress {
-    void* context = nullptr;
-    void (*wrote)(void* context, std::size_t records, std::size_t total) = nullptr;
-};
+// How far the writing has come: told the records (waypoints and track
+// points) written so far and their total, now and then and once at the end.
+using WriteProgress = FunctionRef<void(std::size_t records, std::size_t total)>;
 
 // Writes the declaration line and the document into sink, through a small
 // buffer: every field is written, empty or not, and the output is

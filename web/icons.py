@@ -5,9 +5,10 @@ time or text chunk), so that every build makes the same bytes.
 
     python3 web/icons.py OUTPUT_FOLDER
 
-writes icon-192.png and icon-512.png (rounded, for any use) and
+writes icon-192.png and icon-512.png (rounded, for any use),
 icon-maskable-512.png (full bleed, its drawing inside the middle circle
-that every mask keeps)."""
+that every mask keeps) and apple-touch-icon.png (the same at 180 pixels:
+iOS rounds its corners itself and shows no transparency)."""
 import math
 import struct
 import sys
@@ -75,11 +76,25 @@ def blend(under, over, amount):
     return tuple(u + (o - u) * amount for u, o in zip(under, over))
 
 
+def drawing_reach():
+    """How far the drawing reaches from the square's middle: the track's
+    ends with its half width, or the pin's top."""
+    track = max(math.hypot(x - 0.5, y - 0.5) for x, y in TRACK) + TRACK_HALF_WIDTH
+    pin = math.hypot(PIN_CENTRE[0] - 0.5, PIN_CENTRE[1] - 0.5) + PIN_RADIUS
+    return max(track, pin)
+
+
+# Every mask keeps the middle circle of 80 % of the width: the drawing is
+# shrunk to fit inside it, with a pixel to spare for its soft edge.
+def maskable_scale(size):
+    return (0.4 - 1.5 / size) / drawing_reach()
+
+
 def pixel(x, y, size, maskable):
     if maskable:
-        # Every mask keeps the middle circle of 80 % of the width.
-        p = (0.5 + (x - 0.5) / 0.8, 0.5 + (y - 0.5) / 0.8)
-        scale = size * 0.8
+        shrink = maskable_scale(size)
+        p = (0.5 + (x - 0.5) / shrink, 0.5 + (y - 0.5) / shrink)
+        scale = size * shrink
         alpha = 1.0
     else:
         p = (x, y)
@@ -112,7 +127,7 @@ def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     for name, size, maskable in [('icon-192.png', 192, False), ('icon-512.png', 512, False),
-                                 ('icon-maskable-512.png', 512, True)]:
+                                 ('icon-maskable-512.png', 512, True), ('apple-touch-icon.png', 180, True)]:
         (folder / name).write_bytes(png(size, maskable))
 
 

@@ -91,8 +91,8 @@
   // A newer version is offered, never forced: pressing the offer starts it
   // in this window, at once when nothing is lost by that, else once the
   // files being converted are done and sent, and the offer says what it
-  // clears. use starts it: the waiting worker asked to take over, or, when
-  // another window already did, a reload.
+  // clears. newerReady starts it: it asks the waiting worker to take over,
+  // or, where another window already made it take over, reloads this one.
   let newerReady = null;
   let chosenHere = false;  // this window's own choice, not another's
 
@@ -115,7 +115,7 @@
     }
     const clears = running || Batch.showing()
       ? ' Using it clears the results on this page; save what you need first.' : '';
-    const waits = running ? ' It starts once the files now being converted are done and sent.' : '';
+    const waits = running ? ' Pressed now, it waits until the files being converted are done and sent.' : '';
     showAppStatus(`A newer version of this page is ready.${clears}${waits}`, true);
   }
 
@@ -144,8 +144,18 @@
     registration.addEventListener('updatefound', () => watch(registration.installing));
     const ready = await navigator.serviceWorker.ready;
     ready.active.postMessage({ type: 'ready' });
+    keepStorage();
     if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(registration.waiting));
     else showAppStatus('Ready offline: this page now opens and converts without a connection.', false);
+  }
+
+  // Shared files wait in the site's storage until the page takes them: the
+  // installed app, which shares reach, asks that the browser never evict it.
+  // A page in a tab does not ask, where some browsers would ask the person.
+  function keepStorage() {
+    if (window.matchMedia('(display-mode: standalone)').matches && navigator.storage?.persist) {
+      navigator.storage.persist().catch(() => {});
+    }
   }
 
   if (isSite()) {

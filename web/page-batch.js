@@ -93,7 +93,7 @@ const Batch = (() => {
     let line = `${parts.join(' and ')}.`;
     line = line[0].toUpperCase() + line.slice(1);
     if (folderFailed > 0) line += ` ${counted(folderFailed, 'file')} could not go into the folder: see ${folderFailed === 1 ? 'its card' : 'their cards'}.`;
-    if (downloads > 0) line += ' If one is missing there, press Save again on its card.';
+    if (downloads > 0) line += ` If ${downloads === 1 ? 'it' : 'one'} is missing there, press Save again on its card.`;
     return line;
   }
 

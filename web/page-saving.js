@@ -55,17 +55,17 @@ const Saving = (() => {
 
   // The folder's line, if a folder was chosen; whether the file also goes
   // with the downloads: always, unless it went into the folder only.
-  function showFolderOutcome(view, chosen, intoFolder, onlyThere) {
+  function showFolderOutcome(view, itsFolder, intoFolder, onlyThere) {
     if (intoFolder === null) return true;
     const line = view.querySelector('.folder-line');
     line.hidden = false;
     if (intoFolder.saved) {
-      line.textContent = `Saved into the folder ${chosen.name}.`;
+      line.textContent = `Saved into the folder ${itsFolder.name}.`;
       if (onlyThere) view.querySelector('.saved-where').textContent = '';
       return !onlyThere;
     }
     line.classList.add('problem');
-    line.textContent = `Could not save into the folder ${chosen.name} (${intoFolder.failure}).`;
+    line.textContent = `Could not save into the folder ${itsFolder.name} (${intoFolder.failure}).`;
     return true;
   }
 
@@ -156,16 +156,16 @@ const Saving = (() => {
   // ---- A folder to save into, where the browser can open one ----
 
   async function chooseFolder() {
-    let chosen;
+    let opened;
     try {
-      chosen = await window.showDirectoryPicker({ id: 'gps', mode: 'readwrite' });
+      opened = await window.showDirectoryPicker({ id: 'gps', mode: 'readwrite' });
     } catch (error) {
       if (error.name !== 'AbortError') {  // not just closed
         document.getElementById('folder-name').textContent = `The folder could not be opened (${error.message}).`;
       }
       return;
     }
-    folder = chosen;
+    folder = opened;
     document.getElementById('folder-name').textContent = `Saving into the folder ${folder.name}.`;
     document.getElementById('choose-folder').textContent = 'Change folder…';
     document.getElementById('folder-mode').hidden = false;

@@ -110,7 +110,7 @@ const SketchLayout = (() => {
     const group = svg.querySelector('.labels');
     group.replaceChildren();
     const font = `${LABEL_PIXELS}px ${getComputedStyle(svg).fontFamily}`;
-    const taken = marks.map(({ x, y, members }) => {
+    const occupied = marks.map(({ x, y, members }) => {
       const reach = (members.length === 1 ? MARK_REACH : COUNT_RADIUS) * unit;
       return { left: x - reach, right: x + reach, top: y - reach, bottom: y + reach };
     });
@@ -133,8 +133,8 @@ const SketchLayout = (() => {
         // Kept a gap apart from the next name on the same line.
         const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.ty - ascent, bottom: choice.ty + descent };
         if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
-        if (taken.some((other, at) => at !== index && overlaps(box, other))) continue;
-        taken.push(box);
+        if (occupied.some((other, at) => at !== index && overlaps(box, other))) continue;
+        occupied.push(box);
         const label = element('text', { class: 'label', x: choice.tx.toFixed(1), y: choice.ty.toFixed(1), 'text-anchor': choice.anchor });
         label.textContent = name;
         group.append(label);

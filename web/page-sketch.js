@@ -146,7 +146,7 @@ const Sketch = (() => {
 
   function nameOnTap(figure, svg) {
     const picked = figure.querySelector('.picked');
-    let chosen = null;
+    let marked = null;
     svg.addEventListener('click', (event) => {
       const at = new DOMPoint(event.clientX, event.clientY).matrixTransform(svg.getScreenCTM().inverse());
       const unit = WIDTH / svg.getBoundingClientRect().width;
@@ -159,8 +159,8 @@ const Sketch = (() => {
           nearest = shown;
         }
       }
-      chosen?.element.classList.remove('chosen');
-      chosen = nearest;
+      marked?.element.classList.remove('chosen');
+      marked = nearest;
       picked.hidden = nearest === null;
       if (nearest === null) return;
       nearest.element.classList.add('chosen');

@@ -62,7 +62,7 @@ const View = (() => {
     showLines(view, record.messages);
     if (record.failure !== null) {
       view.classList.add('failed');
-      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues, entry.shared === true));
+      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues, entry.shared));
       return 'failed';
     }
     if (record.output !== null) {

@@ -10,8 +10,10 @@ const CACHE = `quill2garmin-${VERSION}`;
 // itself may be stopped at any moment in between.
 const SHARED = 'quill2garmin-shared';
 // The share action is the page itself, so that a share that finds no worker
-// (its storage cleared) still reaches a page where the host serves one.
-const SHARE_ACTION = new URL('./?share', self.registration.scope).href;
+// (its storage cleared) still reaches a page where the host serves one. An
+// app installed before keeps the earlier action until its manifest is read
+// again: both are taken.
+const SHARE_ACTIONS = ['./?share', 'share'].map((action) => new URL(action, self.registration.scope).href);
 
 self.addEventListener('install', (event) => {
   // Past the browser's own cache: the files must be this version's.
@@ -32,7 +34,7 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   const { request } = event;
-  if (request.method === 'POST' && request.url === SHARE_ACTION) {
+  if (request.method === 'POST' && SHARE_ACTIONS.includes(request.url)) {
     event.respondWith(receiveShare(event));
   } else if (request.method === 'GET' && new URL(request.url).origin === self.location.origin) {
     event.respondWith(fromCache(request));

@@ -2,13 +2,17 @@
 # so that any static server can serve it as it is.
 #   cmake -DSOURCE=web -DINDEX=site-index.html -DICONS=icons -DOUT=site -P site.cmake
 
-set(icons icon-192.png icon-512.png icon-maskable-512.png)
+set(icons icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 configure_file(${INDEX} ${OUT}/index.html COPYONLY)
 configure_file(${SOURCE}/manifest.webmanifest ${OUT}/manifest.webmanifest COPYONLY)
 foreach(icon ${icons})
   configure_file(${ICONS}/${icon} ${OUT}/${icon} COPYONLY)
+endforeach()
+# The install prompt's pictures of the app, which it needs only online.
+foreach(form narrow wide)
+  configure_file(${SOURCE}/../docs/screenshots/app-${form}.png ${OUT}/screenshot-${form}.png COPYONLY)
 endforeach()
 
 # The service worker caches every other file, under a version made of their

@@ -595,19 +595,21 @@ describe('the page', () => {
     assert.equal(await page.locator('.result .download').innerText(), before);
   });
 
-  it('has no accessibility fault of moderate weight or more, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
-    // axe's default rules, and also whether each control's name holds the words it shows.
+  it('has no accessibility fault by any of axe\'s rules, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {
+    // Every rule axe has, the experimental ones and those off by default included.
     const audit = async (page, when) => {
       await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
       if (await page.evaluate(() => window.axe === undefined)) {
         await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
       }
-      const violations = await page.evaluate(async () => (await window.axe.run({ rules: { 'label-content-name-mismatch': { enabled: true } } }))
-        .violations.filter((v) => ['moderate', 'serious', 'critical'].includes(v.impact))
-        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      const violations = await page.evaluate(async () => {
+        const rules = Object.fromEntries(window.axe.getRules().map(({ ruleId }) => [ruleId, { enabled: true }]));
+        return (await window.axe.run({ rules })).violations
+          .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
       assert.deepEqual(violations, [], when);
     };
-    for (const width of [390, 1280]) {
+    for (const width of [320, 390, 1280]) {
       const { page } = await freshPage(t, { viewport: { width, height: 844 } });
       assert.equal(await page.locator('[aria-live]').count(), 1);
       await audit(page, `${width} px, empty`);
@@ -688,9 +690,12 @@ describe('the page', () => {
       }
       if (shots) await page.locator('.picture').screenshot({ path: join(shots, `${width}-sketch.png`) });
 
-      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN), file('coordinate.gpx', BAD_COORDINATE)]);
-      await outcomes(page, 4);
-      await page.waitForFunction(() => document.getElementById('announce').textContent.includes('·'));
+      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE)), file('cut.gpx', BROKEN),
+        file('coordinate.gpx', BAD_COORDINATE), file('nothing.gpx', `${HEAD}</gpx>\n`)]);
+      await outcomes(page, 5);
+      await page.locator('.batch-end:not([hidden])').waitFor();
+      assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 empty · 2 failed');
+      assert.equal(await page.locator('#tally').evaluate(lines), 1, `${width} px: the tally on one line`);
       if (shots) await page.screenshot({ path: join(shots, `${width}-batch.png`) });
       // Every control a finger presses, the folder's choices included.
       await page.evaluate(() => { document.getElementById('folder-mode').hidden = false; });
@@ -809,6 +814,9 @@ describe('the page', () => {
     assert.deepEqual(requests.filter((r) => r !== url && !r.startsWith('blob:')), []);
   });
 });
+
+// The lines a block of text takes, run in the page.
+const lines = (block) => Math.round(block.clientHeight / parseFloat(getComputedStyle(block).lineHeight));
 
 // Holds every message the page sends its worker until release() is called:
 // a file stays "being converted" for as long as a test needs.
@@ -986,7 +994,7 @@ describe('what the page never loses', () => {
     assert.equal(await tally.textContent(), '10 converted · 1 empty · 2 failed');
     const height = await tally.evaluate((p) => p.getBoundingClientRect().height);
     assert.ok(height <= 0.1 * viewport.height, `the tally is ${height} px tall`);
-    assert.equal(await tally.evaluate((p) => new Set([...p.getClientRects()].map((r) => r.top)).size), 1);
+    assert.equal(await tally.evaluate(lines), 1, 'the tally on one line');
     // Far down the batch, the link brings the first failure's heading fully
     // into view below the tally.
     await page.locator('.results li').last().scrollIntoViewIfNeeded();

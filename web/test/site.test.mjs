@@ -10,6 +10,8 @@ import { createServer } from 'node:http';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 
 import { EXAMPLE, GOLDEN, PAGE, ROOT, SITE, TIMESTAMP, launchProfile } from './browser.mjs';
 
@@ -79,10 +81,62 @@ function policyOf(html) {
   return html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
 }
 
+// The pixels of a PNG file as the icons are drawn: 8-bit RGBA rows, each
+// unfiltered.
+function pixels(path) {
+  const bytes = readFileSync(path);
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    chunks.push({ kind: bytes.toString('latin1', at + 4, at + 8), data: bytes.subarray(at + 8, at + 8 + length) });
+    at += 12 + length;
+  }
+  const header = chunks.find(({ kind }) => kind === 'IHDR').data;
+  const [width, height] = [header.readUInt32BE(0), header.readUInt32BE(4)];
+  assert.deepEqual([...header.subarray(8, 13)], [8, 6, 0, 0, 0], 'RGBA, 8 bits, not interlaced');
+  const rows = inflateSync(Buffer.concat(chunks.filter(({ kind }) => kind === 'IDAT').map(({ data }) => data)));
+  const at = (x, y) => {
+    const row = y * (1 + 4 * width);
+    assert.equal(rows[row], 0, 'an unfiltered row');
+    return [...rows.subarray(row + 1 + 4 * x, row + 5 + 4 * x)];
+  };
+  return { width, height, at };
+}
+
 describe('the site', () => {
+  it('draws a maskable icon inside the circle every mask keeps, and an opaque one for iOS', () => {
+    const { width, height, at } = pixels(join(SITE, 'icon-maskable-512.png'));
+    const background = at(0, 0);
+    let reach = 0;
+    for (let y = 0; y < height; y += 1) {
+      for (let x = 0; x < width; x += 1) {
+        if (at(x, y).some((value, channel) => Math.abs(value - background[channel]) > 2)) {
+          reach = Math.max(reach, Math.hypot(x + 0.5 - width / 2, y + 0.5 - height / 2));
+        }
+      }
+    }
+    assert.ok(reach > 150, `the drawing reaches only ${reach.toFixed(1)} px`);
+    assert.ok(reach <= 0.4 * width, `the drawing reaches ${reach.toFixed(1)} px from the middle, beyond ${0.4 * width} px`);
+    const apple = pixels(join(SITE, 'apple-touch-icon.png'));
+    assert.deepEqual([apple.width, apple.height], [180, 180]);
+    for (let y = 0; y < 180; y += 1) for (let x = 0; x < 180; x += 1) assert.equal(apple.at(x, y)[3], 255);
+    assert.match(readFileSync(join(SITE, 'index.html'), 'utf8'), /<link rel="apple-touch-icon" href="apple-touch-icon.png">/);
+  });
+
+  it('says nothing of offline use opened from disk, where it cannot be, as the single page', async (t) => {
+    const context = await browserFor(t);
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(join(SITE, 'index.html')).href);
+    const saving = page.waitForEvent('download');
+    await page.setInputFiles('#files', EXAMPLE);
+    assert.equal(await savedBytes(await saving), readFileSync(GOLDEN, 'latin1'));
+    assert.equal(await page.locator('#app-status').isVisible(), false);
+  });
+
   it('holds its files and nothing else, and installs by Chromium\'s rules with a policy that lets nothing in', async (t) => {
     assert.deepEqual(readdirSync(SITE).sort(),
-      ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html', 'manifest.webmanifest', 'sw.js']);
+      ['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html', 'manifest.webmanifest',
+        'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js']);
     // The site's policy is the single file's, with its own manifest and
     // service worker allowed; the single file links neither.
     const index = readFileSync(join(SITE, 'index.html'), 'utf8');
@@ -102,8 +156,31 @@ describe('the site', () => {
     // Every file of the site was asked for once, by the worker's install,
     // and nothing else.
     const asked = requests.filter((r) => r.startsWith('GET ')).map((r) => r.slice(4)).sort();
-    assert.deepEqual([...new Set(asked)], ['/', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png',
-      '/index.html', '/manifest.webmanifest', '/sw.js']);
+    assert.deepEqual([...new Set(asked)].filter((path) => !path.startsWith('/screenshot-')), ['/', '/apple-touch-icon.png',
+      '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png', '/index.html', '/manifest.webmanifest', '/sw.js']);
+  });
+
+  it('asks that its storage be kept when it runs as the installed app, and not in a tab', async (t) => {
+    const { url } = await serve(t, SITE);
+    const context = await browserFor(t);
+    // Whether the page asked, through to the browser's own persist(); the
+    // display mode is the installed app's where the test says so.
+    await context.addInitScript(() => {
+      window.askedToPersist = 0;
+      const persist = StorageManager.prototype.persist;
+      StorageManager.prototype.persist = function counted() {
+        window.askedToPersist += 1;
+        return persist.call(this);
+      };
+      const matchMedia = window.matchMedia.bind(window);
+      window.matchMedia = (query) => (query === '(display-mode: standalone)' && localStorage.getItem('installed') !== null
+        ? { matches: true, media: query, addEventListener() {}, removeEventListener() {} } : matchMedia(query));
+    });
+    const page = await visit(context, url);
+    assert.equal(await page.evaluate(() => window.askedToPersist), 0);
+    await page.evaluate(() => localStorage.setItem('installed', 'yes'));
+    await page.reload();
+    await page.waitForFunction(() => window.askedToPersist === 1);
   });
 
   it('opens and converts with the server gone and the network off, after the first visit', async (t) => {
@@ -173,7 +250,7 @@ describe('the site', () => {
     page.on('load', () => events.push('reloaded'));
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await status.textContent(), 'A newer version of this page is ready. ' +
-      'Using it clears the results on this page; save what you need first. It starts once the files now being converted are done and sent.');
+      'Using it clears the results on this page; save what you need first. Pressed now, it waits until the files being converted are done and sent.');
     await release();
     await page.locator('.result .download:not([hidden])').waitFor();
     await status.filter({ hasText: /first\.$/ }).waitFor();
@@ -218,16 +295,16 @@ describe('the site', () => {
 
     // What a phone's share sheet sends: a form posted to the share action,
     // from the page open, or from elsewhere when none is.
-    const share = async (from, files) => {
+    const share = async (from, files, to = action) => {
       await from.evaluate(({ target, name }) => {
         const form = document.createElement('form');
         Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
         form.innerHTML = `<input type="file" name="${name}" multiple>`;
         form.id = 'share-form';
         document.body.append(form);
-      }, { target: new URL(action, url).href, name: field.name });
+      }, { target: new URL(to, url).href, name: field.name });
       if (files.length > 0) await from.setInputFiles('#share-form input', files);
-      const answered = from.waitForResponse(new URL(action, url).href);
+      const answered = from.waitForResponse(new URL(to, url).href);
       await from.evaluate(() => document.getElementById('share-form').submit());
       const answer = await answered;
       assert.equal(answer.fromServiceWorker(), true);
@@ -262,6 +339,14 @@ describe('the site', () => {
     await page.waitForTimeout(500);
     assert.equal(await page.locator('.result').count(), 0);
 
+    // An app installed before shares to the action it was given then.
+    assert.equal(await share(page, [{ name: 'old.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }], 'share'), 204);
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
+    assert.match(await page.locator('.result .line').textContent(), /-garminified-old\.gpx$/);
+    while (downloads.length < 2) await page.waitForTimeout(50);
+    await page.reload();
+    await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+
     // Into the page while it converts: the page stays, and the shared file,
     // whose name has no extension, joins its queue.
     const hold = () => page.evaluate(() => {
@@ -283,10 +368,10 @@ describe('the site', () => {
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
     await page.evaluate(() => window.release());
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
-    while (downloads.length < 3) await page.waitForTimeout(50);
-    assert.deepEqual(downloads.slice(1).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
+    while (downloads.length < 4) await page.waitForTimeout(50);
+    assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
       ['quillfen-export.gpx', 'Revier Eichenhang.gpx']);
-    for (const download of downloads.slice(1)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
+    for (const download of downloads.slice(2)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
 
     // A share with no file says so, in view on a phone, and aloud.
     await page.setViewportSize({ width: 320, height: 568 });

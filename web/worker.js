@@ -1,6 +1,7 @@
 // The worker's side: has the core convert each file the page sends, reading
-// it in slices as the core asks for bytes and keeping the output's pieces as
-// they come, and answers with the core's record. It follows the core's module
+// it in slices as the core asks for bytes (read ahead by a worker of its own
+// where the core may wait for them) and keeping the output's pieces as they
+// come, and answers with the core's record. It follows the core's module
 // (createCore) in one script. Files come one at a time.
 'use strict';
 

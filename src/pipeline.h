@@ -35,9 +35,8 @@ using OpenOutput = FunctionRef<Expected<Sink>()>;
 
 // Reads the input from source as it goes, holding only a window of it;
 // converts it, reading the time from clock; and writes it into the output
-// openOutput makes. A
-// failure to read comes first: it ends the reading, whatever the bytes
-// before it held.
+// openOutput makes. A failure to read comes first: it ends the reading,
+// whatever the bytes before it held.
 Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer = {});
 // The same with a first window of firstWindow bytes, as the fuzzers ask for

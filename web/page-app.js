@@ -19,7 +19,7 @@
         return;
       }
       if (data.error) {
-        View.showBroken(entry.view, data.error);
+        View.showBroken(entry, data.error);
         Batch.finish(entry, 'failed');
       } else {
         const { record } = data;
@@ -34,7 +34,7 @@
       event.preventDefault();
       const entry = Queue.converting();
       if (entry !== null) {
-        View.showBroken(entry.view, event.message);
+        View.showBroken(entry, event.message);
         Batch.finish(entry, 'failed');
       }
       restartWorker();

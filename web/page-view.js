@@ -49,10 +49,14 @@ const View = (() => {
   // to count: 'converted', 'empty' or 'failed'.
   function showRecord(entry, answer, clues) {
     const outcome = showOutcome(entry, answer, clues);
-    // A lone file's result, now longer than its progress was, is brought
-    // into view again.
-    if (entry.batch.total === 1) entry.view.scrollIntoView({ block: 'start' });
+    keepInView(entry);
     return outcome;
+  }
+
+  // A lone file's result, now longer than its progress was, is brought into
+  // view again.
+  function keepInView({ view, batch }) {
+    if (batch.total === 1) view.scrollIntoView({ block: 'start' });
   }
 
   function showOutcome(entry, answer, clues) {
@@ -117,11 +121,13 @@ const View = (() => {
       'Routes are not converted, so any routes the file had would not be in it either.');
   }
 
-  function showBroken(view, reason) {
+  function showBroken(entry, reason) {
+    const { view } = entry;
     view.querySelector('.progress-line').hidden = true;
     view.classList.add('failed');
     showVerdict(view, 'Not converted',
       `The converter could not run in this browser (${reason}). Try a current version of your browser.`);
+    keepInView(entry);
   }
 
   // What the page reads of a failed file itself: its first bytes, and the

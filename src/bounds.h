@@ -68,13 +68,15 @@ inline void include(UsableRange& range, std::string_view text) {
     if (range.oneLayout) {
         switch (placeInLayout(*range.smallestText, *range.largestText, text)) {
             case Placement::Within: return;
-            // Of the range's layout, the text is a plain decimal.
+            // Of the range's layout, with zeros added where it is shorter,
+            // the text is a plain decimal, which keeps the range's layout.
             case Placement::Above:
-                range.largestText = plainDecimal(text);
+                range.largestText = plainDecimal(paddedWithZeros(text, range.largestText->size).view());
                 range.largest = range.largestText->value;
                 return;
             case Placement::Below:
-                range.smallestText = plainDecimal(text);
+                range.smallestText =
+                    plainDecimal(paddedWithZeros(text, range.smallestText->size).view());
                 range.smallest = range.smallestText->value;
                 return;
             case Placement::OtherLayout: break;

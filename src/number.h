@@ -2,6 +2,7 @@
 // The number layer: coordinate texts to doubles, doubles to bound texts, and
 // the commonest coordinate texts compared by their bytes.
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -61,6 +62,8 @@ std::optional<PlainDecimal> plainDecimal(std::string_view text);
 // Whether a text of one's layout has the other's too.
 bool haveOneLayout(const PlainDecimal& one, const PlainDecimal& other);
 
+enum class Placement { OtherLayout, Below, Within, Above };
+
 // placeInLayout's steps, inline with it: a track's bounds take it for every
 // coordinate.
 namespace layout {
@@ -93,18 +96,9 @@ inline bool bytesAbove(const TextWords& a, const TextWords& b) {
     return a.head != b.head ? a.head > b.head : a.tail > b.tail;
 }
 
-}  // namespace layout
-
-enum class Placement { OtherLayout, Below, Within, Above };
-
-// Where the value of text stands against lowest and highest, two texts of
-// one layout, when text has that layout too; OtherLayout otherwise, and
-// then only parseNumber can tell its value.
-inline Placement placeInLayout(const PlainDecimal& lowest, const PlainDecimal& highest,
-                               std::string_view text) {
-    using namespace layout;
-    if (text.size() != highest.size) return Placement::OtherLayout;
-    const TextWords words = textWords(text);
+// Where words, of the layout of lowest and highest, stand against them.
+inline Placement placeWords(const PlainDecimal& lowest, const PlainDecimal& highest,
+                            const TextWords& words) {
     if ((misfits(words.head, highest.fixed.head, highest.pattern.head) |
          misfits(words.tail, highest.fixed.tail, highest.pattern.tail)) != 0) {
         return Placement::OtherLayout;
@@ -117,6 +111,45 @@ inline Placement placeInLayout(const PlainDecimal& lowest, const PlainDecimal& h
         return Placement::Below;
     }
     return Placement::Within;
+}
+
+}  // namespace layout
+
+// A text with '0's added after it up to a layout's size, at most 16 bytes:
+// of a text with a point, a text of the same value.
+struct PaddedText {
+    std::array<char, 16> bytes;
+    std::size_t size;
+
+    std::string_view view() const { return {bytes.data(), size}; }
+};
+
+inline PaddedText paddedWithZeros(std::string_view text, std::size_t size) {
+    PaddedText padded{{}, size};
+    std::memcpy(padded.bytes.data(), text.data(), text.size());
+    std::memset(padded.bytes.data() + text.size(), '0', size - text.size());
+    return padded;
+}
+
+// Whether text, shorter than a layout's size, has a point and more than a
+// sign besides, so that zeros after it are decimals of a number.
+inline bool padsToLayout(std::string_view text, std::size_t size) {
+    if (text.empty() || text.size() >= size) return false;
+    if (std::memchr(text.data(), '.', text.size()) == nullptr) return false;
+    const bool hasSign = text[0] == '-' || text[0] == '+';
+    return text.size() > (hasSign ? 2u : 1u);
+}
+
+// Where the value of text stands against lowest and highest, two texts of
+// one layout, when text has that layout too, or has it once zeros are added
+// after its decimals (47.62389 in the layout of 47.6238902); OtherLayout
+// otherwise, and then only parseNumber can tell its value.
+inline Placement placeInLayout(const PlainDecimal& lowest, const PlainDecimal& highest,
+                               std::string_view text) {
+    using namespace layout;
+    if (text.size() == highest.size) return placeWords(lowest, highest, textWords(text));
+    if (!padsToLayout(text, highest.size)) return Placement::OtherLayout;
+    return placeWords(lowest, highest, textWords(paddedWithZeros(text, highest.size).view()));
 }
 
 }  // namespace q2g

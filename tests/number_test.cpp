@@ -319,8 +319,25 @@ TEST(PlainDecimal, PlacesTextsOfItsLayoutByTheirBytes) {
         {"3", "7", "8", Above},
         {"1234567.12345670", "1234567.12345679", "1234567.12345680", Above},
         {"1234567.12345670", "1234567.12345679", "1234566.99999999", Below},
-        // Any other layout, even of the same value, is left to the full parse.
-        {"47.7000000", "47.9000000", "47.80000", OtherLayout},
+        // A shorter text with a point is placed as if zeros followed its decimals.
+        {"47.7000000", "47.9000000", "47.80000", Within},
+        {"47.7000000", "47.9000000", "47.9", Within},
+        {"47.7000000", "47.9000000", "47.95", Above},
+        {"47.7000000", "47.9000000", "47.", Below},
+        {"-11.5000000", "-11.3000000", "-11.45", Within},
+        {"-11.5000000", "-11.3000000", "-11.51", Below},
+        {"1234567.12345670", "1234567.12345679", "1234567.2", Above},
+        // Any other layout, even of the same value, is left to the full parse:
+        // a shorter text without a point, or with it elsewhere, and a longer one.
+        {"47.7000000", "47.9000000", "4780000", OtherLayout},
+        {"47.7000000", "47.9000000", "47", OtherLayout},
+        {"1.5", "4.5", ".", OtherLayout},
+        {"+1.5", "+4.5", "+.", OtherLayout},
+        {"47.7000000", "47.9000000", "", OtherLayout},
+        {"47.7000000", "47.9000000", "478.00", OtherLayout},
+        {"47.7000000", "47.9000000", "-47.8", OtherLayout},
+        {"47.7000000", "47.9000000", "47.80000000", OtherLayout},
+        {"3000", "7000", "5", OtherLayout},
         {"47.7000000", "47.9000000", "478.000000", OtherLayout},
         {"47.7000000", "47.9000000", "+47.800000", OtherLayout},
         {"47.7000000", "47.9000000", "-47.800000", OtherLayout},
@@ -398,6 +415,13 @@ TEST(PlainDecimal, PlacementAgreesWithTheFullParse) {
         const PlainDecimal highest = plainDecimal(b).value();
         for (int i = 0; i < 8; ++i) {
             std::string text = decimalText(random, digits, point, sign);
+            // Some with decimals left off, which zeros would stand for; a
+            // digit is kept.
+            const std::size_t pointAt = sign.size() + point;
+            const std::size_t kept = point == 0 ? 1 : 0;
+            if (point < digits && random() % 3 == 0) {
+                text.resize(pointAt + 1 + kept + random() % (text.size() - pointAt - kept));
+            }
             const bool changed = random() % 2 == 0;
             if (changed) text[random() % text.size()] = static_cast<char>(random() % 256);
             SCOPED_TRACE(a + " " + b + " " + quote(text));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <string>
 #include <string_view>
@@ -39,18 +40,40 @@ val bytesView(const char* bytes, std::size_t size) {
     return val(emscripten::typed_memory_view(size, reinterpret_cast<const unsigned char*>(bytes)));
 }
 
-// Reads the chosen file fileName through the worker's reader: read(into)
-// fills the view from the file's next bytes and gives their count, or -1
-// and the browser's reason in failure.
-Expected<std::size_t> readChosenFile(const std::string& fileName, const val& reader, char* into,
-                                     std::size_t room) {
-    const double got = reader.call<double>("read", bytesView(into, room));
+// The worker's reader's answer for the chosen file fileName: the count of
+// bytes read, or -1 and the browser's reason in failure.
+Expected<std::size_t> bytesRead(const std::string& fileName, const val& reader, double got) {
     if (got < 0) {
         return SystemFailure{SystemFailure::Operation::Read, fileName,
                              reader["failure"].as<std::string>()};
     }
     return static_cast<std::size_t>(got);
 }
+
+// Reads the chosen file fileName through the worker's reader: read(into)
+// fills the view from the file's next bytes and gives their count, or -1
+// and the browser's reason in failure.
+Expected<std::size_t> readChosenFile(const std::string& fileName, const val& reader, char* into,
+                                     std::size_t room) {
+    return bytesRead(fileName, reader, reader.call<double>("read", bytesView(into, room)));
+}
+
+}  // namespace
+
+// The same read through an import of its own (core-library.js), which the
+// browser may let suspend the module until read's answer, a promise of the
+// count, settles (core-waiting.js).
+extern "C" double q2g_wait_for_bytes(emscripten::EM_VAL reader, char* into, std::size_t room);
+
+namespace {
+
+Expected<std::size_t> waitForChosenFile(const std::string& fileName, const val& reader, char* into,
+                                        std::size_t room) {
+    return bytesRead(fileName, reader, q2g_wait_for_bytes(reader.as_handle(), into, room));
+}
+
+using ReadChosen = Expected<std::size_t> (*)(const std::string& fileName, const val& reader, char* into,
+                                             std::size_t room);
 
 // The writer's sink: each piece goes to the worker's output, which keeps a
 // copy of its own, so that the output never stays in this module's memory.
@@ -207,7 +230,8 @@ struct Watch {
     val summary = val::null();
 };
 
-val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows) {
+val convertChosenFile(const std::string& fileName, const val& reader, val& output, std::size_t rows,
+                      ReadChosen read) {
     Watch watch{rows, output};
     const auto keepTypesAsRead = [&watch](const Gpx& gpx) {
         for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
@@ -221,7 +245,7 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     const ConversionObserver observer{
         .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
     const auto readFile = [&](char* into, std::size_t room) {
-        return readChosenFile(fileName, reader, into, room);
+        return read(fileName, reader, into, room);
     };
     // The worker's output cannot fail to be made: it is pieces in memory.
     const auto openPieces = [&output]() -> Expected<Sink> { return Sink::bound<putIntoOutput>(output); };
@@ -232,20 +256,62 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     return record;
 }
 
-}  // namespace
-
-// Converts the file fileName, read through reader (see ChosenFile), handing
-// the converted bytes to output.put piece by piece, in order, and telling
-// output.wrote(records, total) how far the writing has come. A record with
-// a failure has handed over nothing whole. The summary lists the first rows
-// waypoints.
-val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
+val convertReadBy(const std::string& fileName, const val& reader, val output, std::size_t rows,
+                  ReadChosen read) {
     try {
-        return convertChosenFile(fileName, reader, output, rows);
+        return convertChosenFile(fileName, reader, output, rows, read);
     } catch (const std::bad_alloc&) {
         const Message message = outOfMemoryMessage(fileName);
         return outcome(messageLines(message), message.status, text(outOfMemoryName()));
     }
+}
+
+// A conversion that may wait for the file's bytes, kept here from the
+// worker's call that prepares it to the end of its run: the browser lets
+// only a function of no values wait (WebAssembly.promising).
+struct WaitingConversion {
+    std::string fileName;
+    val reader = val::null();
+    val output = val::null();
+    std::size_t rows = 0;
+    val record = val::null();
+};
+
+WaitingConversion& waiting() {
+    static WaitingConversion conversion;
+    return conversion;
+}
+
+}  // namespace
+
+extern "C" void q2g_run_waiting_conversion() {
+    WaitingConversion& conversion = waiting();
+    conversion.record = convertReadBy(conversion.fileName, conversion.reader, conversion.output,
+                                      conversion.rows, waitForChosenFile);
+}
+
+namespace {
+
+// Keeps convertFile's values for q2g_run_waiting_conversion and answers
+// where that function stands in the module's table, for the worker to wrap.
+std::uintptr_t prepareWaitingConversion(const std::string& fileName, val reader, val output,
+                                        std::size_t rows) {
+    waiting() = {fileName, std::move(reader), std::move(output), rows};
+    return reinterpret_cast<std::uintptr_t>(&q2g_run_waiting_conversion);
+}
+
+// The waiting conversion's record, once it has run; the values kept are let go.
+val takeWaitingRecord() { return std::exchange(waiting(), {}).record; }
+
+}  // namespace
+
+// Converts the file fileName, read through the worker's reader (see
+// readChosenFile), handing the converted bytes to output.put piece by piece,
+// in order, and telling output.wrote(records, total) how far the writing has
+// come. A record with a failure has handed over nothing whole. The summary
+// lists the first rows waypoints.
+val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
+    return convertReadBy(fileName, reader, std::move(output), rows, readChosenFile);
 }
 
 // The lines the page shows for an output named name.
@@ -267,6 +333,8 @@ EMSCRIPTEN_BINDINGS(quill2garmin) {
         .field("name", &NameStep::name)
         .field("rest", &NameStep::rest);
     emscripten::function("convertFile", &convertFile);
+    emscripten::function("prepareWaitingConversion", &prepareWaitingConversion);
+    emscripten::function("takeWaitingRecord", &takeWaitingRecord);
     emscripten::function("outputNames", &outputNames);
     emscripten::function("nextName", &nextName);
     emscripten::function("wroteFileLines", &wroteFileLines);

@@ -96,14 +96,25 @@ const Saving = (() => {
       for (const then of ready) then();
       return;
     }
+    // A save that is due goes at once, before the page draws the file's
+    // summary; the others wait for their turn.
+    const wait = lastSent + PACE_MS - performance.now();
+    if (wait <= 0) {
+      sendFirst();
+      return;
+    }
     timer = setTimeout(() => {
       timer = null;
-      const { url, name, view, sentText } = sending.shift();
-      saveAutomatically(url, name);
-      lastSent = performance.now();
-      view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
-      sendNext();
-    }, Math.max(0, lastSent + PACE_MS - performance.now()));
+      sendFirst();
+    }, wait);
+  }
+
+  function sendFirst() {
+    const { url, name, view, sentText } = sending.shift();
+    saveAutomatically(url, name);
+    lastSent = performance.now();
+    view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
+    sendNext();
   }
 
   // Whether downloads are still to be sent: leaving now would lose them.

@@ -1,6 +1,7 @@
 // The worker's side: has the core convert each file the page sends, reading
-// it in slices as the core asks for bytes and keeping the output's pieces as
-// they come, and answers with the core's record. It follows the core's module
+// it in slices as the core asks for bytes (read ahead by a worker of its own
+// where the core may wait for them) and keeping the output's pieces as they
+// come, and answers with the core's record. It follows the core's module
 // (createCore) in one script. Files come one at a time.
 'use strict';
 
@@ -14,69 +15,248 @@ function reportProgress(id, file, part, fraction) {
 }
 
 // The chosen file as the core reads it: each read fills the core's view with
-// the file's next bytes, synchronously, and reports how far the reading has
-// come. The file is read in slices of kSliceBytes, handed out as the core
-// asks: each reading of the file is a round trip to the browser that costs
-// as much as reading a megabyte, so a few large slices take half the time of
-// slices of the core's 1 MiB window. The input is held one slice at a time.
-const kSliceBytes = 4 << 20;
-
-function fileReader(file, id) {
-  const sync = new FileReaderSync();
+// the file's next bytes and reports how far the reading has come. The bytes
+// come in slices from slices.next(): a slice, or where the core may wait, a
+// promise of one, which read then answers as a promise of its count. An
+// empty slice ends the file. A failure's reason is kept in failure.
+function fileReader(file, id, slices) {
   let slice = new Uint8Array(0);
   let sliceStart = 0;  // where the slice stands in the file
   let handedOut = 0;  // of the slice, to the core
-  return {
+  const handOut = (into) => {
+    const count = Math.min(into.length, slice.length - handedOut);
+    into.set(slice.subarray(handedOut, handedOut + count));
+    handedOut += count;
+    reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
+    return count;
+  };
+  const reader = {
     failure: '',
     read(into) {
-      try {
-        if (handedOut === slice.length) {
-          sliceStart += slice.length;
-          slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(sliceStart, sliceStart + kSliceBytes)));
-          handedOut = 0;
-        }
-        const count = Math.min(into.length, slice.length - handedOut);
-        into.set(slice.subarray(handedOut, handedOut + count));
-        handedOut += count;
-        reportProgress(id, file, 0, file.size === 0 ? 1 : (sliceStart + handedOut) / file.size);
-        return count;
-      } catch (error) {
-        this.failure = error.message || error.name || String(error);
+      if (handedOut < slice.length) return handOut(into);
+      const failed = (error) => {
+        reader.failure = error.message || error.name || String(error);
         return -1;
+      };
+      const take = (next) => {
+        sliceStart += slice.length;
+        slice = next;
+        handedOut = 0;
+        return handOut(into);
+      };
+      try {
+        const next = slices.next();
+        return next instanceof Promise ? next.then(take, failed) : take(next);
+      } catch (error) {
+        return failed(error);
       }
+    },
+  };
+  return reader;
+}
+
+// The file is read in slices of kSliceBytes: each reading of the file is a
+// round trip to the browser, so a few large slices take half the time of
+// slices of the core's 1 MiB window, and slices of 32 MiB a third less than
+// slices of 4 MiB.
+const kSliceBytes = 32 << 20;
+
+// Slices read as the core asks for them, the core stopping meanwhile. The
+// input is held one slice at a time.
+function slicesRead(file) {
+  const sync = new FileReaderSync();
+  let at = 0;
+  return {
+    next() {
+      const slice = new Uint8Array(sync.readAsArrayBuffer(file.slice(at, at + kSliceBytes)));
+      at += slice.length;
+      return slice;
+    },
+    stop() {},
+  };
+}
+
+// Where the core may wait (core-waiting.js), a worker of its own reads the
+// file ahead while the core converts, in slices of kAheadSliceBytes,
+// kAheadSlices beyond the one the core takes at most, and hands each over as
+// it comes. Smaller slices than the core's own let it start sooner.
+const kAheadSliceBytes = 8 << 20;
+const kAheadSlices = 4;
+
+// It reads as the core would, so that a failure gives the same reason.
+const READ_AHEAD = `'use strict';
+const sync = new FileReaderSync();
+let reading = null;
+onmessage = ({ data }) => {
+  if (data.file) {
+    reading = { ...data, at: 0, done: false };
+  } else if (reading === null || data.id !== reading.id) {
+    return;
+  } else if (data.stop) {
+    reading = null;
+    return;
+  } else {
+    reading.ahead += 1;
+  }
+  while (reading.ahead > 0 && !reading.done) {
+    reading.ahead -= 1;
+    try {
+      const slice = new Uint8Array(sync.readAsArrayBuffer(reading.file.slice(reading.at, reading.at + reading.sliceBytes)));
+      reading.at += slice.length;
+      reading.done = slice.length === 0;
+      postMessage({ id: reading.id, slice }, [slice.buffer]);
+    } catch (error) {
+      reading.done = true;
+      postMessage({ id: reading.id, failure: error.message || error.name || String(error) });
+    }
+  }
+};`;
+
+let readAhead = null;
+core.then((module) => {
+  if (module.canWait) readAhead = new Worker(URL.createObjectURL(new Blob([READ_AHEAD], { type: 'text/javascript' })));
+  setTimeout(() => {
+    if (!filesCame) warmUp(module);
+  }, kWarmUpDelayMs);
+});
+
+// The browser compiles the core quickly at first and optimises each of its
+// functions once it has run a while, but only for the function's next call,
+// never in the middle of one: a person's first file, however large, would
+// be converted by the quick code throughout. A small document of an
+// export's shape, converted once as the worker starts and then dropped, has
+// the functions a conversion spends its time in optimised before then. It
+// waits until the page has opened, which it would slow on a phone, and is
+// left out once a file has come, such as one shared as the page opens.
+const kWarmUpDelayMs = 500;
+const kWarmUpWaypoints = 200;
+const kWarmUpTrackPoints = 2000;
+
+function warmUpDocument() {
+  const parts = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+    '<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n'];
+  for (let i = 0; i < kWarmUpWaypoints; i += 1) {
+    parts.push(`  <wpt lat="47.${String(i * 7919 % 1e6).padStart(6, '0')}" lon="-94.${String(i * 104729 % 1e6).padStart(6, '0')}">\n`,
+      '    <time>2023-10-15T14:26:32Z</time>\n', `    <name>Stand ${i}</name>\n`, '    <desc>Wind &amp; sun</desc>\n',
+      '    <sym>Blind</sym>\n', '    <type>food_place</type>\n', '  </wpt>\n');
+  }
+  parts.push('  <trk>\n    <name>Track</name>\n    <trkseg>\n');
+  for (let i = 0; i < kWarmUpTrackPoints; i += 1) {
+    parts.push(`      <trkpt lat="47.${String(i * 7919 % 1e7).padStart(7, '0')}" lon="-94.${String(i * 104729 % 1e7).padStart(7, '0')}">`,
+      '<ele>412.5</ele><time>2023-10-15T14:26:32Z</time></trkpt>\n');
+  }
+  parts.push('    </trkseg>\n  </trk>\n</gpx>\n');
+  return new TextEncoder().encode(parts.join(''));
+}
+
+function warmUp(module) {
+  const bytes = warmUpDocument();
+  let at = 0;
+  const reader = {
+    failure: '',
+    read(into) {
+      const count = Math.min(into.length, bytes.length - at);
+      into.set(bytes.subarray(at, at + count));
+      at += count;
+      return count;
+    },
+  };
+  module.convertFile('warm-up.gpx', reader, { put() {}, wrote() {} }, 0);
+}
+
+function slicesAhead(file, id) {
+  const arrived = [];
+  let wake = null;
+  let ended = false;
+  readAhead.onmessage = ({ data }) => {
+    if (data.id !== id) return;
+    arrived.push(data);
+    if (wake !== null) wake();
+  };
+  readAhead.postMessage({ id, file, sliceBytes: kAheadSliceBytes, ahead: kAheadSlices });
+  const take = () => {
+    const { slice, failure } = arrived.shift();
+    if (failure !== undefined) throw new Error(failure);
+    ended = slice.length === 0;
+    if (!ended) readAhead.postMessage({ id, took: true });
+    return slice;
+  };
+  return {
+    next() {
+      if (ended) return new Uint8Array(0);
+      if (arrived.length > 0) return take();
+      return new Promise((resolve) => {
+        wake = () => {
+          wake = null;
+          resolve();
+        };
+      }).then(take);
+    },
+    stop() {
+      readAhead.postMessage({ id, stop: true });
+      readAhead.onmessage = null;
     },
   };
 }
 
-// The converted file's pieces, gathered out of the core's memory into Blobs
-// of kPieceBytes (a Blob keeps a copy of the bytes it is made from), and how
-// far the writing has come. Each Blob is a round trip to the browser, so the
-// core's 1 MiB pieces are gathered into a few large ones; the output is
-// still held once, as the Blobs the download is made of.
+// The converted file's pieces, gathered out of the core's memory into
+// pieces of kPieceBytes, and how far the writing has come. A worker of its
+// own makes a Blob of each piece (a Blob keeps a copy of the bytes it is
+// made from), while the core goes on writing: each Blob is a round trip to
+// the browser, so the core's 1 MiB pieces are gathered into a few large
+// ones. The output is still held once, as the Blobs the download is made of.
 const kPieceBytes = 8 << 20;
 
+const BLOB_MAKER = `'use strict';
+let making = null;
+let pieces = [];
+onmessage = ({ data: { id, piece, done, drop } }) => {
+  if (id !== making || drop) {
+    making = id;
+    pieces = [];
+  }
+  if (piece) pieces.push(new Blob([piece]));
+  if (done) {
+    postMessage({ id, output: new Blob(pieces, { type: 'application/gpx+xml' }) });
+    making = null;
+    pieces = [];
+  }
+};`;
+const blobMaker = new Worker(URL.createObjectURL(new Blob([BLOB_MAKER], { type: 'text/javascript' })));
+
 function outputPieces(file, id) {
-  const pieces = [];
-  const gathered = new Uint8Array(kPieceBytes);
+  let gathered = new Uint8Array(kPieceBytes);
   let used = 0;
-  const keepGathered = () => {
-    if (used > 0) pieces.push(new Blob([gathered.subarray(0, used)]));
+  const hand = (piece) => blobMaker.postMessage({ id, piece }, [piece.buffer]);
+  const handGathered = () => {
+    if (used === 0) return;
+    hand(gathered.subarray(0, used));
+    gathered = new Uint8Array(kPieceBytes);
     used = 0;
   };
   return {
     put(view) {
-      if (used + view.length > gathered.length) keepGathered();
+      if (used + view.length > gathered.length) handGathered();
       if (view.length > gathered.length) {
-        pieces.push(new Blob([view]));
+        hand(view.slice());
       } else {
         gathered.set(view, used);
         used += view.length;
       }
     },
-    // The pieces, all of them once the core has handed over its last bytes.
+    // The output, once the core has handed over its last bytes.
     finish() {
-      keepGathered();
-      return pieces;
+      handGathered();
+      return new Promise((resolve) => {
+        blobMaker.onmessage = ({ data }) => {
+          if (data.id === id) resolve(data.output);
+        };
+        blobMaker.postMessage({ id, done: true });
+      });
+    },
+    // A failed conversion's pieces are let go.
+    drop() {
+      blobMaker.postMessage({ id, drop: true });
     },
     wrote(records, total) {
       reportProgress(id, file, 1, total === 0 ? 1 : records / total);
@@ -168,7 +348,12 @@ async function convert(file, id, taken, rows, folder) {
   reportProgress(id, file, 0, 0);
   const output = outputPieces(file, id);
   const started = performance.now();
-  const record = module.convertFile(file.name, fileReader(file, id), output, rows);
+  const slices = readAhead === null ? slicesRead(file) : slicesAhead(file, id);
+  const reader = fileReader(file, id, slices);
+  const record = readAhead === null
+    ? module.convertFile(file.name, reader, output, rows)
+    : await module.convertFileWaiting(file.name, reader, output, rows);
+  slices.stop();
   const coreMilliseconds = performance.now() - started;
   // Memory a module has taken is never given back: its size now is its peak.
   const coreMemoryBytes = module.HEAPU8.buffer.byteLength;
@@ -178,14 +363,19 @@ async function convert(file, id, taken, rows, folder) {
   let folderOutcome = null;
   if (record.failure === null) {
     // Made of the pieces' Blobs, so their bytes are not copied again.
-    record.output = new Blob(output.finish(), { type: 'application/gpx+xml' });
+    record.output = await output.finish();
     folderOutcome = await nameAndSave(module, file, record, taken, nothingToConvert ? null : folder);
     record.messages = module.wroteFileLines(record.name);
+  } else {
+    output.drop();
   }
   return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
 }
 
+let filesCame = false;
+
 onmessage = async ({ data: { id, file, taken, rows, folder } }) => {
+  filesCame = true;
   try {
     postMessage({ id, ...(await convert(file, id, taken, rows, folder)) });
   } catch (error) {

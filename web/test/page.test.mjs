@@ -6,6 +6,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -142,6 +143,48 @@ describe('the page', () => {
     assert.equal(await page.locator('link[rel="manifest"]').count(), 0);
     assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
     assert.equal(await view.locator('.share').isVisible(), false);
+  });
+
+  it('reads a file of several slices into the program\'s bytes, whether or not the browser lets the core wait for them', async (t) => {
+    const { page } = await freshPage(t);
+    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    // Each point its own, so that a slice lost or handed out twice shows.
+    const points = Array.from({ length: 1_600_000 }, (_, i) =>
+      `      <trkpt lat="47.${String(i).padStart(7, '0')}" lon="11.4"></trkpt>\n`);
+    const content = `${HEAD}  <trk><trkseg>\n${points.join('')}  </trkseg></trk>\n</gpx>\n`;
+    assert.ok(content.length > 2 * (32 << 20), 'the input spans several of the worker\'s slices');
+    const path = join(folder, 'long.gpx');
+    writeFileSync(path, content);
+    const digest = (text) => createHash('sha256').update(text.replace(TIMESTAMP, 'TIMESTAMP'), 'latin1').digest('hex');
+    const expected = digest(programOutput(content));
+
+    await page.evaluate(() => {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'long';
+      document.body.append(input);
+    });
+    await page.setInputFiles('#long', path);
+    // The page's own worker, and one that finds no way to wait, as in a
+    // browser without it.
+    const outputs = await page.evaluate(async () => {
+      const source = document.getElementById('worker-source').textContent;
+      const convert = async (prelude) => {
+        const worker = new Worker(URL.createObjectURL(new Blob([prelude + source], { type: 'text/javascript' })));
+        const answer = await new Promise((resolve) => {
+          worker.onmessage = ({ data }) => {
+            if (!data.progress) resolve(data);
+          };
+          worker.postMessage({ id: 'long', file: document.getElementById('long').files[0], taken: [], rows: 0, folder: null });
+        });
+        worker.terminate();
+        return new TextDecoder('latin1').decode(await answer.record.output.arrayBuffer());
+      };
+      if (typeof WebAssembly.Suspending !== 'function') throw new Error('this browser cannot let the core wait');
+      return [await convert(''), await convert('delete WebAssembly.Suspending;\n')];
+    });
+    assert.deepEqual(outputs.map(digest), [expected, expected]);
   });
 
   it('reads a file of several windows and saves an output of several pieces with the program\'s bytes', async (t) => {

@@ -95,15 +95,9 @@ done
 cp build-release-tests/quill2garmin_*_amd64.deb build-release-tests/quill2garmin-*-linux-amd64.tar.gz \
    build-arm64/quill2garmin_*_arm64.deb build-arm64/quill2garmin-*-linux-arm64.tar.gz \
    build-windows/quill2garmin-*-windows.zip build-web/quill2garmin.html dist/
-# The site with our licence and the notices of the runtime, which the page's
-# footer links.
-site=$(mktemp -d)
-cp -R build-web/site/. "$site"
-mkdir "$site/licenses"
-cp LICENSE "$site/LICENSE.txt"
-cp licenses/web-page.txt "$site/licenses/"
-python3 packaging/zip.py --epoch "$epoch" "dist/quill2garmin-${version}-web.zip" "$site"
-rm -rf "$site"
+# The site as built, with our licence and the notices of the runtime, which
+# the page's footer links.
+python3 packaging/zip.py --epoch "$epoch" "dist/quill2garmin-${version}-web.zip" build-web/site
 tools/check-packages.py "${packages[@]/#/dist/}"
 (cd dist && sha256sum "${packages[@]}" > SHA256SUMS)
 chmod 0644 dist/*  # for whoever serves them, whatever the umask

@@ -15,10 +15,15 @@ foreach(form narrow wide)
   configure_file(${SOURCE}/../docs/screenshots/app-${form}.png ${OUT}/screenshot-${form}.png COPYONLY)
 endforeach()
 
+# Our licence and the notices of the runtime the page carries, which its
+# footer links: cached like the page, so the links work offline too.
+configure_file(${SOURCE}/../LICENSE ${OUT}/LICENSE.txt COPYONLY)
+configure_file(${SOURCE}/../licenses/web-page.txt ${OUT}/licenses/web-page.txt COPYONLY)
+
 # The service worker caches every other file, under a version made of their
 # contents and its own: browsers look for a new version only when the
 # worker's file changes, and a change in any file changes it.
-set(cached index.html manifest.webmanifest ${icons})
+set(cached index.html manifest.webmanifest ${icons} LICENSE.txt licenses/web-page.txt)
 file(READ ${SOURCE}/service-worker.js worker)
 set(sums "")
 foreach(name ${cached})

@@ -135,8 +135,9 @@ describe('the site', () => {
 
   it('holds its files and nothing else, and installs by Chromium\'s rules with a policy that lets nothing in', async (t) => {
     assert.deepEqual(readdirSync(SITE).sort(),
-      ['apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html', 'manifest.webmanifest',
-        'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js']);
+      ['LICENSE.txt', 'apple-touch-icon.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', 'index.html',
+        'licenses', 'manifest.webmanifest', 'screenshot-narrow.png', 'screenshot-wide.png', 'sw.js']);
+    assert.deepEqual(readdirSync(join(SITE, 'licenses')), ['web-page.txt']);
     // The site's policy is the single file's, with its own manifest and
     // service worker allowed; the single file links neither.
     const index = readFileSync(join(SITE, 'index.html'), 'utf8');
@@ -156,8 +157,9 @@ describe('the site', () => {
     // Every file of the site was asked for once, by the worker's install,
     // and nothing else.
     const asked = requests.filter((r) => r.startsWith('GET ')).map((r) => r.slice(4)).sort();
-    assert.deepEqual([...new Set(asked)].filter((path) => !path.startsWith('/screenshot-')), ['/', '/apple-touch-icon.png',
-      '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png', '/index.html', '/manifest.webmanifest', '/sw.js']);
+    assert.deepEqual([...new Set(asked)].filter((path) => !path.startsWith('/screenshot-')), ['/', '/LICENSE.txt',
+      '/apple-touch-icon.png', '/icon-192.png', '/icon-512.png', '/icon-maskable-512.png', '/index.html',
+      '/licenses/web-page.txt', '/manifest.webmanifest', '/sw.js']);
   });
 
   it('asks that its storage be kept when it runs as the installed app, and not in a tab', async (t) => {

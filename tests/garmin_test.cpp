@@ -178,6 +178,10 @@ TEST(DocumentConversion, TimesOutliveTheClock) {
             gpx.Wpt.set(i, wpt);
         }
     }
+    // A second clock's reading reuses the memory the first one freed, so a
+    // time still pointing there reads differently.
+    Timestamps later([] { return CivilTime{1999, 1, 1, 0, 0, 0}; });
+    EXPECT_EQ(later.now(), "1999-01-01T00:00:00Z");
     EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
     EXPECT_EQ(gpx.Wpt[0].Time, "2023-11-05T07:03:09Z");
     EXPECT_EQ(gpx.Wpt[1].Extensions.CreationTimeExtension.CreationTime, "2023-11-05T07:03:09Z");

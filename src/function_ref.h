@@ -1,9 +1,12 @@
 #pragma once
-// A callable handed down a call, never kept past it: a reference to any
-// object that can be called as R(Args...), which neither owns nor copies it
-// and allocates nothing. What it refers to must outlive every call through
-// it: a lambda passed as an argument lives for the whole call it is passed
-// to; one that is stored must be a named object.
+// A callable handed down a call: a reference to any object that can be
+// called as R(Args...), which neither owns nor copies it and allocates
+// nothing, and never outlives what it refers to. Most live for one call; a
+// few are kept for a whole conversion (a Window's source, the WriteBuffer's
+// sink, RecordCount's progress), each made from an object that outlives the
+// conversion. A lambda passed as an argument lives for the whole call it is
+// passed to; one that is kept must be a named object, so assigning a
+// temporary does not compile.
 
 #include <memory>
 #include <type_traits>
@@ -29,6 +32,12 @@ public:
               return (*static_cast<std::remove_reference_t<Callable>*>(object))(
                   std::forward<Args>(args)...);
           }) {}
+
+    // A temporary would be gone before the first call; a named one assigns.
+    template <class Callable>
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef> &&
+             !std::is_lvalue_reference_v<Callable>) FunctionRef&
+    operator=(Callable&&) = delete;
 
     // A reference that calls kFunction(object, args...), for a function kept
     // with the object it works on, as a source with the file it reads.

@@ -16,7 +16,9 @@
 namespace q2g {
 
 // What a conversion tells its caller as it goes; any of them may be left
-// empty. The record handed out lives only during the call.
+// empty. The record handed out lives only during the call. Each refers to a
+// named callable: assigning a temporary lambda does not compile, but one in
+// a designated initialiser does, and is gone by the first call.
 struct ConversionObserver {
     // The record as read, before anything is converted.
     FunctionRef<void(const Gpx& gpx)> read{};

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "garmin.h"
@@ -22,6 +24,15 @@ std::string outcome(const Expected<Ok, DocumentFailure>& read, const Gpx& gpx) {
     std::string written = "ok\n";
     writeDocument(gpx, kNamespaces, stringSink(written));
     return written;
+}
+
+// A large input crosses a 4 KiB window's end thousands of times already;
+// windows of a few bytes would only make its reading slow.
+constexpr Windowing kLargeInputWindowings[] = {{4096, 1000}};
+
+std::span<const Windowing> windowingsFor(std::string_view input) {
+    if (input.size() > 64 * 1024) return kLargeInputWindowings;
+    return kSmallInputWindowings;
 }
 
 // Reads the input into gpx through one window of the input's size, after

@@ -95,7 +95,7 @@ std::string scanAll(std::string_view input) {
     const std::string withoutSpaces = scanItems(again.scanner, false, false);
     for (bool takeLeaves : {false, true}) {
         const auto differs =
-            firstDifferentWindowing(input, takeLeaves ? withoutSpaces : expected, windowingsFor(input),
+            firstDifferentWindowing(input, takeLeaves ? withoutSpaces : expected, kSmallInputWindowings,
                                     [&](Source source, std::size_t firstWindow) {
                                         Scanner windowed(source, firstWindow);
                                         return scanItems(windowed, takeLeaves, !takeLeaves);

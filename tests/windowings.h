@@ -24,14 +24,6 @@ struct Windowing {
 // offset, and reads shorter than the window.
 inline constexpr Windowing kSmallInputWindowings[] = {{1, 1}, {2, 1},  {3, 2},      {5, 5},
                                                       {8, 3}, {64, 7}, {4096, 4096}};
-// A large input crosses a 4 KiB window's end thousands of times already;
-// windows of a few bytes would only make its test slow.
-inline constexpr Windowing kLargeInputWindowings[] = {{4096, 1000}};
-
-inline std::span<const Windowing> windowingsFor(std::string_view input) {
-    if (input.size() > 64 * 1024) return kLargeInputWindowings;
-    return kSmallInputWindowings;
-}
 
 // A windowing chosen by the input's first bytes, so that a fuzzer varies
 // where items cross the window's end.

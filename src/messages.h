@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "error.h"
-#include "platform/console.h"
+#include "platform/console_stream.h"
 
 namespace q2g {
 

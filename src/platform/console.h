@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace q2g {
+#include "platform/console_stream.h"
 
-enum class Stream { Out, Err, Count };
+namespace q2g {
 
 // Writes bytes to the stream at once.
 void writeTo(Stream stream, std::string_view bytes);

@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -175,9 +176,9 @@ TEST(WptList, SetKeepsUnchangedTextsAndSharesCopiesOfNewOnes) {
     EXPECT_EQ(typeAsRead, "tower");
 }
 
-// A text set from part of another waypoint's text is a copy of its own: two
-// texts the list hands out never start at one place with different lengths,
-// which the writer relies on when it knows a text again by its view.
+// A text set from part of another waypoint's text, a view into the list
+// itself, is a copy of its own: two texts the list hands out never start at
+// one place with different lengths.
 TEST(WptList, ATextSetFromPartOfAnotherIsItsOwnCopy) {
     Wpt first;
     first.Name = "Hochsitz";
@@ -200,12 +201,17 @@ TEST(PackedTexts, ClearGivesBackLongTexts) {
     };
     const std::string longText(70000, 'x');  // beyond what 16 bits of length pack
     PackedTexts texts;
-    const std::size_t before = inUse();
+    // Signed: the allocator may report less in use than before.
+    const auto usedSince = [&, before = inUse()] {
+        return static_cast<std::ptrdiff_t>(inUse()) - static_cast<std::ptrdiff_t>(before);
+    };
     for (int i = 0; i < 200; ++i) ASSERT_EQ(texts.text(texts.keep(longText)), longText);
-    const std::size_t kept = inUse() - before;
-    if (kept < 200 * longText.size()) GTEST_SKIP() << "the allocator does not report what it holds";
+    const std::ptrdiff_t kept = usedSince();
+    if (kept < static_cast<std::ptrdiff_t>(200 * longText.size())) {
+        GTEST_SKIP() << "the allocator does not report what it holds";
+    }
     texts.clear();
-    EXPECT_LT(inUse() - before, longText.size()) << "kept " << kept << " bytes";
+    EXPECT_LT(usedSince(), static_cast<std::ptrdiff_t>(longText.size())) << "kept " << kept << " bytes";
     EXPECT_EQ(texts.text(texts.keep("short")), "short");
 #else
     GTEST_SKIP() << "the C library reports no memory in use";

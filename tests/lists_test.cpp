@@ -17,6 +17,51 @@
 namespace q2g {
 namespace {
 
+// The check that ties a record to its table of texts fails for a table that
+// names the texts out of order, leaves one out or names one twice, and for a
+// record that holds more than texts.
+constexpr TextField<Trkpt> kSwappedRows[] = {
+    textField<Trkpt, &Trkpt::Lon>("lon", TextPlace::Attribute),
+    textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
+};
+static_assert(!coversInOrder(kSwappedRows));
+constexpr TextField<Trkpt> kMissingRow[] = {
+    textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
+};
+static_assert(!coversInOrder(kMissingRow));
+constexpr TextField<Trkpt> kRowTwice[] = {
+    textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
+    textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
+};
+static_assert(!coversInOrder(kRowTwice));
+constexpr TextField<Wpt> kSwappedExtensions[] = {
+    textField<Wpt, &Wpt::Lat>("lat", TextPlace::Attribute),
+    textField<Wpt, &Wpt::Lon>("lon", TextPlace::Attribute),
+    textField<Wpt, &Wpt::Time>("time", TextPlace::Element),
+    textField<Wpt, &Wpt::Name>("name", TextPlace::Element),
+    textField<Wpt, &Wpt::Cmt>("cmt", TextPlace::Element),
+    textField<Wpt, &Wpt::Desc>("desc", TextPlace::Element),
+    textField<Wpt, &Wpt::Sym>("sym", TextPlace::Element),
+    textField<Wpt, &Wpt::Type>("type", TextPlace::Element),
+    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtensionZ,
+              &WaypointExtension::DisplayMode>("wptx1:DisplayMode", TextPlace::Extension,
+                                               "wptx1:WaypointExtension"),
+    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtension, &WaypointExtension::DisplayMode>(
+        "gpxx:DisplayMode", TextPlace::Extension, "gpxx:WaypointExtension"),
+    textField<Wpt, &Wpt::Extensions, &WptExtensions::CreationTimeExtension,
+              &CreationTimeExtension::CreationTime>("ctx:CreationTime", TextPlace::Extension,
+                                                    "ctx:CreationTimeExtension"),
+};
+static_assert(!coversInOrder(kSwappedExtensions));
+struct TextAndNumber {
+    std::string_view text;
+    int number;
+};
+constexpr TextField<TextAndNumber> kTextOnly[] = {
+    textField<TextAndNumber, &TextAndNumber::text>("text", TextPlace::Element),
+};
+static_assert(!coversInOrder(kTextOnly));
+
 TEST(ChunkedList, EntriesStayWhereTheyAreAsTheListGrows) {
     ChunkedList<std::uint64_t> list;
     std::vector<const std::uint64_t*> addresses;

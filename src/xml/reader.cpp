@@ -232,9 +232,10 @@ void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) 
     }
 }
 
-// A waypoint's extensions are not read: every field inside them is named
-// with a prefix, which no local part can equal. The list keeps each text as
-// it is read, and the waypoint refers to its copies.
+// A waypoint's extensions are not read: no row of its table names an
+// <extensions> child, so that child is skipped, and the rows of the texts
+// inside it are never looked up. The list keeps each text as it is read,
+// and the waypoint refers to its copies.
 bool readWpt(Reader& r, const Item& tag, WptList& list) {
     WptList::Refs wpt{};
     const TableFields<WptList> fields{wpt};

@@ -223,12 +223,18 @@ bool readMetadata(Reader& r, Metadata& metadata) {
 
 // A record's attributes that its list's table names, each kept with the list,
 // in the order written, so that of two with one local part the later wins.
+// Each row a constant, so that only the attribute rows are compared, each
+// with a name known when compiled: a track point's two are read this way
+// millions of times.
 template <class List>
 void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) {
     for (const Attribute& attribute : tag.attributes) {
-        if (TextRef* field = fieldNamed(fields, attribute.name.local, TextPlace::Attribute)) {
-            *field = list.keep(attribute.value);
-        }
+        forEachField<List::kFields>([&](auto row) {
+            constexpr const auto& field = List::kFields[row];
+            if constexpr (field.place == TextPlace::Attribute) {
+                if (field.name == attribute.name.local) fields.refs[row] = list.keep(attribute.value);
+            }
+        });
     }
 }
 
@@ -248,16 +254,8 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
 }
 
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
-    // The list keeps copies of its own, so the values go in as the item holds them.
-    Trkpt trkpt;
-    for (const Attribute& attribute : tag.attributes) {
-        forEachField<kTrkptTexts>([&](auto row) {
-            constexpr const auto& field = kTrkptTexts[row];
-            if (field.place == TextPlace::Attribute && field.name == attribute.name.local) {
-                field.of(trkpt) = attribute.value;
-            }
-        });
-    }
+    TrkptList::Refs trkpt{};
+    readTableAttributes(list, tag, TableFields<TrkptList>{trkpt});
     list.push_back(trkpt);
     return skipElement(r);
 }

@@ -60,45 +60,34 @@ Message openFailureMessage(const SystemFailure& failure) {
     return {Stream::Out, joined("could not open file:", describe(failure)), 1};
 }
 
-namespace {
-
-// A conversion's failure as the page is told it: the name of its kind and its line.
-struct NamedMessage {
-    std::string_view name;
-    Message message;
-};
-
-NamedMessage namedFailureMessage(const ConversionFailure& failure) {
+Message conversionFailureMessage(const ConversionFailure& failure) {
     return std::visit(
         Overloaded{
-            [](const ReadFailure& read) -> NamedMessage {
-                return {"read",
-                        {Stream::Out, joined("Failed to parse input file:", describe(read.system)), 1}};
+            [](const ReadFailure& read) -> Message {
+                return {Stream::Out, joined("Failed to parse input file:", describe(read.system)), 1};
             },
-            [](const XmlFailure& xml) -> NamedMessage {
-                return {"xml", {Stream::Out, joined("could not unmarshal xml:", describe(xml)), 1}};
+            [](const XmlFailure& xml) -> Message {
+                return {Stream::Out, joined("could not unmarshal xml:", describe(xml)), 1};
             },
-            [](const CoordinateFailure& coordinate) -> NamedMessage {
-                return {"coordinate",
-                        {Stream::Err, joined("could not convert string to float:", describe(coordinate)),
-                         2}};
+            [](const CoordinateFailure& coordinate) -> Message {
+                return {Stream::Err, joined("could not convert string to float:", describe(coordinate)),
+                        2};
             },
-            [](const CreateFailure& create) -> NamedMessage {
-                return {"create", createFailureMessage(create.system)};
-            },
+            [](const CreateFailure& create) { return createFailureMessage(create.system); },
         },
         failure);
 }
 
+namespace {
+
+// The kinds of failure as the page names them, in the order ConversionFailure
+// holds them.
+constexpr std::string_view kFailureNames[] = {"read", "xml", "coordinate", "create"};
+static_assert(std::size(kFailureNames) == std::variant_size_v<ConversionFailure>);
+
 }  // namespace
 
-Message conversionFailureMessage(const ConversionFailure& failure) {
-    return namedFailureMessage(failure).message;
-}
-
-std::string_view failureName(const ConversionFailure& failure) {
-    return namedFailureMessage(failure).name;
-}
+std::string_view failureName(const ConversionFailure& failure) { return kFailureNames[failure.index()]; }
 
 Message outOfMemoryMessage(std::string_view inputPath) {
     const std::string description = std::string(inputPath) + ": out of memory";
@@ -278,13 +267,7 @@ std::string describe(const CoordinateFailure& failure) { return describe(failure
 
 std::vector<PageName> pageNames() {
     std::vector<PageName> names;
-    // One failure of each kind the variant holds, for the name of its kind.
-    [&]<std::size_t... kKind>(std::index_sequence<kKind...>) {
-        (names.push_back(
-             {"failure", failureName(std::variant_alternative_t<kKind, ConversionFailure>{})}),
-         ...);
-    }
-    (std::make_index_sequence<std::variant_size_v<ConversionFailure>>{});
+    for (const std::string_view name : kFailureNames) names.push_back({"failure", name});
     names.push_back({"failure", outOfMemoryName()});
     for (const FaultText& row : kFaultTexts) names.push_back({"xml-fault", row.name});
     for (const NumberFaultText& row : kNumberFaultTexts) names.push_back({"number-fault", row.name});

@@ -99,21 +99,27 @@ TEST(Messages, TheNamesThePageReads) {
     EXPECT_EQ(failureName(CoordinateFailure{}), "coordinate");
     EXPECT_EQ(failureName(CreateFailure{{Op::Open, "n.gpx", "denied"}}), "create");
     EXPECT_EQ(outOfMemoryName(), "memory");
-    std::vector<std::string_view> faults;
-    for (int fault = 0; fault < static_cast<int>(XmlFault::Count); ++fault) {
-        faults.push_back(faultName(static_cast<XmlFault>(fault)));
-    }
-    std::vector<std::string_view> listedFaults;
-    for (const auto& [kind, name] : expected) {
-        if (kind == "xml-fault") listedFaults.push_back(name);
-    }
-    EXPECT_EQ(faults, listedFaults);
-    EXPECT_EQ(faultName(NumberFault::InvalidSyntax), "invalid-syntax");
-    EXPECT_EQ(faultName(NumberFault::OutOfRange), "out-of-range");
-    EXPECT_EQ(axisName(CoordinateFailure::Axis::Latitude), "lat");
-    EXPECT_EQ(axisName(CoordinateFailure::Axis::Longitude), "lon");
-    EXPECT_EQ(streamName(Stream::Out), "stdout");
-    EXPECT_EQ(streamName(Stream::Err), "stderr");
+    // Each value of an enumeration, from the first to its Count, named as
+    // the list names that kind, in order.
+    const auto listedAs = [&](std::string_view kind) {
+        std::vector<std::string_view> names;
+        for (const auto& [listedKind, name] : expected) {
+            if (listedKind == kind) names.push_back(name);
+        }
+        return names;
+    };
+    const auto namesOf = []<class Enum>(std::string_view (*nameOf)(Enum)) {
+        std::vector<std::string_view> names;
+        for (int value = 0; value < static_cast<int>(Enum::Count); ++value) {
+            names.push_back(nameOf(static_cast<Enum>(value)));
+        }
+        return names;
+    };
+    EXPECT_EQ(namesOf(static_cast<std::string_view (*)(XmlFault)>(faultName)), listedAs("xml-fault"));
+    EXPECT_EQ(namesOf(static_cast<std::string_view (*)(NumberFault)>(faultName)),
+              listedAs("number-fault"));
+    EXPECT_EQ(namesOf(axisName), listedAs("axis"));
+    EXPECT_EQ(namesOf(streamName), listedAs("stream"));
 }
 
 // The usage text's pieces go to different streams; each ending has its own status.

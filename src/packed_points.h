@@ -116,7 +116,7 @@ public:
     // Adds a copy of record.
     void push_back(const Record& record) {
         Refs& refs = packed_.emplace_back();
-        forEachField<kFields>([&](auto row) { refs[row] = texts_.keep(kFields[row].in(record)); });
+        forEachField<kFields>([&](auto row) { refs[row] = texts_.keep(kFields[row].toRead(record)); });
     }
     // A copy of text for the record push_back(Refs) adds next: a reader
     // keeps each text as it reads it, and adds the record once read.
@@ -130,7 +130,7 @@ public:
     void set(std::size_t i, const Record& record) requires SharingTexts<Texts> {
         Refs& refs = packed_[i];
         forEachField<kFields>([&](auto row) {
-            const std::string_view text = kFields[row].in(record);
+            const std::string_view text = kFields[row].toRead(record);
             TextRef& before = lastSet_[row];
             if (texts_.text(refs[row]) == text) return;
             if (texts_.text(before) != text) before = texts_.intern(text);
@@ -152,7 +152,7 @@ public:
 private:
     Record resolved(const Refs& refs) const {
         Record record{};
-        forEachField<kFields>([&](auto row) { kFields[row].of(record) = texts_.text(refs[row]); });
+        forEachField<kFields>([&](auto row) { kFields[row].toChange(record) = texts_.text(refs[row]); });
         return record;
     }
 

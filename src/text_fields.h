@@ -20,30 +20,31 @@ enum class TextPlace : unsigned char {
 };
 
 // One text of a Record: its name as written, its place, the wrapper element
-// around it (an extension's), and the member that holds it, for a record
-// that changes (of) and one that is read (in).
+// around it (an extension's), and the member that holds it, reached to
+// change it (toChange) or to read it (toRead).
 template <class Record>
 struct TextField {
     using RecordType = Record;
     std::string_view name;
     TextPlace place;
     std::string_view wrapper;
-    std::string_view& (*of)(Record& record);
-    const std::string_view& (*in)(const Record& record);
+    std::string_view& (*toChange)(Record& record);
+    const std::string_view& (*toRead)(const Record& record);
 };
 
 // The member reached from a Record through the member pointers of Path in
 // turn, as &Wpt::Extensions then &WptExtensions::WaypointExtension, and so on.
 template <class Record, auto... Path>
 struct MemberPath {
-    static constexpr std::string_view& of(Record& record) { return (record.*....*Path); }
-    static constexpr const std::string_view& in(const Record& record) { return (record.*....*Path); }
+    static constexpr std::string_view& toChange(Record& record) { return (record.*....*Path); }
+    static constexpr const std::string_view& toRead(const Record& record) { return (record.*....*Path); }
 };
 
 template <class Record, auto... Path>
 constexpr TextField<Record> textField(std::string_view name, TextPlace place,
                                       std::string_view wrapper = {}) {
-    return {name, place, wrapper, &MemberPath<Record, Path...>::of, &MemberPath<Record, Path...>::in};
+    return {name, place, wrapper, &MemberPath<Record, Path...>::toChange,
+            &MemberPath<Record, Path...>::toRead};
 }
 
 // Whether fields names every text of Record once, in the order Record
@@ -54,7 +55,7 @@ constexpr bool coversInOrder(const TextField<Record> (&fields)[kCount]) {
     Record record{};
     const std::string_view* before = nullptr;
     for (const TextField<Record>& field : fields) {
-        const std::string_view* at = &field.of(record);
+        const std::string_view* at = &field.toChange(record);
         if (before != nullptr && !(before < at)) return false;
         before = at;
     }
@@ -78,7 +79,7 @@ consteval std::size_t rowOf() {
     using Record = typename std::remove_cvref_t<decltype(kFields[0])>::RecordType;
     Record record{};
     for (std::size_t row = 0; row < std::size(kFields); ++row) {
-        if (&kFields[row].of(record) == &MemberPath<Record, Path...>::of(record)) return row;
+        if (&kFields[row].toChange(record) == &MemberPath<Record, Path...>::toChange(record)) return row;
     }
     throw "no row of the table reaches this member";
 }

@@ -386,7 +386,7 @@ std::string randomText(std::mt19937& random) {
 // Every text field of a waypoint, in field order.
 std::vector<std::string_view*> textFields(Wpt& wpt) {
     std::vector<std::string_view*> fields;
-    for (const TextField<Wpt>& field : kWptTexts) fields.push_back(&field.of(wpt));
+    for (const TextField<Wpt>& field : kWptTexts) fields.push_back(&field.toChange(wpt));
     return fields;
 }
 

@@ -493,19 +493,20 @@ constexpr void writeFromTable(Xml& xml, std::string_view name, const Record& rec
     xml.openStartTag(name);
     forEachField<kFields>([&](auto row) {
         constexpr const auto& field = kFields[row];
-        if constexpr (field.place == TextPlace::Attribute) xml.attribute(field.name, field.in(record));
+        if constexpr (field.place == TextPlace::Attribute)
+            xml.attribute(field.name, field.toRead(record));
     });
     xml.closeStartTag();
     forEachField<kFields>([&](auto row) {
         constexpr const auto& field = kFields[row];
-        if constexpr (field.place == TextPlace::Element) xml.element(field.name, field.in(record));
+        if constexpr (field.place == TextPlace::Element) xml.element(field.name, field.toRead(record));
     });
     if constexpr (kExtended) {
         xml.startTag("extensions");
         forEachField<kFields>([&](auto row) {
             constexpr const auto& field = kFields[row];
             if constexpr (field.place == TextPlace::Extension) {
-                writeWrapper(xml, field.wrapper, field.name, field.in(record));
+                writeWrapper(xml, field.wrapper, field.name, field.toRead(record));
             }
         });
         xml.endTag("extensions");

@@ -60,6 +60,9 @@ const Intake = (() => {
     }
     navigator.serviceWorker.onmessage = ({ data }) => {
       if (data?.type !== 'shared') return;
+      // The worker answers every page that is ready, with nothing when no
+      // share waited: that leaves the note as it is.
+      if (data.files.length === 0 && data.empty === 0) return;
       document.getElementById('share-note').hidden = true;
       if (data.empty > 0) showShareNote('The share held no file to convert. Share the GPX file Quillfen exported.');
       Batch.choose(data.files.map(withGpxName), { shared: true });

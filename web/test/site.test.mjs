@@ -428,6 +428,13 @@ describe('the site', () => {
     t.after(() => { server.close(); server.closeAllConnections(); });
     const url = `http://127.0.0.1:${server.address().port}/`;
     const context = await browserFor(t);
+    // Every hand-over of shares the worker gives the page, even an empty one.
+    await context.addInitScript(() => {
+      window.handOvers = 0;
+      navigator.serviceWorker.addEventListener('message', ({ data }) => {
+        if (data?.type === 'shared') window.handOvers += 1;
+      });
+    });
     const page = await visit(context, url);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).unregister());
     await page.goto('data:text/html,<title>Share</title>');
@@ -444,5 +451,10 @@ describe('the site', () => {
     assert.equal(await page.locator('#share-note').textContent(),
       'The shared files did not reach this page, which was not ready for them. Share them again.');
     assert.equal(page.url(), url, 'a reload posts nothing');
+    // The worker, registered again, hands over its empty store: the note stays.
+    await page.waitForFunction(() => window.handOvers > 0);
+    assert.equal(await page.locator('#share-note').isVisible(), true);
+    assert.equal(await page.locator('#share-note').textContent(),
+      'The shared files did not reach this page, which was not ready for them. Share them again.');
   });
 });

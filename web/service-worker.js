@@ -41,10 +41,16 @@ self.addEventListener('fetch', (event) => {
   }
 });
 
+// The addresses of the one page, whatever their query: the scope, the page
+// itself and the share action.
+const PAGE_ADDRESSES = ['./', 'index.html', 'share'].map((name) => new URL(name, self.registration.scope).href);
+
 async function fromCache(request) {
   const cache = await caches.open(CACHE);
-  // Every page of the site is the one page, whatever its query.
-  const key = request.mode === 'navigate' ? 'index.html' : request;
+  const address = new URL(request.url);
+  address.search = '';
+  // Any other file, such as the licence the footer links, is itself.
+  const key = request.mode === 'navigate' && PAGE_ADDRESSES.includes(address.href) ? 'index.html' : request;
   return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
 }
 

@@ -20,6 +20,7 @@ const TYPES = {
   '.js': 'text/javascript',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
 // A static server as any host has: files of the folder by GET, a folder's
@@ -189,10 +190,21 @@ describe('the site', () => {
     const { url, stop } = await serve(t, SITE);
     const context = await browserFor(t);
     let page = await visit(context, url);
+    // The footer's links open our licence and the runtime's notices, not
+    // the page again.
+    const follow = async (name) => {
+      await page.click(`footer a[href="${name}"]`);
+      await page.waitForURL(new URL(name, url).href);
+      assert.equal(await page.locator('pre').textContent(), readFileSync(join(SITE, name), 'utf8'), name);
+      await page.goBack();
+      await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    };
+    await follow('LICENSE.txt');
     stop();
     await context.setOffline(true);
     await page.reload();
     await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    for (const name of ['LICENSE.txt', 'licenses/web-page.txt']) await follow(name);
     const saving = page.waitForEvent('download');
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await savedBytes(await saving), readFileSync(GOLDEN, 'latin1'));

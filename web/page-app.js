@@ -18,17 +18,29 @@
         View.showProgress(entry.view, data.progress);
         return;
       }
-      if (data.error) {
-        View.showBroken(entry, data.error);
-        Batch.finish(entry, 'failed');
-      } else {
-        const { record } = data;
-        const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
-        Batch.finish(entry, View.showRecord(entry, data, clues));
-        // Running out of memory may leave some of it taken: start afresh.
-        if (record.failure === 'memory') restartWorker();
+      // A fault of the page itself in showing the answer is said on the
+      // card, and the next file still gets its turn.
+      let counted = false;
+      try {
+        if (data.error) {
+          View.showBroken(entry, data.error);
+          counted = true;
+          Batch.finish(entry, 'failed');
+        } else {
+          const { record } = data;
+          const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
+          const outcome = View.showRecord(entry, data, clues);
+          counted = true;
+          Batch.finish(entry, outcome);
+          // Running out of memory may leave some of it taken: start afresh.
+          if (record.failure === 'memory') restartWorker();
+        }
+      } catch (error) {
+        View.showFault(entry, error);
+        if (!counted) Batch.finish(entry, 'failed');
+      } finally {
+        Queue.finished();
       }
-      Queue.finished();
     };
     started.onerror = (event) => {
       event.preventDefault();

@@ -105,6 +105,7 @@ const View = (() => {
     hint.hidden = false;
     const lines = view.querySelector('.lines');
     if (lines.childElementCount === 0) return;  // a converter that could not run says nothing
+    if (lines.parentElement.matches('details.message')) return;  // folded already
     const folded = document.createElement('details');
     folded.className = 'message';
     const summary = document.createElement('summary');
@@ -128,6 +129,15 @@ const View = (() => {
     showVerdict(view, 'Not converted',
       `The converter could not run in this browser (${reason}). Try a current version of your browser.`);
     keepInView(entry);
+  }
+
+  // The page itself failed while it showed the file's outcome: whatever the
+  // card shows of it may be incomplete.
+  function showFault({ view }, error) {
+    view.querySelector('.progress-line').hidden = true;
+    view.classList.add('failed');
+    showVerdict(view, 'Not shown in full',
+      `This page failed while it showed this file's result (${error?.message || error}). Reload the page and convert the file again.`);
   }
 
   // What the page reads of a failed file itself: its first bytes, and the
@@ -167,5 +177,5 @@ const View = (() => {
     return new Uint8Array(kept);
   }
 
-  return { add, showProgress, showRecord, showBroken, cluesFor };
+  return { add, showProgress, showRecord, showBroken, showFault, cluesFor };
 })();

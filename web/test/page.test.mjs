@@ -877,6 +877,30 @@ describe('what the page never loses', () => {
     }
   });
 
+  it('says so on the card when the page fails in showing a result, and goes on with the next file', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    // The first summary drawn fails, as a fault of the page's own would.
+    await page.evaluate(() => {
+      const show = Summary.show;
+      let failed = false;
+      Summary.show = (...shown) => {
+        if (failed) return show(...shown);
+        failed = true;
+        throw new Error('a fault in drawing');
+      };
+    });
+    await page.setInputFiles('#files', [file('first.gpx', readFileSync(EXAMPLE)), file('second.gpx', readFileSync(EXAMPLE))]);
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    const first = page.locator('.result.failed');
+    assert.equal(await first.locator('.file-name').textContent(), 'first.gpx');
+    assert.equal(await first.locator('.verdict').textContent(), 'Not shown in full');
+    assert.equal(await first.locator('.hint').textContent(),
+      'This page failed while it showed this file\'s result (a fault in drawing). Reload the page and convert the file again.');
+    assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 failed');
+    await saved(page, downloads, 2);
+    assert.match(downloads.at(-1).suggestedFilename(), /-garminified-second\.gpx$/);
+  });
+
   it('asks before the page is left while a file is being converted, and not after', async (t) => {
     const { page, downloads } = await freshPage(t);
     await page.click('h1');  // browsers ask only on a page the person has used

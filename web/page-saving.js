@@ -38,8 +38,6 @@ const Saving = (() => {
       view.querySelector('.saved-where').textContent = '';
       link.textContent = 'Save it anyway';
     } else if (showFolderOutcome(view, entry.folder, intoFolder, entry.folderOnly)) {
-      link.textContent = 'Save again';
-      link.setAttribute('aria-label', `Save again: ${record.name}`);
       entry.delivered.downloads = true;
       send(url, record.name, view, intoFolder === null ? 'Sent to your downloads.'
         : intoFolder.saved ? 'Also sent to your downloads.' : 'Sent to your downloads instead.');
@@ -82,10 +80,33 @@ const Saving = (() => {
   let timer = null;
   let sentWaiters = [];
 
+  // Until its turn the card's link sends the file now, in place of its turn.
   function send(url, name, view, sentText) {
     view.querySelector('.saved-where').textContent = 'Waiting to be sent to your downloads…';
-    sending.push({ url, name, view, sentText });
+    const link = view.querySelector('.download a');
+    labelLink(link, 'Save now', name);
+    const item = { url, name, view, sentText };
+    sending.push(item);
+    link.addEventListener('click', () => {
+      const at = sending.indexOf(item);
+      if (at === -1) return;
+      sending.splice(at, 1);
+      sent(item);
+      sendNext();
+    }, { once: true });
     sendNext();
+  }
+
+  function labelLink(link, text, name) {
+    link.textContent = text;
+    link.setAttribute('aria-label', `${text}: ${name}`);
+  }
+
+  // The file is on its way, by its turn or by the card's link.
+  function sent({ name, view, sentText }) {
+    lastSent = performance.now();
+    labelLink(view.querySelector('.download a'), 'Save again', name);
+    view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
   }
 
   function sendNext() {
@@ -105,15 +126,16 @@ const Saving = (() => {
     }
     timer = setTimeout(() => {
       timer = null;
-      sendFirst();
+      // The card's link may have taken the last one meanwhile.
+      if (sending.length > 0) sendFirst();
+      else sendNext();
     }, wait);
   }
 
   function sendFirst() {
-    const { url, name, view, sentText } = sending.shift();
-    saveAutomatically(url, name);
-    lastSent = performance.now();
-    view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
+    const item = sending.shift();
+    saveAutomatically(item.url, item.name);
+    sent(item);
     sendNext();
   }
 

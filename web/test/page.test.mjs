@@ -860,12 +860,22 @@ describe('what the page never loses', () => {
     const files = Array.from({ length: 300 }, (_, i) => file(`stand-${i}.gpx`,
       `${HEAD}  <wpt lat="47.${String(i).padStart(4, '0')}" lon="11.4"><name>Stand ${i}</name><type>tower</type></wpt>\n</gpx>\n`));
     await page.setInputFiles('#files', files);
+    // The last file, still waiting for its turn, is saved by its card's
+    // link: then once only.
+    const last = page.locator('.result', { has: page.locator('.file-name', { hasText: /^stand-299\.gpx$/ }) });
+    const now = last.locator('.download a', { hasText: /^Save now$/ });
+    await now.waitFor({ timeout: 600_000 });
+    await now.click();
+    assert.equal(await last.locator('.download a').textContent(), 'Save again');
     const end = page.locator('.batch-end:not([hidden])');
     await end.waitFor({ timeout: 600_000 });
     assert.equal(await end.textContent(), '300 files sent to your downloads. If one is missing there, press Save again on its card.');
     assert.equal(await page.locator('.saved-where', { hasText: /^Sent to your downloads\.$/ }).count(), 300);
-    // Counted by what arrives on disk, however long the browser takes.
+    // Counted by what arrives on disk, however long the browser takes; a
+    // moment more shows any that came twice.
     for (let waited = 0; downloads.length < 300 && waited < 60_000; waited += 100) await page.waitForTimeout(100);
+    await page.waitForTimeout(1000);
+    assert.equal(downloads.length, 300);
     const arrived = new Map();
     for (const download of downloads) {
       arrived.set(download.suggestedFilename().replace(STAMP, ''), readFileSync(await download.path(), 'latin1'));

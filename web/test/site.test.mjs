@@ -278,6 +278,17 @@ describe('the site', () => {
     assert.equal(await status.textContent(), 'The newer version starts when the files now being converted are done and sent.');
     await page.waitForTimeout(1000);
     assert.deepEqual(events, ['saved']);
+    // A third window, idle, applies it first: this one still waits for its file.
+    await page.evaluate(() => navigator.serviceWorker.addEventListener('controllerchange', () => { window.tookOver = true; }));
+    const eager = await context.newPage();
+    await eager.goto(url);
+    await eager.locator('#app-status-text', { hasText: 'A newer version of this page is ready.' }).waitFor();
+    const eagerReloaded = eager.waitForEvent('load');
+    await eager.click('#update');
+    await eagerReloaded;
+    await page.waitForFunction(() => window.tookOver === true);
+    await page.waitForTimeout(500);
+    assert.deepEqual(events, ['saved'], 'not reloaded while its file is converted');
     const reloaded = page.waitForEvent('load');
     await release();
     await reloaded;

@@ -54,8 +54,8 @@ async function fromCache(request) {
   return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
 }
 
-// Keeps the shared files. A page of the site that is open takes them where
-// it is: the answer (204) leaves it in place, with what it shows and what it
+// Keeps the shared files. A page of the site in front takes them where it
+// is: the answer (204) leaves it in place, with what it shows and what it
 // converts. Otherwise the answer is a redirect to the page, so that reloading
 // it never posts the files again, and the page asks for them once ready.
 let shares = 0;
@@ -84,12 +84,14 @@ async function receiveShare(event) {
   return new Response(null, { status: 204 });
 }
 
-// The open page to take a share: the one it was sent from, else the one in
-// front.
+// The open page to take a share where it is: the one it was sent from,
+// else the site's page in front. A share's navigation names no page it
+// comes from, and may be opening a window of its own: a page behind is
+// never taken, which would leave that window blank and the files out of
+// sight.
 async function openPage(from) {
   const pages = await self.clients.matchAll({ type: 'window' });  // the site's pages this worker serves
-  return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused) ??
-    pages.find((client) => client.visibilityState === 'visible') ?? pages[0];
+  return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused);
 }
 
 // Hands the files kept to the page that says it is ready, in the order they

@@ -340,10 +340,15 @@ describe('the site', () => {
       { name: 'photo.gpx', mimeType: 'application/octet-stream', buffer: Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR', 'latin1') },
     ];
 
-    // No page open: the share opens it, with a redirect, so a reload never posts again.
-    await first.close();
+    // A share from another window, the site's page behind it: the share
+    // opens the page in that window, with a redirect, so a reload never
+    // posts again; the page behind keeps what it shows.
+    // Playwright makes every page seem focused; the page behind is not.
+    await (await context.newCDPSession(first)).send('Emulation.setFocusEmulationEnabled', { enabled: false });
     const sheet = await context.newPage();
     await sheet.goto('data:text/html,<title>Share</title>');
+    await sheet.bringToFront();
+    assert.equal(await first.evaluate(() => document.hasFocus()), false);
     const arrived = sheet.waitForURL(url);
     assert.equal(await share(sheet, shares), 303);
     await arrived;
@@ -357,6 +362,8 @@ describe('the site', () => {
     while (downloads.length < 1) await page.waitForTimeout(50);
     assert.equal(await savedBytes(downloads[0]), readFileSync(GOLDEN, 'latin1'));
     assert.deepEqual(requests.filter((r) => !r.startsWith('GET ')), [], 'the worker answered the post itself');
+    assert.equal(await first.locator('.result').count(), 0, 'the page behind got nothing');
+    await first.close();
 
     // A reload neither posts again nor converts the files again.
     await page.reload();

@@ -79,7 +79,7 @@ async function receiveShare(event) {
   if (files.length === 0) await cache.put(new Request(`shared/${share}/none`), new Response(''));
   const open = await openPage(event.clientId);
   if (open === undefined) return Response.redirect(self.registration.scope, 303);
-  handing = handing.then(() => handOver(open)).catch(() => {});
+  handing = handing.then(() => handOver(open)).catch(keptForNextPage);
   event.waitUntil(handing);
   return new Response(null, { status: 204 });
 }
@@ -100,23 +100,34 @@ let handing = Promise.resolve();
 
 self.addEventListener('message', (event) => {
   if (event.data?.type !== 'ready') return;
-  handing = handing.then(() => handOver(event.source)).catch(() => {});
+  handing = handing.then(() => handOver(event.source)).catch(keptForNextPage);
   event.waitUntil(handing);
 });
 
+// Files are forgotten only once posted to the page: a page gone before
+// that leaves them for the next one that is ready.
+function keptForNextPage() {}
+
+// Files that cannot be read from storage stay there, and the page says so.
 async function handOver(client) {
   const cache = await caches.open(SHARED);
   const files = [];
   let empty = 0;
-  const keys = await cache.keys();
-  for (const key of keys) {
-    const response = await cache.match(key);
-    if (key.url.endsWith('/none')) {
-      empty += 1;
-    } else {
-      const name = decodeURIComponent(response.headers.get('x-file-name'));
-      files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+  let keys;
+  try {
+    keys = await cache.keys();
+    for (const key of keys) {
+      const response = await cache.match(key);
+      if (key.url.endsWith('/none')) {
+        empty += 1;
+      } else {
+        const name = decodeURIComponent(response.headers.get('x-file-name'));
+        files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+      }
     }
+  } catch (error) {
+    client.postMessage({ type: 'shared', failure: error.message || error.name || String(error) });
+    return;
   }
   client.postMessage({ type: 'shared', files, empty });
   for (const key of keys) await cache.delete(key);

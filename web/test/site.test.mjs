@@ -442,6 +442,32 @@ describe('the site', () => {
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
     assert.deepEqual((await page.locator('.result .line').allTextContents()).map((line) => line.replace(/^Wrote file [\d_-]+-garminified-/, '')),
       ['quillfen-export.gpx', 'opened.gpx']);
+    // A file opened that can no longer be read is named as lost.
+    await page.evaluate(() => window.launched({
+      files: [{ getFile: () => Promise.reject(new DOMException('The file is gone.', 'NotFoundError')) }],
+    }));
+    assert.equal(await note.textContent(), 'A file this app was opened with could not be read (The file is gone.). Open it again.');
+    assert.equal(await note.isVisible(), true);
+
+    // Shared files the worker cannot take from storage stay there, and the
+    // page says so; the next page opened gets them.
+    const [worker] = context.serviceWorkers();
+    await worker.evaluate(() => {
+      const match = Cache.prototype.match;
+      self.restoreMatch = () => { Cache.prototype.match = match; };
+      Cache.prototype.match = function failing(key, options) {
+        if (String(key?.url ?? key).includes('/shared/')) return Promise.reject(new Error('The storage failed.'));
+        return match.call(this, key, options);
+      };
+    });
+    assert.equal(await share(page, [{ name: 'kept.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }]), 204);
+    await note.filter({ hasText: 'The shared files could not be taken' }).waitFor();
+    assert.equal(await note.textContent(), 'The shared files could not be taken from this app\'s storage (The storage failed.). ' +
+      'They are kept there: open this page again to convert them.');
+    await worker.evaluate(() => self.restoreMatch());
+    await page.reload();
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
+    assert.match(await page.locator('.result .line').textContent(), /-garminified-kept\.gpx$/);
   });
 
   it('shows the page, saying the share was lost, where a share finds no service worker', async (t) => {

@@ -85,10 +85,10 @@ const Intake = (() => {
   }
 
   // A share sheet may give a file's name without its extension ("Revier
-  // Eichenhang"); a Garmin lists only .gpx files, so the output needs one.
-  // A name ending in a dot and letters has an extension of its own.
+  // Eichenhang", "Revier St.Georg"); a Garmin lists only .gpx files, so the
+  // output needs one.
   function withGpxName(file) {
-    if (/\.[a-z][a-z0-9]{0,4}$/i.test(file.name)) return file;
+    if (/\.gpx$/i.test(file.name)) return file;
     return new File([file], `${file.name}.gpx`, { type: file.type, lastModified: file.lastModified });
   }
 

@@ -379,8 +379,8 @@ describe('the site', () => {
     await page.reload();
     await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
 
-    // Into the page while it converts: the page stays, and the shared file,
-    // whose name has no extension, joins its queue.
+    // Into the page while it converts: the page stays, and the shared files,
+    // whose names end in no .gpx, join its queue, named for a Garmin.
     const hold = () => page.evaluate(() => {
       window.held = [];
       const send = Worker.prototype.postMessage;
@@ -395,14 +395,16 @@ describe('the site', () => {
     await hold();
     await page.evaluate(() => { window.stayed = true; });
     await page.setInputFiles('#files', EXAMPLE);
-    assert.equal(await share(page, [{ name: 'Revier Eichenhang', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }]), 204);
-    await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
+    const named = [['Revier Eichenhang', 'Revier Eichenhang.gpx'], ['Revier St.Georg', 'Revier St.Georg.gpx'],
+      ['Kanzel.GPX', 'Kanzel.GPX'], ['stand.xml', 'stand.xml.gpx']];
+    assert.equal(await share(page, named.map(([name]) => ({ name, mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }))), 204);
+    await page.waitForFunction((n) => document.querySelectorAll('.result').length === n, 1 + named.length);
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
     await page.evaluate(() => window.release());
-    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
-    while (downloads.length < 4) await page.waitForTimeout(50);
+    await page.waitForFunction((n) => document.querySelectorAll('.result .lines .line').length === n, 1 + named.length);
+    while (downloads.length < 3 + named.length) await page.waitForTimeout(50);
     assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
-      ['quillfen-export.gpx', 'Revier Eichenhang.gpx']);
+      ['quillfen-export.gpx', ...named.map(([, saved]) => saved)]);
     for (const download of downloads.slice(2)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
 
     // A share with no file says so, in view on a phone, and aloud.

@@ -53,8 +53,8 @@ const View = (() => {
     return outcome;
   }
 
-  // A lone file's result, now longer than its progress was, is brought into
-  // view again.
+  // A lone file's result is what the person waits for: it is brought into
+  // view when it comes, wherever the page was scrolled meanwhile.
   function keepInView({ view, batch }) {
     if (batch.total === 1) view.scrollIntoView({ block: 'start' });
   }

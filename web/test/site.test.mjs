@@ -13,7 +13,7 @@ import { extname, join, normalize } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 
-import { EXAMPLE, GOLDEN, PAGE, ROOT, SITE, TIMESTAMP, launchProfile } from './browser.mjs';
+import { EXAMPLE, GOLDEN, PAGE, ROOT, SITE, TIMESTAMP, holdWorker, launchProfile } from './browser.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -242,18 +242,10 @@ describe('the site', () => {
     assert.equal(build.status, 0, build.stderr);
     assert.notEqual(readFileSync(join(folder, 'sw.js'), 'utf8'), readFileSync(join(SITE, 'sw.js'), 'utf8'));
 
-    // Files held back from the converter until the test lets them go.
-    const hold = () => page.evaluate(() => {
-      window.held = [];
-      const send = Worker.prototype.postMessage;
-      Worker.prototype.postMessage = function hold(...message) {
-        window.held.push(() => send.apply(this, message));
-      };
-    });
-    const release = () => page.evaluate(() => window.held.splice(0).forEach((send) => send()));
     const status = page.locator('#app-status-text');
     await page.reload();
-    await hold();
+    // Files held back from the converter until the test lets them go.
+    const release = await holdWorker(page);
     await status.filter({ hasText: 'A newer version of this page is ready.' }).waitFor();
     assert.equal(await status.textContent(), 'A newer version of this page is ready.');
     assert.ok((await caches()).includes(old), 'the old version stays until asked');
@@ -265,7 +257,7 @@ describe('the site', () => {
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await status.textContent(), 'A newer version of this page is ready. ' +
       'Using it clears the results on this page; save what you need first. Pressed now, it waits until the files being converted are done and sent.');
-    await release();
+    await release({ holding: true });
     await page.locator('.result .download:not([hidden])').waitFor();
     await status.filter({ hasText: /first\.$/ }).waitFor();
     await page.waitForTimeout(1000);
@@ -381,18 +373,7 @@ describe('the site', () => {
 
     // Into the page while it converts: the page stays, and the shared files,
     // whose names end in no .gpx, join its queue, named for a Garmin.
-    const hold = () => page.evaluate(() => {
-      window.held = [];
-      const send = Worker.prototype.postMessage;
-      Worker.prototype.postMessage = function hold(...message) {
-        window.held.push(() => send.apply(this, message));
-      };
-      window.release = () => {
-        Worker.prototype.postMessage = send;
-        window.held.splice(0).forEach((sendHeld) => sendHeld());
-      };
-    });
-    await hold();
+    let release = await holdWorker(page);
     await page.evaluate(() => { window.stayed = true; });
     await page.setInputFiles('#files', EXAMPLE);
     const named = [['Revier Eichenhang', 'Revier Eichenhang.gpx'], ['Revier St.Georg', 'Revier St.Georg.gpx'],
@@ -400,7 +381,7 @@ describe('the site', () => {
     assert.equal(await share(page, named.map(([name]) => ({ name, mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }))), 204);
     await page.waitForFunction((n) => document.querySelectorAll('.result').length === n, 1 + named.length);
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
-    await page.evaluate(() => window.release());
+    await release();
     await page.waitForFunction((n) => document.querySelectorAll('.result .lines .line').length === n, 1 + named.length);
     while (downloads.length < 3 + named.length) await page.waitForTimeout(50);
     assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
@@ -429,7 +410,7 @@ describe('the site', () => {
       Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
     });
     await page.reload();
-    await hold();
+    release = await holdWorker(page);
     await page.setInputFiles('#files', EXAMPLE);
     await page.evaluate(async (text) => {
       const root = await navigator.storage.getDirectory();
@@ -440,7 +421,7 @@ describe('the site', () => {
       window.launched({ files: [handle] });
     }, readFileSync(EXAMPLE, 'utf8'));
     await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
-    await page.evaluate(() => window.release());
+    await release();
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
     assert.deepEqual((await page.locator('.result .line').allTextContents()).map((line) => line.replace(/^Wrote file [\d_-]+-garminified-/, '')),
       ['quillfen-export.gpx', 'opened.gpx']);

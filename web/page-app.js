@@ -30,6 +30,7 @@
           const { record } = data;
           const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
           const outcome = View.showRecord(entry, data, clues);
+          if (record.output !== null) Saving.offer(entry, data);
           counted = true;
           Batch.finish(entry, outcome);
           // Running out of memory may leave some of it taken: start afresh.
@@ -62,8 +63,8 @@
 
   // A file's turn: the folder and the choice as they are now go with it.
   Queue.onTurn((entry) => {
-    Object.assign(entry, Saving.folderNow());
-    worker.postMessage({ id: entry.view.id, file: entry.file, taken: Saving.takenNames(), rows: ROWS, folder: entry.folder });
+    const folder = Saving.folderForTurn(entry);
+    worker.postMessage({ id: entry.view.id, file: entry.file, taken: Saving.takenNames(), rows: ROWS, folder });
   });
 
   // Leaving or reloading the page now would lose files still being

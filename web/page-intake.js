@@ -5,7 +5,7 @@ const Intake = (() => {
 
   const input = document.getElementById('files');
   input.addEventListener('change', () => {
-    Batch.choose(input.files);
+    Batch.take(input.files);
     input.value = '';  // the same file may be chosen again
   });
 
@@ -44,7 +44,7 @@ const Intake = (() => {
     event.preventDefault();
     dragDepth = 0;
     showDropping(false);
-    Batch.choose(event.dataTransfer.files);
+    Batch.take(event.dataTransfer.files);
   });
 
   // Shared files come from the service worker once the page asks for them,
@@ -70,7 +70,7 @@ const Intake = (() => {
       if (data.files.length === 0 && data.empty === 0) return;
       document.getElementById('share-note').hidden = true;
       if (data.empty > 0) showNote('The share held no file to convert. Share the GPX file Quillfen exported.');
-      Batch.choose(data.files.map(withGpxName), { shared: true });
+      Batch.take(data.files.map(withGpxName), { shared: true });
     };
   }
 
@@ -102,7 +102,7 @@ const Intake = (() => {
         showNote(`${failed.length === 1 ? 'A file' : `${failed.length} files`} this app was opened with could not be read ` +
           `(${reason?.message || reason}). Open ${failed.length === 1 ? 'it' : 'them'} again.`);
       }
-      Batch.choose(read.filter(({ status }) => status === 'fulfilled').map(({ value }) => value));
+      Batch.take(read.filter(({ status }) => status === 'fulfilled').map(({ value }) => value));
     });
   }
 

@@ -10,10 +10,10 @@ const View = (() => {
     const view = document.getElementById('result-template').content.firstElementChild.cloneNode(true);
     view.id = `file-${++views}`;
     view.querySelector('.file-name').textContent = file.name;
-    // Also fixes the size the browser expects, so a file changed or removed
-    // before it is read fails to read instead of reading as something else.
+    // Asking a file's size now also fixes the size the browser expects of
+    // it: a file changed or removed before its turn then fails to read,
+    // rather than giving other bytes than those chosen.
     view.querySelector('.file-size').textContent = sizeText(file.size);
-    view.dataset.size = String(file.size);
     view.querySelector('.stage').textContent = 'Waiting…';
     const bar = view.querySelector('progress');
     bar.removeAttribute('value');
@@ -43,10 +43,9 @@ const View = (() => {
     }
   }
 
-  // The outcome of the file in entry (its view, batch and folder choice) as
-  // the worker answers it: the core's record, timings and what the folder took;
-  // clues are what the page read of a failed file itself. Answers the outcome
-  // to count: 'converted', 'empty' or 'failed'.
+  // The outcome of the file in entry as the worker answers it: the core's
+  // record and timings; clues are what the page read of a failed file
+  // itself. Answers the outcome to count: 'converted', 'empty' or 'failed'.
   function showRecord(entry, answer, clues) {
     const outcome = showOutcome(entry, answer, clues);
     keepInView(entry);
@@ -55,31 +54,30 @@ const View = (() => {
 
   // A lone file's result is what the person waits for: it is brought into
   // view when it comes, wherever the page was scrolled meanwhile.
-  function keepInView({ view, batch }) {
-    if (batch.total === 1) view.scrollIntoView({ block: 'start' });
+  function keepInView(entry) {
+    if (Batch.lone(entry)) entry.view.scrollIntoView({ block: 'start' });
   }
 
   function showOutcome(entry, answer, clues) {
-    const { view, batch: its } = entry;
+    const { view, file } = entry;
     const { record, nothingToConvert: empty } = answer;
     view.querySelector('.progress-line').hidden = true;
     showLines(view, record.messages);
     if (record.failure !== null) {
       view.classList.add('failed');
-      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues, entry.shared));
+      showVerdict(view, 'Not converted', hintFor(record, file.size, clues, entry.shared));
       return 'failed';
     }
     if (record.output !== null) {
       // For the benchmark: the core's time and its memory at the end, its peak.
       view.dataset.coreMilliseconds = answer.coreMilliseconds.toFixed(1);
       view.dataset.coreMemoryBytes = String(answer.coreMemoryBytes);
-      Saving.offer(entry, answer);
     }
     if (record.summary) {
       if (empty) showNothingToConvert(view);
-      Summary.show(view, record.summary, view.querySelector('.file-name').textContent);
+      Summary.show(view, record.summary, file.name);
       // One file's summary is what the user came for; of many, each is one press away.
-      view.querySelector('.summary').open = its.total === 1 && !empty;
+      view.querySelector('.summary').open = Batch.lone(entry) && !empty;
     }
     return empty ? 'empty' : 'converted';
   }

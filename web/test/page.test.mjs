@@ -867,8 +867,10 @@ describe('what the page never loses', () => {
     assert.equal(await first.locator('.hint').textContent(),
       'This page failed while it showed this file\'s result (a fault in drawing). Reload the page and convert the file again.');
     assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 failed');
-    await saved(page, downloads, 2);
-    assert.match(downloads.at(-1).suggestedFilename(), /-garminified-second\.gpx$/);
+    // The failed card offers nothing to save; the next file is saved.
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    assert.match(downloads[0].suggestedFilename(), /-garminified-second\.gpx$/);
+    assert.equal(await first.locator('.download').isVisible(), false);
   });
 
   it('asks before the page is left while a file is being converted, and not after', async (t) => {

@@ -18,17 +18,30 @@
         View.showProgress(entry.view, data.progress);
         return;
       }
-      if (data.error) {
-        View.showBroken(entry, data.error);
-        Batch.finish(entry, 'failed');
-      } else {
-        const { record } = data;
-        const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
-        Batch.finish(entry, View.showRecord(entry, data, clues));
-        // Running out of memory may leave some of it taken: start afresh.
-        if (record.failure === 'memory') restartWorker();
+      // A fault of the page itself in showing the answer is said on the
+      // card, and the next file still gets its turn.
+      let counted = false;
+      try {
+        if (data.error) {
+          View.showBroken(entry, data.error);
+          counted = true;
+          Batch.finish(entry, 'failed');
+        } else {
+          const { record } = data;
+          const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
+          const outcome = View.showRecord(entry, data, clues);
+          if (record.output !== null) Saving.offer(entry, data);
+          counted = true;
+          Batch.finish(entry, outcome);
+          // Running out of memory may leave some of it taken: start afresh.
+          if (record.failure === 'memory') restartWorker();
+        }
+      } catch (error) {
+        View.showFault(entry, error);
+        if (!counted) Batch.finish(entry, 'failed');
+      } finally {
+        Queue.finished();
       }
-      Queue.finished();
     };
     started.onerror = (event) => {
       event.preventDefault();
@@ -50,8 +63,8 @@
 
   // A file's turn: the folder and the choice as they are now go with it.
   Queue.onTurn((entry) => {
-    Object.assign(entry, Saving.folderNow());
-    worker.postMessage({ id: entry.view.id, file: entry.file, taken: Saving.takenNames(), rows: ROWS, folder: entry.folder });
+    const folder = Saving.folderForTurn(entry);
+    worker.postMessage({ id: entry.view.id, file: entry.file, taken: Saving.takenNames(), rows: ROWS, folder });
   });
 
   // Leaving or reloading the page now would lose files still being
@@ -91,25 +104,26 @@
   // A newer version is offered, never forced: pressing the offer starts it
   // in this window, at once when nothing is lost by that, else once the
   // files being converted are done and sent, and the offer says what it
-  // clears. newerReady starts it: it asks the waiting worker to take over,
-  // or, where another window already made it take over, reloads this one.
-  let newerReady = null;
+  // clears. startNewer starts it as things are then: it asks the worker
+  // waiting to take over, or, where another window already made it take
+  // over, reloads this one.
+  let startNewer = null;
   let chosenHere = false;  // this window's own choice, not another's
 
-  function offerUpdate(use) {
-    newerReady = use;
+  function offerUpdate(start) {
+    startNewer = start;
     showOffer();
   }
 
-  let refreshing = false;
+  let offerShownAgain = false;  // whether the offer is shown again once settled
 
   function showOffer() {
-    if (newerReady === null || chosenHere) return;
+    if (startNewer === null || chosenHere) return;
     const running = busy();
-    if (running && !refreshing) {
-      refreshing = true;
+    if (running && !offerShownAgain) {
+      offerShownAgain = true;
       whenSettled(() => {
-        refreshing = false;
+        offerShownAgain = false;
         showOffer();
       });
     }
@@ -122,30 +136,31 @@
   document.getElementById('update').addEventListener('click', () => {
     chosenHere = true;
     if (busy()) showAppStatus('The newer version starts when the files now being converted are done and sent.', false);
-    whenSettled(newerReady);
+    whenSettled(() => startNewer());
   });
   Queue.onChange(showOffer);
 
   async function startSite() {
     const hadController = navigator.serviceWorker.controller !== null;
     // A newer version took over: this window reloads into it only if it
-    // chose it here; another window's choice is only offered.
+    // chose it here, and only once the files it converts are done, as it
+    // said; another window's choice is only offered.
     navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (chosenHere) window.location.reload();
+      if (chosenHere) whenSettled(() => window.location.reload());
       else if (hadController) offerUpdate(() => window.location.reload());
     });
     Intake.takeShares();
     const registration = await navigator.serviceWorker.register('sw.js');
-    const waitingOne = (newer) => () => newer.postMessage({ type: 'update' });
+    const askWaiting = () => registration.waiting?.postMessage({ type: 'update' });
     const watch = (installing) => installing.addEventListener('statechange', () => {
-      if (installing.state === 'installed' && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(installing));
+      if (installing.state === 'installed' && navigator.serviceWorker.controller !== null) offerUpdate(askWaiting);
     });
     if (registration.installing) watch(registration.installing);
     registration.addEventListener('updatefound', () => watch(registration.installing));
     const ready = await navigator.serviceWorker.ready;
     ready.active.postMessage({ type: 'ready' });
     keepStorage();
-    if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(waitingOne(registration.waiting));
+    if (registration.waiting && navigator.serviceWorker.controller !== null) offerUpdate(askWaiting);
     else showAppStatus('Ready offline: this page now opens and converts without a connection.', false);
   }
 

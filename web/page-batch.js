@@ -5,24 +5,28 @@ const Batch = (() => {
 
   const { number, counted } = Hints;
   let open = null;  // the batch that files chosen now join
+  const batchOf = new WeakMap();  // each file's batch
 
-  // Files chosen, dropped, shared or opened with the app: shared tells the
-  // hints how the person can give a file again.
-  function choose(files, { shared = false } = {}) {
+  // Files that came in, however they came: chosen, dropped, shared or
+  // opened with the app. shared tells the hints how the person can give a
+  // file again.
+  function take(files, { shared = false } = {}) {
     if (files.length === 0) return;
     const starting = open === null;
     if (starting) open = startBatch();
     const entries = [];
     for (const file of files) {
       open.total += 1;
-      const entry = { file, shared, batch: open, view: View.add(file, open.list) };
+      const entry = { file, shared, view: View.add(file, open.list) };
+      batchOf.set(entry, open);
       open.entries.push(entry);
       entries.push(entry);
     }
     showTally(open);
-    // Several files: the view moves to their tally (whose section is taken,
-    // as the tally itself sticks), which then stays in view; one file: to its
-    // progress and then its result, below the screen on a phone.
+    // Several files: the page scrolls to the section that holds their tally
+    // (the tally sticks, so its own place would not do), and the tally then
+    // stays in view; one file: to its card, which shows its progress and
+    // then its result, below the screen on a phone.
     if (starting) {
       const shown = open.total > 1 ? document.getElementById('tally').parentElement : open.list.lastElementChild;
       shown.scrollIntoView({ block: 'start' });
@@ -48,8 +52,9 @@ const Batch = (() => {
   // Counts the file's outcome: 'converted', 'empty' (nothing to convert) or
   // 'failed'.
   function finish(entry, outcome) {
-    const { batch: its, view } = entry;
-    const name = view.querySelector('.file-name').textContent;
+    const { view } = entry;
+    const its = batchOf.get(entry);
+    const { name } = entry.file;
     if (outcome === 'failed') {
       // Failures first, in the order they came, where they are easy to reach.
       its.failed.push(view);
@@ -78,15 +83,11 @@ const Batch = (() => {
   }
 
   function closingLine(entries) {
-    const delivered = entries.map((entry) => entry.delivered).filter((where) => where !== undefined);
-    const intoFolder = entries.filter((entry) => entry.delivered?.folder);
-    const folders = new Set(intoFolder.map((entry) => entry.folder.name));
-    const downloads = delivered.filter((where) => where.downloads).length;
-    const folderFailed = delivered.filter((where) => where.folderFailed).length;
+    const { intoFolder, folderNames, downloads, folderFailed } = Saving.deliveries(entries);
     const parts = [];
-    if (intoFolder.length > 0) {
-      const where = folders.size === 1 ? `the folder ${[...folders][0]}` : 'the folders chosen';
-      parts.push(`${counted(intoFolder.length, 'file')} saved into ${where}`);
+    if (intoFolder > 0) {
+      const where = folderNames.size === 1 ? `the folder ${[...folderNames][0]}` : 'the folders chosen';
+      parts.push(`${counted(intoFolder, 'file')} saved into ${where}`);
     }
     if (downloads > 0) parts.push(`${counted(downloads, 'file')} sent to your downloads`);
     if (parts.length === 0) return 'No file was saved.';
@@ -143,6 +144,11 @@ const Batch = (() => {
     });
   }
 
+  // Whether entry's file is alone in its batch so far.
+  function lone(entry) {
+    return batchOf.get(entry).total === 1;
+  }
+
   // Whether any file's card is on the page: a reload would clear it.
   function showing() {
     return document.querySelector('#results .result') !== null;
@@ -153,5 +159,5 @@ const Batch = (() => {
     document.getElementById('announce').textContent = text;
   }
 
-  return { choose, finish, announce, showing };
+  return { take, finish, lone, announce, showing };
 })();

@@ -5,7 +5,7 @@ const Intake = (() => {
 
   const input = document.getElementById('files');
   input.addEventListener('change', () => {
-    Batch.choose(input.files);
+    Batch.take(input.files);
     input.value = '';  // the same file may be chosen again
   });
 
@@ -44,7 +44,7 @@ const Intake = (() => {
     event.preventDefault();
     dragDepth = 0;
     showDropping(false);
-    Batch.choose(event.dataTransfer.files);
+    Batch.take(event.dataTransfer.files);
   });
 
   // Shared files come from the service worker once the page asks for them,
@@ -55,18 +55,28 @@ const Intake = (() => {
     // it first: its files are lost, and the person is told.
     const address = new URL(window.location.href);
     if (address.searchParams.has('share')) {
-      showShareNote('The shared files did not reach this page, which was not ready for them. Share them again.');
+      showNote('The shared files did not reach this page, which was not ready for them. Share them again.');
       window.history.replaceState(null, '', new URL('./', address).href);
     }
     navigator.serviceWorker.onmessage = ({ data }) => {
       if (data?.type !== 'shared') return;
+      if (data.failure !== undefined) {
+        showNote(`The shared files could not be taken from this app's storage (${data.failure}). ` +
+          'They are kept there: open this page again to convert them.');
+        return;
+      }
+      // The worker answers every page that is ready, with nothing when no
+      // share waited: that leaves the note as it is.
+      if (data.files.length === 0 && data.empty === 0) return;
       document.getElementById('share-note').hidden = true;
-      if (data.empty > 0) showShareNote('The share held no file to convert. Share the GPX file Quillfen exported.');
-      Batch.choose(data.files.map(withGpxName), { shared: true });
+      if (data.empty > 0) showNote('The share held no file to convert. Share the GPX file Quillfen exported.');
+      Batch.take(data.files.map(withGpxName), { shared: true });
     };
   }
 
-  function showShareNote(text) {
+  // What became of files given to the page other than by the picker or a
+  // drop, where the person looks, and aloud.
+  function showNote(text) {
     const note = document.getElementById('share-note');
     note.textContent = text;
     note.hidden = false;
@@ -75,17 +85,24 @@ const Intake = (() => {
   }
 
   // A share sheet may give a file's name without its extension ("Revier
-  // Eichenhang"); a Garmin lists only .gpx files, so the output needs one.
-  // A name ending in a dot and letters has an extension of its own.
+  // Eichenhang", "Revier St.Georg"); a Garmin lists only .gpx files, so the
+  // output needs one.
   function withGpxName(file) {
-    if (/\.[a-z][a-z0-9]{0,4}$/i.test(file.name)) return file;
+    if (/\.gpx$/i.test(file.name)) return file;
     return new File([file], `${file.name}.gpx`, { type: file.type, lastModified: file.lastModified });
   }
 
   // GPX files opened with the installed app, on a desktop.
   if ('launchQueue' in window) {
     window.launchQueue.setConsumer(async ({ files }) => {
-      if (files.length > 0) Batch.choose(await Promise.all(files.map((handle) => handle.getFile())));
+      const read = await Promise.allSettled(files.map((handle) => handle.getFile()));
+      const failed = read.filter(({ status }) => status === 'rejected');
+      if (failed.length > 0) {
+        const [{ reason }] = failed;
+        showNote(`${failed.length === 1 ? 'A file' : `${failed.length} files`} this app was opened with could not be read ` +
+          `(${reason?.message || reason}). Open ${failed.length === 1 ? 'it' : 'them'} again.`);
+      }
+      Batch.take(read.filter(({ status }) => status === 'fulfilled').map(({ value }) => value));
     });
   }
 

@@ -6,7 +6,10 @@ const Queue = (() => {
   const waiting = [];
   let current = null;
   let idleWaiters = [];
-  let startFile = () => {};
+  // A file started before the app gives the way would stay current for good.
+  let startFile = () => {
+    throw new Error('a file\'s turn came before the page could convert it');
+  };
   const changeListeners = [];
 
   // How each file's turn starts: given once, by the app's life.

@@ -10,9 +10,16 @@ const Saving = (() => {
     return taken.slice();
   }
 
-  // The folder and the choice as they are when a file's turn comes.
-  function folderNow() {
-    return { folder, folderOnly: folder !== null && folderOnly() };
+  // For each file, the folder and the choice as they were at its turn, and
+  // where it went, as far as the page can know.
+  const turns = new WeakMap();
+  const delivered = new WeakMap();
+
+  // Notes the folder and the choice as they are now, at entry's turn, and
+  // answers the folder the worker saves it into, or null.
+  function folderForTurn(entry) {
+    turns.set(entry, { folder, onlyThere: folder !== null && folderOnly() });
+    return folder;
   }
 
   function folderOnly() {
@@ -20,29 +27,30 @@ const Saving = (() => {
   }
 
   // The converted file of entry, as answer brings it: its link, where it
-  // went, the download made by itself where it should be, and Share. Notes
-  // in entry.delivered where the file went, as far as the page can know.
+  // went, the download made by itself where it should be, and Share.
   function offer(entry, answer) {
     const { view } = entry;
-    const { record, folder: intoFolder, nothingToConvert: empty } = answer;
+    const { record, folderOutcome, nothingToConvert: empty } = answer;
+    const { folder: itsFolder, onlyThere } = turns.get(entry);
     taken.push(record.name);
     const url = URL.createObjectURL(record.output);
     const link = view.querySelector('.download a');
     link.href = url;
     link.download = record.name;
     view.querySelector('.download').hidden = false;
-    entry.delivered = { folder: intoFolder?.saved === true, downloads: false, folderFailed: intoFolder?.saved === false };
+    const where = {
+      folderName: folderOutcome?.saved ? itsFolder.name : null, downloads: false, folderFailed: folderOutcome?.saved === false,
+    };
+    delivered.set(entry, where);
     if (empty) {
       // Written as the program writes it, and saved only on request.
       view.classList.add('empty');
       view.querySelector('.saved-where').textContent = '';
       link.textContent = 'Save it anyway';
-    } else if (showFolderOutcome(view, entry.folder, intoFolder, entry.folderOnly)) {
-      link.textContent = 'Save again';
-      link.setAttribute('aria-label', `Save again: ${record.name}`);
-      entry.delivered.downloads = true;
-      send(url, record.name, view, intoFolder === null ? 'Sent to your downloads.'
-        : intoFolder.saved ? 'Also sent to your downloads.' : 'Sent to your downloads instead.');
+    } else if (showFolderOutcome(view, itsFolder, folderOutcome, onlyThere)) {
+      where.downloads = true;
+      send(url, record.name, view, folderOutcome === null ? 'Sent to your downloads.'
+        : folderOutcome.saved ? 'Also sent to your downloads.' : 'Sent to your downloads instead.');
     } else {
       link.textContent = 'Save with my downloads too';
     }
@@ -53,19 +61,32 @@ const Saving = (() => {
   const ON_A_PHONE = window.matchMedia('(pointer: coarse)').matches
     ? ' On a phone or tablet, find it in the Files app, under Downloads.' : '';
 
+  // Where the files of entries went: how many into a folder and the
+  // folders' names, how many to the downloads, how many the folder refused.
+  function deliveries(entries) {
+    const known = entries.map((entry) => delivered.get(entry)).filter((where) => where !== undefined);
+    const intoFolder = known.filter(({ folderName }) => folderName !== null);
+    return {
+      intoFolder: intoFolder.length,
+      folderNames: new Set(intoFolder.map(({ folderName }) => folderName)),
+      downloads: known.filter((where) => where.downloads).length,
+      folderFailed: known.filter((where) => where.folderFailed).length,
+    };
+  }
+
   // The folder's line, if a folder was chosen; whether the file also goes
   // with the downloads: always, unless it went into the folder only.
-  function showFolderOutcome(view, itsFolder, intoFolder, onlyThere) {
-    if (intoFolder === null) return true;
+  function showFolderOutcome(view, itsFolder, folderOutcome, onlyThere) {
+    if (folderOutcome === null) return true;
     const line = view.querySelector('.folder-line');
     line.hidden = false;
-    if (intoFolder.saved) {
+    if (folderOutcome.saved) {
       line.textContent = `Saved into the folder ${itsFolder.name}.`;
       if (onlyThere) view.querySelector('.saved-where').textContent = '';
       return !onlyThere;
     }
     line.classList.add('problem');
-    line.textContent = `Could not save into the folder ${itsFolder.name} (${intoFolder.failure}).`;
+    line.textContent = `Could not save into the folder ${itsFolder.name} (${folderOutcome.failure}).`;
     return true;
   }
 
@@ -82,10 +103,33 @@ const Saving = (() => {
   let timer = null;
   let sentWaiters = [];
 
+  // Until its turn the card's link sends the file now, in place of its turn.
   function send(url, name, view, sentText) {
     view.querySelector('.saved-where').textContent = 'Waiting to be sent to your downloads…';
-    sending.push({ url, name, view, sentText });
+    const link = view.querySelector('.download a');
+    labelLink(link, 'Save now', name);
+    const item = { url, name, view, sentText };
+    sending.push(item);
+    link.addEventListener('click', () => {
+      const at = sending.indexOf(item);
+      if (at === -1) return;
+      sending.splice(at, 1);
+      sent(item);
+      sendNext();
+    }, { once: true });
     sendNext();
+  }
+
+  function labelLink(link, text, name) {
+    link.textContent = text;
+    link.setAttribute('aria-label', `${text}: ${name}`);
+  }
+
+  // The file is on its way, by its turn or by the card's link.
+  function sent({ name, view, sentText }) {
+    lastSent = performance.now();
+    labelLink(view.querySelector('.download a'), 'Save again', name);
+    view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
   }
 
   function sendNext() {
@@ -96,8 +140,7 @@ const Saving = (() => {
       for (const then of ready) then();
       return;
     }
-    // A save that is due goes at once, before the page draws the file's
-    // summary; the others wait for their turn.
+    // A save that is due goes at once; the others wait for their turn.
     const wait = lastSent + PACE_MS - performance.now();
     if (wait <= 0) {
       sendFirst();
@@ -105,15 +148,16 @@ const Saving = (() => {
     }
     timer = setTimeout(() => {
       timer = null;
-      sendFirst();
+      // The card's link may have taken the last one meanwhile.
+      if (sending.length > 0) sendFirst();
+      else sendNext();
     }, wait);
   }
 
   function sendFirst() {
-    const { url, name, view, sentText } = sending.shift();
-    saveAutomatically(url, name);
-    lastSent = performance.now();
-    view.querySelector('.saved-where').textContent = `${sentText}${ON_A_PHONE}`;
+    const item = sending.shift();
+    saveAutomatically(item.url, item.name);
+    sent(item);
     sendNext();
   }
 
@@ -176,5 +220,5 @@ const Saving = (() => {
     document.getElementById('choose-folder').addEventListener('click', chooseFolder);
   }
 
-  return { takenNames, folderNow, offer, stillSending, whenSent };
+  return { takenNames, folderForTurn, offer, deliveries, stillSending, whenSent };
 })();

@@ -1,6 +1,7 @@
 # The page's scripts, in the order the build joins them into one: classic
 # scripts, as a page opened from disk loads no modules. Each defines one
-# object that the later ones may call; the last starts the page.
+# object, and they call each other at run time, once all are defined; the
+# last starts the page.
 set(page_scripts
   page-hints.js
   page-queue.js

@@ -159,11 +159,11 @@ const Sketch = (() => {
           nearest = shown;
         }
       }
-      marked?.element.classList.remove('chosen');
+      marked?.element.classList.remove('marked');
       marked = nearest;
       picked.hidden = nearest === null;
       if (nearest === null) return;
-      nearest.element.classList.add('chosen');
+      nearest.element.classList.add('marked');
       picked.textContent = nearest.members.length === 1 ? nameOf(nearest.members[0]) : namesOf(nearest.members);
     });
   }

@@ -10,10 +10,10 @@ const View = (() => {
     const view = document.getElementById('result-template').content.firstElementChild.cloneNode(true);
     view.id = `file-${++views}`;
     view.querySelector('.file-name').textContent = file.name;
-    // Also fixes the size the browser expects, so a file changed or removed
-    // before it is read fails to read instead of reading as something else.
+    // Asking a file's size now also fixes the size the browser expects of
+    // it: a file changed or removed before its turn then fails to read,
+    // rather than giving other bytes than those chosen.
     view.querySelector('.file-size').textContent = sizeText(file.size);
-    view.dataset.size = String(file.size);
     view.querySelector('.stage').textContent = 'Waiting…';
     const bar = view.querySelector('progress');
     bar.removeAttribute('value');
@@ -43,43 +43,41 @@ const View = (() => {
     }
   }
 
-  // The outcome of the file in entry (its view, batch and folder choice) as
-  // the worker answers it: the core's record, timings and what the folder took;
-  // clues are what the page read of a failed file itself. Answers the outcome
-  // to count: 'converted', 'empty' or 'failed'.
+  // The outcome of the file in entry as the worker answers it: the core's
+  // record and timings; clues are what the page read of a failed file
+  // itself. Answers the outcome to count: 'converted', 'empty' or 'failed'.
   function showRecord(entry, answer, clues) {
     const outcome = showOutcome(entry, answer, clues);
     keepInView(entry);
     return outcome;
   }
 
-  // A lone file's result, now longer than its progress was, is brought into
-  // view again.
-  function keepInView({ view, batch }) {
-    if (batch.total === 1) view.scrollIntoView({ block: 'start' });
+  // A lone file's result is what the person waits for: it is brought into
+  // view when it comes, wherever the page was scrolled meanwhile.
+  function keepInView(entry) {
+    if (Batch.lone(entry)) entry.view.scrollIntoView({ block: 'start' });
   }
 
   function showOutcome(entry, answer, clues) {
-    const { view, batch: its } = entry;
+    const { view, file } = entry;
     const { record, nothingToConvert: empty } = answer;
     view.querySelector('.progress-line').hidden = true;
     showLines(view, record.messages);
     if (record.failure !== null) {
       view.classList.add('failed');
-      showVerdict(view, 'Not converted', hintFor(record, Number(view.dataset.size), clues, entry.shared));
+      showVerdict(view, 'Not converted', hintFor(record, file.size, clues, entry.shared));
       return 'failed';
     }
     if (record.output !== null) {
       // For the benchmark: the core's time and its memory at the end, its peak.
       view.dataset.coreMilliseconds = answer.coreMilliseconds.toFixed(1);
       view.dataset.coreMemoryBytes = String(answer.coreMemoryBytes);
-      Saving.offer(entry, answer);
     }
     if (record.summary) {
       if (empty) showNothingToConvert(view);
-      Summary.show(view, record.summary, view.querySelector('.file-name').textContent);
+      Summary.show(view, record.summary, file.name);
       // One file's summary is what the user came for; of many, each is one press away.
-      view.querySelector('.summary').open = its.total === 1 && !empty;
+      view.querySelector('.summary').open = Batch.lone(entry) && !empty;
     }
     return empty ? 'empty' : 'converted';
   }
@@ -105,6 +103,7 @@ const View = (() => {
     hint.hidden = false;
     const lines = view.querySelector('.lines');
     if (lines.childElementCount === 0) return;  // a converter that could not run says nothing
+    if (lines.parentElement.matches('details.message')) return;  // folded already
     const folded = document.createElement('details');
     folded.className = 'message';
     const summary = document.createElement('summary');
@@ -128,6 +127,15 @@ const View = (() => {
     showVerdict(view, 'Not converted',
       `The converter could not run in this browser (${reason}). Try a current version of your browser.`);
     keepInView(entry);
+  }
+
+  // The page itself failed while it showed the file's outcome: whatever the
+  // card shows of it may be incomplete.
+  function showFault({ view }, error) {
+    view.querySelector('.progress-line').hidden = true;
+    view.classList.add('failed');
+    showVerdict(view, 'Not shown in full',
+      `This page failed while it showed this file's result (${error?.message || error}). Reload the page and convert the file again.`);
   }
 
   // What the page reads of a failed file itself: its first bytes, and the
@@ -167,5 +175,5 @@ const View = (() => {
     return new Uint8Array(kept);
   }
 
-  return { add, showProgress, showRecord, showBroken, cluesFor };
+  return { add, showProgress, showRecord, showBroken, showFault, cluesFor };
 })();

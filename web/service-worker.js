@@ -41,15 +41,21 @@ self.addEventListener('fetch', (event) => {
   }
 });
 
+// The addresses of the one page, whatever their query: the scope, the page
+// itself and the share action.
+const PAGE_ADDRESSES = ['./', 'index.html', 'share'].map((name) => new URL(name, self.registration.scope).href);
+
 async function fromCache(request) {
   const cache = await caches.open(CACHE);
-  // Every page of the site is the one page, whatever its query.
-  const key = request.mode === 'navigate' ? 'index.html' : request;
+  const address = new URL(request.url);
+  address.search = '';
+  // Any other file, such as the licence the footer links, is itself.
+  const key = request.mode === 'navigate' && PAGE_ADDRESSES.includes(address.href) ? 'index.html' : request;
   return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
 }
 
-// Keeps the shared files. A page of the site that is open takes them where
-// it is: the answer (204) leaves it in place, with what it shows and what it
+// Keeps the shared files. A page of the site in front takes them where it
+// is: the answer (204) leaves it in place, with what it shows and what it
 // converts. Otherwise the answer is a redirect to the page, so that reloading
 // it never posts the files again, and the page asks for them once ready.
 let shares = 0;
@@ -73,17 +79,19 @@ async function receiveShare(event) {
   if (files.length === 0) await cache.put(new Request(`shared/${share}/none`), new Response(''));
   const open = await openPage(event.clientId);
   if (open === undefined) return Response.redirect(self.registration.scope, 303);
-  handing = handing.then(() => handOver(open)).catch(() => {});
+  handing = handing.then(() => handOver(open)).catch(keptForNextPage);
   event.waitUntil(handing);
   return new Response(null, { status: 204 });
 }
 
-// The open page to take a share: the one it was sent from, else the one in
-// front.
+// The open page to take a share where it is: the one it was sent from,
+// else the site's page in front. A share's navigation names no page it
+// comes from, and may be opening a window of its own: a page behind is
+// never taken, which would leave that window blank and the files out of
+// sight.
 async function openPage(from) {
   const pages = await self.clients.matchAll({ type: 'window' });  // the site's pages this worker serves
-  return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused) ??
-    pages.find((client) => client.visibilityState === 'visible') ?? pages[0];
+  return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused);
 }
 
 // Hands the files kept to the page that says it is ready, in the order they
@@ -92,23 +100,34 @@ let handing = Promise.resolve();
 
 self.addEventListener('message', (event) => {
   if (event.data?.type !== 'ready') return;
-  handing = handing.then(() => handOver(event.source)).catch(() => {});
+  handing = handing.then(() => handOver(event.source)).catch(keptForNextPage);
   event.waitUntil(handing);
 });
 
+// Files are forgotten only once posted to the page: a page gone before
+// that leaves them for the next one that is ready.
+function keptForNextPage() {}
+
+// Files that cannot be read from storage stay there, and the page says so.
 async function handOver(client) {
   const cache = await caches.open(SHARED);
   const files = [];
   let empty = 0;
-  const keys = await cache.keys();
-  for (const key of keys) {
-    const response = await cache.match(key);
-    if (key.url.endsWith('/none')) {
-      empty += 1;
-    } else {
-      const name = decodeURIComponent(response.headers.get('x-file-name'));
-      files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+  let keys;
+  try {
+    keys = await cache.keys();
+    for (const key of keys) {
+      const response = await cache.match(key);
+      if (key.url.endsWith('/none')) {
+        empty += 1;
+      } else {
+        const name = decodeURIComponent(response.headers.get('x-file-name'));
+        files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+      }
     }
+  } catch (error) {
+    client.postMessage({ type: 'shared', failure: error.message || error.name || String(error) });
+    return;
   }
   client.postMessage({ type: 'shared', files, empty });
   for (const key of keys) await cache.delete(key);

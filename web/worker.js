@@ -369,7 +369,7 @@ async function convert(file, id, taken, rows, folder) {
   } else {
     output.drop();
   }
-  return { record, coreMilliseconds, coreMemoryBytes, folder: folderOutcome, nothingToConvert };
+  return { record, coreMilliseconds, coreMemoryBytes, folderOutcome, nothingToConvert };
 }
 
 let filesCame = false;

@@ -53,3 +53,21 @@ export async function openPage(browser, options = {}) {
   await page.goto(PAGE_URL);
   return { context, page, requests };
 }
+
+// Holds every message the page sends its converter until the function
+// answered is called: a file stays "being converted" for as long as a test
+// needs. Called with { holding: true }, it keeps holding what comes after.
+export async function holdWorker(page) {
+  await page.evaluate(() => {
+    const send = Worker.prototype.postMessage;
+    const held = [];
+    Worker.prototype.postMessage = function hold(...message) {
+      held.push(() => send.apply(this, message));
+    };
+    window.releaseWorker = (holding) => {
+      if (!holding) Worker.prototype.postMessage = send;
+      held.splice(0).forEach((sendHeld) => sendHeld());
+    };
+  });
+  return ({ holding = false } = {}) => page.evaluate((keep) => window.releaseWorker(keep), holding);
+}

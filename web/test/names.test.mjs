@@ -16,7 +16,7 @@ const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LIST = process.env.Q2G_PAGE_NAMES ?? join(ROOT, 'build-test', 'page-names.json');
 const names = JSON.parse(readFileSync(LIST, 'utf8'));
 
-// The page's scripts: page.js, or the scripts it is made of.
+// The page's scripts, which the build joins into the page.
 const WEB = join(ROOT, 'web');
 const scripts = readdirSync(WEB).filter((name) => /^page.*\.js$/.test(name))
   .map((name) => ({ name, text: readFileSync(join(WEB, name), 'utf8') }));

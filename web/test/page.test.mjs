@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { runInNewContext } from 'node:vm';
 
-import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, launch, openPage } from './browser.mjs';
+import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, holdWorker, launch, openPage } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
 const STAMP = /^(\d{4})-(\d\d)-(\d\d)_(\d\d)-(\d\d)-(\d\d)-garminified-/;
@@ -326,29 +326,6 @@ describe('the page', () => {
       const shown = text.match(/ on line (\d+): /);
       if (shown) assert.equal(record.line, Number(shown[1]), what);
     }
-  });
-
-  it('shows a read failure with the browser\'s reason for a file gone before it was read', async (t) => {
-    const { page, downloads } = await freshPage(t);
-    const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
-    t.after(() => rmSync(folder, { recursive: true, force: true }));
-    // The page converts one file after the other: a large first one keeps
-    // it busy for a second or more while the second one disappears.
-    const large = join(folder, 'large.gpx');
-    const point = '      <trkpt lat="47.8" lon="11.4"></trkpt>\n';
-    writeFileSync(large, `${HEAD}  <trk><trkseg>\n${point.repeat(1_000_000)}  </trkseg></trk>\n</gpx>\n`);
-    const gone = join(folder, 'gone.gpx');
-    writeFileSync(gone, readFileSync(EXAMPLE));
-    await page.setInputFiles('#files', [large, gone]);
-    rmSync(gone);
-    await outcomes(page, 2);
-    const failed = page.locator('.result.failed');
-    const [line] = await pageLines(failed);
-    assert.equal(line.stream, 'stdout');
-    assert.match(line.line, /^Failed to parse input file: read gone\.gpx: \S/);
-    assert.ok(await failed.locator('.hint').isVisible());
-    assert.equal(await failed.locator('.download').isVisible(), false);
-    assert.match((await saved(page, downloads, 1))[0].suggestedFilename(), /-garminified-large\.gpx$/);
   });
 
   it('gives files chosen at once distinct downloads, even under one name, as each one\'s line says', async (t) => {
@@ -818,23 +795,6 @@ describe('the page', () => {
 // The lines a block of text takes, run in the page.
 const lines = (block) => Math.round(block.clientHeight / parseFloat(getComputedStyle(block).lineHeight));
 
-// Holds every message the page sends its worker until release() is called:
-// a file stays "being converted" for as long as a test needs.
-async function holdWorker(page) {
-  await page.evaluate(() => {
-    const send = Worker.prototype.postMessage;
-    const held = [];
-    Worker.prototype.postMessage = function hold(...message) {
-      held.push(() => send.apply(this, message));
-    };
-    window.release = () => {
-      Worker.prototype.postMessage = send;
-      held.splice(0).forEach((sendHeld) => sendHeld());
-    };
-  });
-  return () => page.evaluate(() => window.release());
-}
-
 // What the program writes for each of these inputs, by input name.
 function programOutputs(files) {
   const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
@@ -860,12 +820,22 @@ describe('what the page never loses', () => {
     const files = Array.from({ length: 300 }, (_, i) => file(`stand-${i}.gpx`,
       `${HEAD}  <wpt lat="47.${String(i).padStart(4, '0')}" lon="11.4"><name>Stand ${i}</name><type>tower</type></wpt>\n</gpx>\n`));
     await page.setInputFiles('#files', files);
+    // The last file, still waiting for its turn, is saved by its card's
+    // link: then once only.
+    const last = page.locator('.result', { has: page.locator('.file-name', { hasText: /^stand-299\.gpx$/ }) });
+    const now = last.locator('.download a', { hasText: /^Save now$/ });
+    await now.waitFor({ timeout: 600_000 });
+    await now.click();
+    assert.equal(await last.locator('.download a').textContent(), 'Save again');
     const end = page.locator('.batch-end:not([hidden])');
     await end.waitFor({ timeout: 600_000 });
     assert.equal(await end.textContent(), '300 files sent to your downloads. If one is missing there, press Save again on its card.');
     assert.equal(await page.locator('.saved-where', { hasText: /^Sent to your downloads\.$/ }).count(), 300);
-    // Counted by what arrives on disk, however long the browser takes.
+    // Counted by what arrives on disk, however long the browser takes; a
+    // moment more shows any that came twice.
     for (let waited = 0; downloads.length < 300 && waited < 60_000; waited += 100) await page.waitForTimeout(100);
+    await page.waitForTimeout(1000);
+    assert.equal(downloads.length, 300);
     const arrived = new Map();
     for (const download of downloads) {
       arrived.set(download.suggestedFilename().replace(STAMP, ''), readFileSync(await download.path(), 'latin1'));
@@ -875,6 +845,32 @@ describe('what the page never loses', () => {
     for (const [name, bytes] of arrived) {
       assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), expected.get(name).replace(TIMESTAMP, 'TIMESTAMP'), name);
     }
+  });
+
+  it('says so on the card when the page fails in showing a result, and goes on with the next file', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    // The first summary drawn fails, as a fault of the page's own would.
+    await page.evaluate(() => {
+      const show = Summary.show;
+      let failed = false;
+      Summary.show = (...shown) => {
+        if (failed) return show(...shown);
+        failed = true;
+        throw new Error('a fault in drawing');
+      };
+    });
+    await page.setInputFiles('#files', [file('first.gpx', readFileSync(EXAMPLE)), file('second.gpx', readFileSync(EXAMPLE))]);
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    const first = page.locator('.result.failed');
+    assert.equal(await first.locator('.file-name').textContent(), 'first.gpx');
+    assert.equal(await first.locator('.verdict').textContent(), 'Not shown in full');
+    assert.equal(await first.locator('.hint').textContent(),
+      'This page failed while it showed this file\'s result (a fault in drawing). Reload the page and convert the file again.');
+    assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 failed');
+    // The failed card offers nothing to save; the next file is saved.
+    assert.equal((await saved(page, downloads, 1)).length, 1);
+    assert.match(downloads[0].suggestedFilename(), /-garminified-second\.gpx$/);
+    assert.equal(await first.locator('.download').isVisible(), false);
   });
 
   it('asks before the page is left while a file is being converted, and not after', async (t) => {
@@ -900,24 +896,31 @@ describe('what the page never loses', () => {
     assert.deepEqual(asked, ['beforeunload']);
   });
 
-  it('shows the browser\'s reason and the read hint for a file whose reading fails', async (t) => {
+  it('shows the browser\'s reason and the read hint for a file whose reading fails, removed or changed', async (t) => {
     const { page, downloads } = await freshPage(t);
     const folder = mkdtempSync(join(tmpdir(), 'q2g-page-'));
     t.after(() => rmSync(folder, { recursive: true, force: true }));
-    const changed = join(folder, 'changed.gpx');
-    writeFileSync(changed, readFileSync(EXAMPLE));
+    // What happens to each file on disk after it was chosen, before it is read.
+    const cases = [
+      ['gone.gpx', (path) => rmSync(path)],
+      ['changed.gpx', (path) => writeFileSync(path, `${readFileSync(EXAMPLE, 'latin1')}<!-- more -->\n`)],
+    ];
+    const paths = cases.map(([name]) => join(folder, name));
+    for (const path of paths) writeFileSync(path, readFileSync(EXAMPLE));
     const release = await holdWorker(page);
-    await page.setInputFiles('#files', changed);
-    // Changed on disk after it was chosen: the browser refuses to read it.
-    writeFileSync(changed, `${readFileSync(EXAMPLE, 'latin1')}<!-- more -->\n`);
+    await page.setInputFiles('#files', paths);
+    cases.forEach(([, change], index) => change(paths[index]));
     await release();
-    await outcomes(page, 1);
-    const failed = page.locator('.result.failed');
-    const [line] = await pageLines(failed);
-    assert.equal(line.stream, 'stdout');
-    assert.match(line.line, /^Failed to parse input file: read changed\.gpx: \S/);
-    assert.equal(await failed.locator('.hint').textContent(),
-      'Your browser could not read this file. Check that it is still where it was, then choose it again.');
+    await outcomes(page, cases.length);
+    for (const [name] of cases) {
+      const failed = page.locator('.result.failed', { has: page.locator('.file-name', { hasText: name }) });
+      const [line] = await pageLines(failed);
+      assert.equal(line.stream, 'stdout', name);
+      assert.match(line.line, new RegExp(`^Failed to parse input file: read ${name.replace('.', '\\.')}: \\S`), name);
+      assert.equal(await failed.locator('.hint').textContent(),
+        'Your browser could not read this file. Check that it is still where it was, then choose it again.', name);
+      assert.equal(await failed.locator('.download').isVisible(), false, name);
+    }
     await page.waitForTimeout(300);
     assert.equal(downloads.length, 0);
   });
@@ -976,12 +979,18 @@ describe('what the page never loses', () => {
   it('keeps a lone failure in view on a phone, and a batch\'s tally on one line whose links show their card whole', async (t) => {
     const viewport = { width: 320, height: 568 };
     const { page } = await freshPage(t, { viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-    await page.setInputFiles('#files', file('cut.gpx', BROKEN));
-    await outcomes(page, 1);
     const inView = (selector) => page.evaluate((s) => {
       const box = document.querySelector(s).getBoundingClientRect();
       return box.top >= 0 && box.bottom <= window.innerHeight;
     }, selector);
+    const release = await holdWorker(page);
+    await page.setInputFiles('#files', file('cut.gpx', BROKEN));
+    // Scrolled back to the top while it converts, as a person may: the
+    // result still comes into view.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    assert.equal(await inView('.result'), false, 'the card is out of view meanwhile');
+    await release();
+    await outcomes(page, 1);
     assert.ok(await inView('.result.failed .verdict'), 'the verdict is in view');
     assert.ok(await inView('.result.failed .hint'), 'the hint is in view');
 

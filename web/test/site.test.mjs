@@ -13,13 +13,14 @@ import { extname, join, normalize } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 
-import { EXAMPLE, GOLDEN, PAGE, ROOT, SITE, TIMESTAMP, launchProfile } from './browser.mjs';
+import { EXAMPLE, GOLDEN, PAGE, ROOT, SITE, TIMESTAMP, holdWorker, launchProfile } from './browser.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.txt': 'text/plain; charset=utf-8',
 };
 
 // A static server as any host has: files of the folder by GET, a folder's
@@ -189,10 +190,21 @@ describe('the site', () => {
     const { url, stop } = await serve(t, SITE);
     const context = await browserFor(t);
     let page = await visit(context, url);
+    // The footer's links open our licence and the runtime's notices, not
+    // the page again.
+    const follow = async (name) => {
+      await page.click(`footer a[href="${name}"]`);
+      await page.waitForURL(new URL(name, url).href);
+      assert.equal(await page.locator('pre').textContent(), readFileSync(join(SITE, name), 'utf8'), name);
+      await page.goBack();
+      await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    };
+    await follow('LICENSE.txt');
     stop();
     await context.setOffline(true);
     await page.reload();
     await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+    for (const name of ['LICENSE.txt', 'licenses/web-page.txt']) await follow(name);
     const saving = page.waitForEvent('download');
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await savedBytes(await saving), readFileSync(GOLDEN, 'latin1'));
@@ -230,18 +242,10 @@ describe('the site', () => {
     assert.equal(build.status, 0, build.stderr);
     assert.notEqual(readFileSync(join(folder, 'sw.js'), 'utf8'), readFileSync(join(SITE, 'sw.js'), 'utf8'));
 
-    // Files held back from the converter until the test lets them go.
-    const hold = () => page.evaluate(() => {
-      window.held = [];
-      const send = Worker.prototype.postMessage;
-      Worker.prototype.postMessage = function hold(...message) {
-        window.held.push(() => send.apply(this, message));
-      };
-    });
-    const release = () => page.evaluate(() => window.held.splice(0).forEach((send) => send()));
     const status = page.locator('#app-status-text');
     await page.reload();
-    await hold();
+    // Files held back from the converter until the test lets them go.
+    const release = await holdWorker(page);
     await status.filter({ hasText: 'A newer version of this page is ready.' }).waitFor();
     assert.equal(await status.textContent(), 'A newer version of this page is ready.');
     assert.ok((await caches()).includes(old), 'the old version stays until asked');
@@ -253,7 +257,7 @@ describe('the site', () => {
     await page.setInputFiles('#files', EXAMPLE);
     assert.equal(await status.textContent(), 'A newer version of this page is ready. ' +
       'Using it clears the results on this page; save what you need first. Pressed now, it waits until the files being converted are done and sent.');
-    await release();
+    await release({ holding: true });
     await page.locator('.result .download:not([hidden])').waitFor();
     await status.filter({ hasText: /first\.$/ }).waitFor();
     await page.waitForTimeout(1000);
@@ -266,6 +270,17 @@ describe('the site', () => {
     assert.equal(await status.textContent(), 'The newer version starts when the files now being converted are done and sent.');
     await page.waitForTimeout(1000);
     assert.deepEqual(events, ['saved']);
+    // A third window, idle, applies it first: this one still waits for its file.
+    await page.evaluate(() => navigator.serviceWorker.addEventListener('controllerchange', () => { window.tookOver = true; }));
+    const eager = await context.newPage();
+    await eager.goto(url);
+    await eager.locator('#app-status-text', { hasText: 'A newer version of this page is ready.' }).waitFor();
+    const eagerReloaded = eager.waitForEvent('load');
+    await eager.click('#update');
+    await eagerReloaded;
+    await page.waitForFunction(() => window.tookOver === true);
+    await page.waitForTimeout(500);
+    assert.deepEqual(events, ['saved'], 'not reloaded while its file is converted');
     const reloaded = page.waitForEvent('load');
     await release();
     await reloaded;
@@ -317,10 +332,15 @@ describe('the site', () => {
       { name: 'photo.gpx', mimeType: 'application/octet-stream', buffer: Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR', 'latin1') },
     ];
 
-    // No page open: the share opens it, with a redirect, so a reload never posts again.
-    await first.close();
+    // A share from another window, the site's page behind it: the share
+    // opens the page in that window, with a redirect, so a reload never
+    // posts again; the page behind keeps what it shows.
+    // Playwright makes every page seem focused; the page behind is not.
+    await (await context.newCDPSession(first)).send('Emulation.setFocusEmulationEnabled', { enabled: false });
     const sheet = await context.newPage();
     await sheet.goto('data:text/html,<title>Share</title>');
+    await sheet.bringToFront();
+    assert.equal(await first.evaluate(() => document.hasFocus()), false);
     const arrived = sheet.waitForURL(url);
     assert.equal(await share(sheet, shares), 303);
     await arrived;
@@ -334,6 +354,8 @@ describe('the site', () => {
     while (downloads.length < 1) await page.waitForTimeout(50);
     assert.equal(await savedBytes(downloads[0]), readFileSync(GOLDEN, 'latin1'));
     assert.deepEqual(requests.filter((r) => !r.startsWith('GET ')), [], 'the worker answered the post itself');
+    assert.equal(await first.locator('.result').count(), 0, 'the page behind got nothing');
+    await first.close();
 
     // A reload neither posts again nor converts the files again.
     await page.reload();
@@ -349,30 +371,21 @@ describe('the site', () => {
     await page.reload();
     await page.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
 
-    // Into the page while it converts: the page stays, and the shared file,
-    // whose name has no extension, joins its queue.
-    const hold = () => page.evaluate(() => {
-      window.held = [];
-      const send = Worker.prototype.postMessage;
-      Worker.prototype.postMessage = function hold(...message) {
-        window.held.push(() => send.apply(this, message));
-      };
-      window.release = () => {
-        Worker.prototype.postMessage = send;
-        window.held.splice(0).forEach((sendHeld) => sendHeld());
-      };
-    });
-    await hold();
+    // Into the page while it converts: the page stays, and the shared files,
+    // whose names end in no .gpx, join its queue, named for a Garmin.
+    let release = await holdWorker(page);
     await page.evaluate(() => { window.stayed = true; });
     await page.setInputFiles('#files', EXAMPLE);
-    assert.equal(await share(page, [{ name: 'Revier Eichenhang', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }]), 204);
-    await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
+    const named = [['Revier Eichenhang', 'Revier Eichenhang.gpx'], ['Revier St.Georg', 'Revier St.Georg.gpx'],
+      ['Kanzel.GPX', 'Kanzel.GPX'], ['stand.xml', 'stand.xml.gpx']];
+    assert.equal(await share(page, named.map(([name]) => ({ name, mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }))), 204);
+    await page.waitForFunction((n) => document.querySelectorAll('.result').length === n, 1 + named.length);
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was left');
-    await page.evaluate(() => window.release());
-    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
-    while (downloads.length < 4) await page.waitForTimeout(50);
+    await release();
+    await page.waitForFunction((n) => document.querySelectorAll('.result .lines .line').length === n, 1 + named.length);
+    while (downloads.length < 3 + named.length) await page.waitForTimeout(50);
     assert.deepEqual(downloads.slice(2).map((d) => d.suggestedFilename().replace(/^[\d_-]+-garminified-/, '')),
-      ['quillfen-export.gpx', 'Revier Eichenhang.gpx']);
+      ['quillfen-export.gpx', ...named.map(([, saved]) => saved)]);
     for (const download of downloads.slice(2)) assert.equal(await savedBytes(download), readFileSync(GOLDEN, 'latin1'));
 
     // A share with no file says so, in view on a phone, and aloud.
@@ -397,7 +410,7 @@ describe('the site', () => {
       Object.defineProperty(window, 'launchQueue', { value: queue, configurable: true });
     });
     await page.reload();
-    await hold();
+    release = await holdWorker(page);
     await page.setInputFiles('#files', EXAMPLE);
     await page.evaluate(async (text) => {
       const root = await navigator.storage.getDirectory();
@@ -408,10 +421,36 @@ describe('the site', () => {
       window.launched({ files: [handle] });
     }, readFileSync(EXAMPLE, 'utf8'));
     await page.waitForFunction(() => document.querySelectorAll('.result').length === 2);
-    await page.evaluate(() => window.release());
+    await release();
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 2);
     assert.deepEqual((await page.locator('.result .line').allTextContents()).map((line) => line.replace(/^Wrote file [\d_-]+-garminified-/, '')),
       ['quillfen-export.gpx', 'opened.gpx']);
+    // A file opened that can no longer be read is named as lost.
+    await page.evaluate(() => window.launched({
+      files: [{ getFile: () => Promise.reject(new DOMException('The file is gone.', 'NotFoundError')) }],
+    }));
+    assert.equal(await note.textContent(), 'A file this app was opened with could not be read (The file is gone.). Open it again.');
+    assert.equal(await note.isVisible(), true);
+
+    // Shared files the worker cannot take from storage stay there, and the
+    // page says so; the next page opened gets them.
+    const [worker] = context.serviceWorkers();
+    await worker.evaluate(() => {
+      const match = Cache.prototype.match;
+      self.restoreMatch = () => { Cache.prototype.match = match; };
+      Cache.prototype.match = function failing(key, options) {
+        if (String(key?.url ?? key).includes('/shared/')) return Promise.reject(new Error('The storage failed.'));
+        return match.call(this, key, options);
+      };
+    });
+    assert.equal(await share(page, [{ name: 'kept.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }]), 204);
+    await note.filter({ hasText: 'The shared files could not be taken' }).waitFor();
+    assert.equal(await note.textContent(), 'The shared files could not be taken from this app\'s storage (The storage failed.). ' +
+      'They are kept there: open this page again to convert them.');
+    await worker.evaluate(() => self.restoreMatch());
+    await page.reload();
+    await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
+    assert.match(await page.locator('.result .line').textContent(), /-garminified-kept\.gpx$/);
   });
 
   it('shows the page, saying the share was lost, where a share finds no service worker', async (t) => {
@@ -428,6 +467,13 @@ describe('the site', () => {
     t.after(() => { server.close(); server.closeAllConnections(); });
     const url = `http://127.0.0.1:${server.address().port}/`;
     const context = await browserFor(t);
+    // Every hand-over of shares the worker gives the page, even an empty one.
+    await context.addInitScript(() => {
+      window.handOvers = 0;
+      navigator.serviceWorker.addEventListener('message', ({ data }) => {
+        if (data?.type === 'shared') window.handOvers += 1;
+      });
+    });
     const page = await visit(context, url);
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).unregister());
     await page.goto('data:text/html,<title>Share</title>');
@@ -444,5 +490,10 @@ describe('the site', () => {
     assert.equal(await page.locator('#share-note').textContent(),
       'The shared files did not reach this page, which was not ready for them. Share them again.');
     assert.equal(page.url(), url, 'a reload posts nothing');
+    // The worker, registered again, hands over its empty store: the note stays.
+    await page.waitForFunction(() => window.handOvers > 0);
+    assert.equal(await page.locator('#share-note').isVisible(), true);
+    assert.equal(await page.locator('#share-note').textContent(),
+      'The shared files did not reach this page, which was not ready for them. Share them again.');
   });
 });

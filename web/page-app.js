@@ -30,11 +30,13 @@
           const { record } = data;
           const clues = record.failure === null ? null : await View.cluesFor(entry.file, record);
           const outcome = View.showRecord(entry, data, clues);
+          // The download first: drawing the summary would hold it back.
           if (record.output !== null) Saving.offer(entry, data);
           counted = true;
           Batch.finish(entry, outcome);
           // Running out of memory may leave some of it taken: start afresh.
           if (record.failure === 'memory') restartWorker();
+          View.showSummary(entry, data);
         }
       } catch (error) {
         View.showFault(entry, error);

@@ -47,9 +47,7 @@ const View = (() => {
   // record and timings; clues are what the page read of a failed file
   // itself. Answers the outcome to count: 'converted', 'empty' or 'failed'.
   function showRecord(entry, answer, clues) {
-    const outcome = showOutcome(entry, answer, clues);
-    keepInView(entry);
-    return outcome;
+    return showOutcome(entry, answer, clues);
   }
 
   // A lone file's result is what the person waits for: it is brought into
@@ -73,13 +71,21 @@ const View = (() => {
       view.dataset.coreMilliseconds = answer.coreMilliseconds.toFixed(1);
       view.dataset.coreMemoryBytes = String(answer.coreMemoryBytes);
     }
-    if (record.summary) {
-      if (empty) showNothingToConvert(view);
+    if (empty && record.summary) showNothingToConvert(view);
+    return empty ? 'empty' : 'converted';
+  }
+
+  // What a converted file holds, drawn once its download is on its way;
+  // then the card is brought into view, now that its height is known.
+  function showSummary(entry, answer) {
+    const { view, file } = entry;
+    const { record, nothingToConvert: empty } = answer;
+    if (record.failure === null && record.summary) {
       Summary.show(view, record.summary, file.name);
       // One file's summary is what the user came for; of many, each is one press away.
       view.querySelector('.summary').open = Batch.lone(entry) && !empty;
     }
-    return empty ? 'empty' : 'converted';
+    keepInView(entry);
   }
 
   function showLines(view, messages) {
@@ -175,5 +181,5 @@ const View = (() => {
     return new Uint8Array(kept);
   }
 
-  return { add, showProgress, showRecord, showBroken, showFault, cluesFor };
+  return { add, showProgress, showRecord, showSummary, showBroken, showFault, cluesFor };
 })();

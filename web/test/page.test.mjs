@@ -847,7 +847,7 @@ describe('what the page never loses', () => {
     }
   });
 
-  it('says so on the card when the page fails in showing a result, and goes on with the next file', async (t) => {
+  it('says so on the card when the page fails in showing a result, still sends the file, and goes on with the next', async (t) => {
     const { page, downloads } = await freshPage(t);
     // The first summary drawn fails, as a fault of the page's own would.
     await page.evaluate(() => {
@@ -866,11 +866,14 @@ describe('what the page never loses', () => {
     assert.equal(await first.locator('.verdict').textContent(), 'Not shown in full');
     assert.equal(await first.locator('.hint').textContent(),
       'This page failed while it showed this file\'s result (a fault in drawing). Reload the page and convert the file again.');
-    assert.equal(await page.locator('#tally').textContent(), '1 converted · 1 failed');
-    // The failed card offers nothing to save; the next file is saved.
-    assert.equal((await saved(page, downloads, 1)).length, 1);
-    assert.match(downloads[0].suggestedFilename(), /-garminified-second\.gpx$/);
-    assert.equal(await first.locator('.download').isVisible(), false);
+    // The summary is drawn after the file is sent: the first file was
+    // converted and sent all the same, and so is the next.
+    assert.equal(await page.locator('#tally').textContent(), '2 converted');
+    const names = (await saved(page, downloads, 2)).map((download) => download.suggestedFilename());
+    assert.equal(names.length, 2);
+    assert.match(names[0], /-garminified-first\.gpx$/);
+    assert.match(names[1], /-garminified-second\.gpx$/);
+    assert.equal(await first.locator('.download').isVisible(), true);
   });
 
   it('asks before the page is left while a file is being converted, and not after', async (t) => {

@@ -26,6 +26,18 @@ bool isFixedSixDecimals(std::string_view text) {
     return true;
 }
 
+// Whether text has known's layout, or has it once zeros are added after
+// its decimals (47.99 in the layout of 47.8001234).
+bool fitsLayout(const q2g::PlainDecimal& known, std::string_view text) {
+    const auto hasLayout = [&](std::string_view candidate) {
+        const std::optional<q2g::PlainDecimal> other = q2g::plainDecimal(candidate);
+        return other && q2g::haveOneLayout(known, *other);
+    };
+    if (hasLayout(text)) return true;
+    return q2g::padsToLayout(text, known.size) &&
+           hasLayout(q2g::paddedWithZeros(text, known.size).view());
+}
+
 // Up to its first line feed, the input is a text of some layout, the rest
 // another text: placed by its bytes, the rest stands where its value does.
 void checkPlacement(std::string_view input) {
@@ -35,8 +47,7 @@ void checkPlacement(std::string_view input) {
     if (!known) return;
     const std::string_view text = input.substr(split + 1);
     const q2g::Placement placement = q2g::placeInLayout(*known, *known, text);
-    const std::optional<q2g::PlainDecimal> other = q2g::plainDecimal(text);
-    require((placement != q2g::Placement::OtherLayout) == (other && q2g::haveOneLayout(*known, *other)),
+    require((placement != q2g::Placement::OtherLayout) == fitsLayout(*known, text),
             "a text is placed exactly when it has the layout");
     if (placement == q2g::Placement::OtherLayout) return;
     const double value = q2g::parseNumber(text).value();

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace q2g {
@@ -20,11 +22,22 @@ namespace {
 // The check that ties a record to its table of texts fails for a table that
 // names the texts out of order, leaves one out or names one twice, and for a
 // record that holds more than texts.
-constexpr TextField<Trkpt> kSwappedRows[] = {
-    textField<Trkpt, &Trkpt::Lon>("lon", TextPlace::Attribute),
-    textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
+
+// A copy of fields with rows first and second swapped.
+template <class Record, std::size_t kCount>
+struct Rows {
+    TextField<Record> rows[kCount];
 };
-static_assert(!coversInOrder(kSwappedRows));
+template <class Record, std::size_t kCount>
+constexpr Rows<Record, kCount> withRowsSwapped(const TextField<Record> (&fields)[kCount],
+                                               std::size_t first, std::size_t second) {
+    Rows<Record, kCount> copy{};
+    std::copy(std::begin(fields), std::end(fields), copy.rows);
+    std::swap(copy.rows[first], copy.rows[second]);
+    return copy;
+}
+constexpr auto kSwappedRows = withRowsSwapped(kTrkptTexts, 0, 1);
+static_assert(!coversInOrder(kSwappedRows.rows));
 constexpr TextField<Trkpt> kMissingRow[] = {
     textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
 };
@@ -34,25 +47,10 @@ constexpr TextField<Trkpt> kRowTwice[] = {
     textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
 };
 static_assert(!coversInOrder(kRowTwice));
-constexpr TextField<Wpt> kSwappedExtensions[] = {
-    textField<Wpt, &Wpt::Lat>("lat", TextPlace::Attribute),
-    textField<Wpt, &Wpt::Lon>("lon", TextPlace::Attribute),
-    textField<Wpt, &Wpt::Time>("time", TextPlace::Element),
-    textField<Wpt, &Wpt::Name>("name", TextPlace::Element),
-    textField<Wpt, &Wpt::Cmt>("cmt", TextPlace::Element),
-    textField<Wpt, &Wpt::Desc>("desc", TextPlace::Element),
-    textField<Wpt, &Wpt::Sym>("sym", TextPlace::Element),
-    textField<Wpt, &Wpt::Type>("type", TextPlace::Element),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtensionZ,
-              &WaypointExtension::DisplayMode>("wptx1:DisplayMode", TextPlace::Extension,
-                                               "wptx1:WaypointExtension"),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtension, &WaypointExtension::DisplayMode>(
-        "gpxx:DisplayMode", TextPlace::Extension, "gpxx:WaypointExtension"),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::CreationTimeExtension,
-              &CreationTimeExtension::CreationTime>("ctx:CreationTime", TextPlace::Extension,
-                                                    "ctx:CreationTimeExtension"),
-};
-static_assert(!coversInOrder(kSwappedExtensions));
+// The first two extensions, gpxx:DisplayMode and wptx1:DisplayMode, swapped.
+constexpr auto kSwappedExtensions = withRowsSwapped(kWptTexts, 8, 9);
+static_assert(kSwappedExtensions.rows[8].name == "wptx1:DisplayMode");
+static_assert(!coversInOrder(kSwappedExtensions.rows));
 struct TextAndNumber {
     std::string_view text;
     int number;

@@ -129,18 +129,15 @@ struct TableFields {
     typename List::Refs& refs;
 };
 
-template <class List>
-TextRef* fieldNamed(TableFields<List> fields, std::string_view local, TextPlace place) {
-    constexpr auto& kFields = List::kFields;
-    for (std::size_t row = 0; row < std::size(kFields); ++row) {
-        if (kFields[row].place == place && kFields[row].name == local) return &fields.refs[row];
-    }
-    return nullptr;
-}
-
+// The text of the child element its local part names.
 template <class List>
 TextRef* fieldNamed(TableFields<List> fields, std::string_view local) {
-    return fieldNamed(fields, local, TextPlace::Element);
+    constexpr auto& kFields = List::kFields;
+    for (std::size_t row = 0; row < std::size(kFields); ++row) {
+        if (kFields[row].place == TextPlace::Element && kFields[row].name == local)
+            return &fields.refs[row];
+    }
+    return nullptr;
 }
 
 // Reads the child into the text field its local part names, or skips it.

@@ -42,20 +42,25 @@ self.addEventListener('fetch', (event) => {
 });
 
 // The addresses of the one page, whatever their query: the scope, the page
-// itself and the share action.
+// itself and the share action. Any other file of the site, such as the
+// licence the footer links, is itself.
 const PAGE_ADDRESSES = ['./', 'index.html', 'share'].map((name) => new URL(name, self.registration.scope).href);
+
+function isPageAddress(url) {
+  const address = new URL(url);
+  address.search = '';
+  address.hash = '';
+  return PAGE_ADDRESSES.includes(address.href);
+}
 
 async function fromCache(request) {
   const cache = await caches.open(CACHE);
-  const address = new URL(request.url);
-  address.search = '';
-  // Any other file, such as the licence the footer links, is itself.
-  const key = request.mode === 'navigate' && PAGE_ADDRESSES.includes(address.href) ? 'index.html' : request;
+  const key = request.mode === 'navigate' && isPageAddress(request.url) ? 'index.html' : request;
   return (await cache.match(key, { ignoreSearch: true })) ?? fetch(request);
 }
 
-// Keeps the shared files. A page of the site in front takes them where it
-// is: the answer (204) leaves it in place, with what it shows and what it
+// Keeps the shared files. The site's page in front takes them where it is:
+// the answer (204) leaves it in place, with what it shows and what it
 // converts. Otherwise the answer is a redirect to the page, so that reloading
 // it never posts the files again, and the page asks for them once ready.
 let shares = 0;
@@ -88,9 +93,11 @@ async function receiveShare(event) {
 // else the site's page in front. A share's navigation names no page it
 // comes from, and may be opening a window of its own: a page behind is
 // never taken, which would leave that window blank and the files out of
-// sight.
+// sight. Nor is a window showing another file of the site, such as the
+// licence: it would take the files and show nothing of them.
 async function openPage(from) {
-  const pages = await self.clients.matchAll({ type: 'window' });  // the site's pages this worker serves
+  const windows = await self.clients.matchAll({ type: 'window' });  // the site's windows this worker serves
+  const pages = windows.filter((client) => isPageAddress(client.url));
   return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused);
 }
 

@@ -104,6 +104,29 @@ function pixels(path) {
   return { width, height, at };
 }
 
+// What a phone's share sheet sends: a form posted to the share action of
+// the site at url, from the page open, or from elsewhere when none is. The
+// worker's answer's status.
+async function shareInto(url, from, files, to = shareTarget().action) {
+  await from.evaluate(({ target, name }) => {
+    const form = document.createElement('form');
+    Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
+    form.innerHTML = `<input type="file" name="${name}" multiple>`;
+    form.id = 'share-form';
+    document.body.append(form);
+  }, { target: new URL(to, url).href, name: shareTarget().params.files[0].name });
+  if (files.length > 0) await from.setInputFiles('#share-form input', files);
+  const answered = from.waitForResponse(new URL(to, url).href);
+  await from.evaluate(() => document.getElementById('share-form').submit());
+  const answer = await answered;
+  assert.equal(answer.fromServiceWorker(), true);
+  return answer.status();
+}
+
+function shareTarget() {
+  return JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8')).share_target;
+}
+
 describe('the site', () => {
   it('draws a maskable icon inside the circle every mask keeps, and an opaque one for iOS', () => {
     const { width, height, at } = pixels(join(SITE, 'icon-maskable-512.png'));
@@ -306,27 +329,9 @@ describe('the site', () => {
     const context = await browserFor(t);
     const first = await visit(context, url);
     const manifest = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8'));
-    const { action, params: { files: [field] } } = manifest.share_target;
     // A launch finds the open window and leaves its page as it is.
     assert.deepEqual(manifest.launch_handler, { client_mode: ['focus-existing', 'auto'] });
-
-    // What a phone's share sheet sends: a form posted to the share action,
-    // from the page open, or from elsewhere when none is.
-    const share = async (from, files, to = action) => {
-      await from.evaluate(({ target, name }) => {
-        const form = document.createElement('form');
-        Object.assign(form, { method: 'post', enctype: 'multipart/form-data', action: target });
-        form.innerHTML = `<input type="file" name="${name}" multiple>`;
-        form.id = 'share-form';
-        document.body.append(form);
-      }, { target: new URL(to, url).href, name: field.name });
-      if (files.length > 0) await from.setInputFiles('#share-form input', files);
-      const answered = from.waitForResponse(new URL(to, url).href);
-      await from.evaluate(() => document.getElementById('share-form').submit());
-      const answer = await answered;
-      assert.equal(answer.fromServiceWorker(), true);
-      return answer.status();
-    };
+    const share = (from, files, to) => shareInto(url, from, files, to);
     const shares = [
       { name: 'quillfen-export.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) },
       { name: 'photo.gpx', mimeType: 'application/octet-stream', buffer: Buffer.from('\x89PNG\r\n\x1a\n\0\0\0\rIHDR', 'latin1') },
@@ -451,6 +456,35 @@ describe('the site', () => {
     await page.reload();
     await page.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
     assert.match(await page.locator('.result .line').textContent(), /-garminified-kept\.gpx$/);
+  });
+
+  it('keeps a share that comes while the app shows another file of the site for the page, which shows it', async (t) => {
+    const { url } = await serve(t, SITE);
+    const context = await browserFor(t);
+    const app = await visit(context, url);
+    const licence = new URL('LICENSE.txt', url).href;
+    const shared = [{ name: 'shared.gpx', mimeType: 'application/octet-stream', buffer: readFileSync(EXAMPLE) }];
+    // The installed app shows its licence, which the footer links; the share
+    // comes from that window itself, or from another app's window.
+    const cases = [['from the window showing the licence', () => app], ['from another app', async () => {
+      const sheet = await context.newPage();
+      await sheet.goto('data:text/html,<title>Share</title>');
+      return sheet;
+    }]];
+    for (const [from, windowOf] of cases) {
+      await app.goto(url);
+      await app.locator('#app-status-text', { hasText: 'Ready offline' }).waitFor();
+      await app.click('footer a[href="LICENSE.txt"]');
+      await app.waitForURL(licence);
+      const sharing = await windowOf();
+      const saving = sharing.waitForEvent('download');
+      assert.equal(await shareInto(url, sharing, shared), 303, from);
+      await sharing.waitForURL(url);
+      await sharing.waitForFunction(() => document.querySelectorAll('.result .lines .line').length === 1);
+      assert.deepEqual(await sharing.locator('.file-name').allTextContents(), ['shared.gpx'], from);
+      assert.equal(await savedBytes(await saving), readFileSync(GOLDEN, 'latin1'), from);
+      if (sharing !== app) assert.equal(app.url(), licence, 'the licence stays where it was');
+    }
   });
 
   it('shows the page, saying the share was lost, where a share finds no service worker', async (t) => {

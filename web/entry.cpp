@@ -1,7 +1,8 @@
 // The core as the web page calls it: one conversion per file through the
 // program's own entry, and its outcome as one record of plain values. Every
 // name, line and number in the record comes from the same code as the
-// program's; the page only shows it. The file is read and the output handed
+// program's; the page only shows it, each text of the file cut to what a
+// page can show (shown_text.h). The file is read and the output handed
 // over in pieces through the worker's JavaScript, so neither is ever held
 // whole in this module's memory.
 #include <emscripten/bind.h>
@@ -22,6 +23,7 @@
 #include "number.h"
 #include "pipeline.h"
 #include "platform/clock.h"
+#include "shown_text.h"
 #include "stream.h"
 #include "types.h"
 
@@ -146,7 +148,26 @@ void setWaypoint(val& record, const CoordinateFailure& failure) {
     record.set("waypoint", waypoint);
 }
 
-val failed(const ConversionFailure& failure) {
+// Cuts every text of the file a failure quotes to what the page shows
+// (shownText): the line, its hint and the waypoint named.
+void boundTexts(ConversionFailure& failure) {
+    const auto bound = [](std::string& text) { text = shownText(text); };
+    std::visit(
+        Overloaded{[&](XmlFailure& xml) {
+                       for (std::string* text : {&xml.text, &xml.element.prefix, &xml.element.local,
+                                                 &xml.endTag.prefix, &xml.endTag.local})
+                           bound(*text);
+                   },
+                   [&](CoordinateFailure& coordinate) {
+                       bound(coordinate.name);
+                       bound(coordinate.text);
+                   },
+                   [](auto&) {}},
+        failure);
+}
+
+val failed(ConversionFailure& failure) {
+    boundTexts(failure);
     const Message message = conversionFailureMessage(failure);
     val record = outcome(messageLines(message), message.status, text(failureName(failure)));
     if (const auto* xml = std::get_if<XmlFailure>(&failure)) setFault(record, *xml);
@@ -181,15 +202,16 @@ val trackPlot(const TrkptList& points) {
 }
 
 // Each of the first waypoints as the table and the picture show it: its
-// name, its Quillfen type as read, its Garmin symbol and its position.
+// name and its Quillfen type as read, both as shown, its Garmin symbol and
+// its position.
 val waypointRows(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     val rows = val::array();
     // Only the texts shown, each found by its row of the waypoint's table.
     const WptList& waypoints = gpx.Wpt;
     for (std::size_t i = 0; i < typesAsRead.size(); ++i) {
         val row = val::object();
-        row.set("name", text(waypoints.text<&Wpt::Name>(i)));
-        row.set("type", text(typesAsRead[i]));
+        row.set("name", shownText(waypoints.text<&Wpt::Name>(i)));
+        row.set("type", typesAsRead[i]);
         row.set("symbol", text(waypoints.text<&Wpt::Sym>(i)));
         const double lat = coordinate(waypoints.text<&Wpt::Lat>(i));
         const double lon = coordinate(waypoints.text<&Wpt::Lon>(i));
@@ -215,7 +237,7 @@ val summary(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     val result = val::object();
     result.set("waypoints", waypointRows(gpx, typesAsRead));
     result.set("waypointCount", gpx.Wpt.size());
-    result.set("trackName", text(gpx.Trk.Name));
+    result.set("trackName", shownText(gpx.Trk.Name));
     result.set("trackPoints", gpx.Trk.Trkseg.Trkpt.size());
     result.set("bounds", bounds);
     result.set("track", trackPlot(gpx.Trk.Trkseg.Trkpt));
@@ -226,7 +248,7 @@ val summary(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
 struct Watch {
     std::size_t rows;  // the waypoints the summary lists, at most
     val output;        // the worker's output: its pieces, and how far the writing is
-    std::vector<std::string> typesAsRead{};  // the conversion replaces each type
+    std::vector<std::string> typesAsRead{};  // as shown: the conversion replaces each type
     val summary = val::null();
 };
 
@@ -235,7 +257,7 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
     Watch watch{rows, output};
     const auto keepTypesAsRead = [&watch](const Gpx& gpx) {
         for (std::size_t i = 0; i < std::min(watch.rows, gpx.Wpt.size()); ++i) {
-            watch.typesAsRead.emplace_back(gpx.Wpt.text<&Wpt::Type>(i));
+            watch.typesAsRead.push_back(shownText(gpx.Wpt.text<&Wpt::Type>(i)));
         }
     };
     const auto summarise = [&watch](const Gpx& gpx) { watch.summary = summary(gpx, watch.typesAsRead); };

@@ -99,13 +99,14 @@ describe('long texts in a file', () => {
   });
 
   it('are cut in a failure\'s line and its hint, which still come', async (t) => {
-    const [name, coordinate, root, open, close] = [long('a'), `47,5${'9'.repeat(1 << 20)}`, long('r'), long('o'), long('c')];
+    const [name, root, open, close] = [long('a'), long('r'), long('o'), long('c')];
+    const [coordinate, encoding] = [`47,5${'9'.repeat(1 << 20)}`, 'x'.repeat(1 << 20)];
     const cases = [
       ['a bad coordinate', `${HEAD}  <wpt lat="${coordinate}" lon="11.4"><name>${name}</name></wpt>\n</gpx>\n`, [coordinate],
         `Waypoint 1 ("${shown(name)}")`],
       ['another root', `<?xml version="1.0" encoding="UTF-8"?>\n<${root}></${root}>\n`, [root], null],
-      ['an encoding not read', `<?xml version="1.0" encoding="${'x'.repeat(1 << 20)}"?>\n<gpx></gpx>\n`, ['x'.repeat(1 << 20)],
-        `encoding="${shown('x'.repeat(1 << 20))}"`],
+      ['an encoding not read', `<?xml version="1.0" encoding="${encoding}"?>\n<gpx></gpx>\n`, [encoding],
+        `encoding="${shown(encoding)}"`],
       ['an element closed by another', `${HEAD}  <${open}></${close}>\n</gpx>\n`, [open, close], null],
     ];
     for (const [what, content, quoted, inHint] of cases) {

@@ -2,7 +2,8 @@
 """tools/release.sh checks first: on a machine that lacks a Debian or npm
 package the release uses, it stops before it builds anything, names what is
 missing and names tools/install-deps.sh --all; with everything there, it goes
-on to its first build.
+on to its first build. Without the tests (--untested), it asks only for what
+builds and packages.
 
 It runs on a copy of the two scripts in a scratch repository, where no build
 can start (there are no presets), against a dpkg database of the test's own
@@ -69,8 +70,8 @@ class ReleaseChecksFirst(unittest.TestCase):
         with open(os.path.join(self.admin, "status"), "w") as f:
             f.write("\n".join(stanza(package) for package in packages))
 
-    def release(self):
-        return subprocess.run([os.path.join(self.root, "tools", "release.sh")], capture_output=True, text=True,
+    def release(self, *options):
+        return subprocess.run([os.path.join(self.root, "tools", "release.sh"), *options], capture_output=True, text=True,
                               env=dict(os.environ, DPKG_ADMINDIR=self.admin), stdin=subprocess.DEVNULL)
 
     def needed(self):
@@ -117,6 +118,18 @@ class ReleaseChecksFirst(unittest.TestCase):
         run = self.release()
         self.assertIn("== Linux amd64", run.stdout, run.stderr)
         self.assertNotIn("missing", run.stderr)
+
+    def test_builds_without_tests_need_no_test_tools(self):
+        """--untested (CI's second build, in a fresh clone) runs no test: no wine, qemu-user,
+        Chromium or page tests' npm packages."""
+        self.installed([package for package in self.needed()
+                        if package not in ("wine", "qemu-user", "chromium", "googletest")])
+        self.npm(installed=False)
+        run = self.release("--untested")
+        self.assertIn("== the programs and the page, built without their tests", run.stdout, run.stderr)
+        self.assertNotIn("missing", run.stderr)
+        self.installed([package for package in self.needed() if package != "emscripten"])
+        self.assertStopsFirst(self.release("--untested"), ["emscripten"])
 
 
 if __name__ == "__main__":

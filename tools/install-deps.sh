@@ -7,6 +7,8 @@
 #   tools/install-deps.sh --web      the web page, its tests in Chromium and its benchmark
 #   tools/install-deps.sh --release  what tools/release.sh uses: the Linux, page, Windows and
 #                                    64-bit ARM builds, their tests and packages (part of --all)
+#   tools/install-deps.sh --release-builds  the same builds and packages without their tests
+#                                    (tools/release.sh --untested and --package-only)
 # With --check after any of these, installs nothing: names each package missing, and
 # fails when one is (tools/release.sh checks so before it builds anything).
 set -euo pipefail
@@ -15,15 +17,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 program=(g++ cmake make)
 # man renders the manual page through groff (the install test).
 tests=(googletest python3 libxml2-utils time man-db groff-base strace)
-# What tools/release.sh uses besides those and the page's: the Windows and
-# 64-bit ARM builds and their tests, the .deb's dependencies (dpkg-shlibdeps)
-# and the last commit's time.
-release=(g++-mingw-w64-x86-64 wine g++-aarch64-linux-gnu qemu-user dpkg-dev git)
+# What tools/release.sh builds with besides the program's packages: the
+# Windows and 64-bit ARM builds, the .deb's dependencies (dpkg-shlibdeps),
+# the last commit's time, and the page (emcc -O2 needs the JavaScript parser
+# acorn; the web preset points NODE_PATH at it). Its tests also run the
+# Windows program under wine and the ARM one under qemu-user.
+builds=(g++-mingw-w64-x86-64 g++-aarch64-linux-gnu dpkg-dev git emscripten node-acorn python3)
+builds_tests=(wine qemu-user)
 # devscripts brings hardening-check; locales the second language that CI's
 # reproducibility build runs in; nodejs runs actionlint, which checks the
 # hosted workflows.
 others=(clang-14 libclang-rt-14-dev clang-format libbenchmark-dev lintian devscripts locales nodejs)
-# emcc -O2 needs the JavaScript parser acorn (the web preset points NODE_PATH at it).
+# The page: built with emscripten, its tests run in Chromium.
 web=(emscripten node-acorn chromium)
 # npm only where there is none: some Node.js packages bring their own npm,
 # which conflicts with Debian's.
@@ -37,19 +42,24 @@ mode=
 check=false
 for argument in "$@"; do
   case $argument in
-    --program | --web | --release | --all) mode=$argument ;;
+    --program | --web | --release | --release-builds | --all) mode=$argument ;;
     --check) check=true ;;
-    *) echo "usage: $0 [--program | --web | --release | --all] [--check]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--program | --web | --release | --release-builds | --all] [--check]" >&2; exit 2 ;;
   esac
 done
 case $mode in
   --program) packages=("${program[@]}"); npm=() ;;
   "") packages=("${program[@]}" "${tests[@]}"); npm=() ;;
   --web) packages=("${program[@]}" "${tests[@]}" "${web[@]}"); npm=("${web_npm[@]}") ;;
-  --release) packages=("${program[@]}" "${tests[@]}" "${release[@]}" "${web[@]}"); npm=("${web_npm[@]}") ;;
-  --all) packages=("${program[@]}" "${tests[@]}" "${release[@]}" "${others[@]}" "${web[@]}")
+  --release) packages=("${program[@]}" "${tests[@]}" "${builds[@]}" "${builds_tests[@]}" "${web[@]}")
+             npm=("${web_npm[@]}") ;;
+  --release-builds) packages=("${program[@]}" "${builds[@]}"); npm=() ;;
+  --all) packages=("${program[@]}" "${tests[@]}" "${builds[@]}" "${builds_tests[@]}" "${others[@]}" "${web[@]}")
          npm=("${web_npm[@]}" "${others_npm[@]}") ;;
 esac
+
+# Each package once, in the order given.
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 
 # The packages dpkg knows as installed, in one query.
 installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | sed -n 's/^ii *//p' || true)

@@ -20,9 +20,12 @@ esac
 
 # Before anything is built, every Debian and npm package the release uses
 # (emscripten, Chromium, wine, mingw-w64, the arm64 cross compiler,
-# qemu-user, the page tests' npm packages and the rest): a missing one stops
-# it here, named, rather than minutes into the builds.
-if ! tools/install-deps.sh --release --check; then
+# qemu-user, the page tests' npm packages and the rest; without the tests,
+# only what builds and packages): a missing one stops it here, named, rather
+# than minutes into the builds.
+needs=--release
+[[ $mode == "" ]] || needs=--release-builds
+if ! tools/install-deps.sh "$needs" --check; then
   echo "tools/release.sh built nothing: tools/install-deps.sh --all installs what a release needs" >&2
   exit 1
 fi

@@ -1,22 +1,27 @@
-# What every package shares: the user guide, README.txt, made for the
-# system it goes to, and the settings that make each package the same bytes
-# wherever, whenever and by whomever it is built.
+# What every package shares: the user guides, README.txt and LIESMICH.txt,
+# made for the system they go to, and the settings that make each package the
+# same bytes wherever, whenever and by whomever it is built.
 
-# The guide for this system (packaging/guide.cmake), with Windows line ends
-# in the ZIP, where Notepad shows it.
+# The guides for this system (packaging/guide.cmake), in English (README.txt)
+# and in German (LIESMICH.txt), each from its own source, with Windows line
+# ends in the ZIP, where Notepad shows them.
 if(WIN32)
   set(q2g_system windows)
 else()
   set(q2g_system linux)
 endif()
-set(q2g_guide ${PROJECT_BINARY_DIR}/package/README.txt)
-add_custom_command(
-  OUTPUT ${q2g_guide}
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/packaging/README.txt.in -DVERSION=${PROJECT_VERSION}
-          -DSYSTEM=${q2g_system} -DOUT=${q2g_guide} -P ${PROJECT_SOURCE_DIR}/packaging/guide.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/README.txt.in ${PROJECT_SOURCE_DIR}/packaging/guide.cmake
-  VERBATIM)
-add_custom_target(q2g_guide ALL DEPENDS ${q2g_guide})
+set(q2g_guides)
+foreach(name IN ITEMS README.txt LIESMICH.txt)
+  set(guide ${PROJECT_BINARY_DIR}/package/${name})
+  add_custom_command(
+    OUTPUT ${guide}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}/packaging/${name}.in -DVERSION=${PROJECT_VERSION}
+            -DSYSTEM=${q2g_system} -DOUT=${guide} -P ${PROJECT_SOURCE_DIR}/packaging/guide.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${name}.in ${PROJECT_SOURCE_DIR}/packaging/guide.cmake
+    VERBATIM)
+  list(APPEND q2g_guides ${guide})
+endforeach()
+add_custom_target(q2g_guide ALL DEPENDS ${q2g_guides})
 
 set(CPACK_STRIP_FILES ON)
 # Every time in the packages is the last commit's, unless the builder gives

@@ -1,7 +1,9 @@
-# Writes the user guide, README.txt, for one system: the lines between
-# "@windows" and "@end" go only into the Windows copy, those between "@linux"
-# and "@end" only into the Linux one, so that neither shows the other's
-# commands. The Windows copy gets Windows line ends, for Notepad.
+# Writes a user guide (README.txt, or LIESMICH.txt in German) for one system:
+# the lines between "@windows" and "@end" go only into the Windows copy, those
+# between "@linux" and "@end" only into the Linux one, so that neither shows
+# the other's commands. The Windows copy gets Windows line ends and a UTF-8
+# byte order mark, for Notepad: one older than Windows 10's 2019 update reads
+# a text without the mark in the system's code page, and garbles the umlauts.
 #   cmake -DSOURCE=README.txt.in -DVERSION=1.0.0 -DSYSTEM=windows|linux
 #         -DOUT=README.txt -P guide.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -27,5 +29,7 @@ endif()
 string(SUBSTRING "${guide}" 1 -1 guide)
 if(SYSTEM STREQUAL "windows")
   string(REPLACE "\n" "\r\n" guide "${guide}")
+  string(ASCII 239 187 191 byte_order_mark)
+  string(PREPEND guide "${byte_order_mark}")
 endif()
 file(WRITE ${OUT} "${guide}")

@@ -39,7 +39,7 @@ add_custom_target(q2g_package_files ALL DEPENDS ${q2g_compressed})
 
 install(TARGETS quill2garmin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_BINARY_DIR}/package/quill2garmin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${q2g_guide} ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
+install(FILES ${q2g_guides} ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The page is built by the web preset (emscripten), which a plain build may
 # lack: then the packages are made without it, and say so. A release checks
@@ -70,7 +70,7 @@ endif()
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-linux-${Q2G_DEBIAN_ARCHITECTURE})
 
 # The tarball also carries the user guide and the licence at its top.
-set(CPACK_Q2G_TARBALL_TOP ${PROJECT_SOURCE_DIR}/LICENSE ${q2g_guide})
+set(CPACK_Q2G_TARBALL_TOP ${PROJECT_SOURCE_DIR}/LICENSE ${q2g_guides})
 
 set(CPACK_GENERATOR TGZ)
 find_program(Q2G_DPKG_SHLIBDEPS dpkg-shlibdeps)

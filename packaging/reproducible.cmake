@@ -9,7 +9,7 @@
 # The tarball: cpack's own takes the order, times and owners of the files on
 # this disk, so GNU tar writes it again from the same staged files, members
 # sorted by name, owned by root, with fixed modes and the given time, gzip
-# without a name or time, and with the licence and the user guide at its top.
+# without a name or time, and with the licence and the user guides at its top.
 #
 # The .deb: cpack's archives inside it are reproducible, but the ar wrapper
 # around them takes their modes from the umask; ar rewraps them

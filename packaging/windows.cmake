@@ -21,7 +21,7 @@ endforeach()
 add_custom_target(q2g_windows_texts ALL DEPENDS ${q2g_texts})
 
 install(TARGETS quill2garmin RUNTIME DESTINATION .)
-install(FILES ${q2g_guide} ${PROJECT_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
+install(FILES ${q2g_guides} ${PROJECT_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
 install(FILES ${PROJECT_BINARY_DIR}/package/licenses/windows-program.txt
               ${PROJECT_BINARY_DIR}/package/licenses/web-page.txt DESTINATION licenses)
 # The web page goes along for those who would rather not run a program; a

@@ -337,6 +337,15 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(result.status, 2)
         self.assertEqual(result.err, 'could not convert string to float: parseNumber: parsing "1e309": value out of range\n')
 
+    def test_a_latitude_outside_the_globe_is_converted_as_it_stands(self):
+        """Only a number beyond a double's range fails (the documents say so): 200 is a number."""
+        self.write("north.gpx", document(waypoint("200", "8.5")))
+        result = self.run_program("north.gpx")
+        _, content = self.assert_single_output(result)
+        self.assertEqual((result.status, result.err), (0, ""))
+        self.assertIn(b'<wpt lat="200" lon="8.5">', content)
+        self.assertIn(b'maxlat="200.000000"', content)
+
     def test_track_only_export_gets_the_track_bounds(self):
         # Across several tracks; a bad latitude still lets its longitude count, and NaN is left out.
         track = ('  <trk><name>Pirsch</name><trkseg><trkpt lat="47.5" lon="11.25"/>'

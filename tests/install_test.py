@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """What `cmake --install` gives a Linux user: the program in bin/, which runs,
 its compressed manual page in share/man/man1/, which renders without warnings,
-the user guide, the licence and change log in share/doc/quill2garmin/, and the
-web page in share/quill2garmin/ with the licence and notices its footer links,
-when the web build has made it (and else a warning).
+the user guides (README.txt, and LIESMICH.txt in German), the licence and
+change log in share/doc/quill2garmin/, and the web page in share/quill2garmin/
+with the licence and notices its footer links, when the web build has made it
+(and else a warning).
 
     install_test.py --build BUILD-FOLDER --page PAGE [--cmake CMAKE]
 """
@@ -37,16 +38,18 @@ class Install(unittest.TestCase):
                        for folder, _, names in os.walk(self.root) for name in names)
         page = ["share/quill2garmin/LICENSE.txt", "share/quill2garmin/licenses/web-page.txt",
                 "share/quill2garmin/quill2garmin.html"]
-        self.assertEqual(files, ["bin/quill2garmin", "share/doc/quill2garmin/README.txt",
-                                 "share/doc/quill2garmin/changelog.gz", "share/doc/quill2garmin/copyright",
+        self.assertEqual(files, ["bin/quill2garmin", "share/doc/quill2garmin/LIESMICH.txt",
+                                 "share/doc/quill2garmin/README.txt", "share/doc/quill2garmin/changelog.gz", "share/doc/quill2garmin/copyright",
                                  "share/man/man1/quill2garmin.1.gz"] + (page if os.path.exists(PAGE) else []))
         warned = "No web page at " + PAGE in " ".join(self.installed.stderr.split())
         self.assertEqual(warned, not os.path.exists(PAGE), self.installed.stderr)
-        with open(os.path.join(self.prefix, "share/doc/quill2garmin/README.txt"), "rb") as f:
-            guide = f.read()
-        self.assertIn(b"/usr/share/quill2garmin/quill2garmin.html", guide)
-        self.assertNotIn(b"\r", guide)
-        self.assertNotIn(b"quill2garmin.exe", guide)
+        for name in ("README.txt", "LIESMICH.txt"):
+            with self.subTest(guide=name):
+                with open(os.path.join(self.prefix, "share/doc/quill2garmin", name), "rb") as f:
+                    guide = f.read()
+                self.assertIn(b"/usr/share/quill2garmin/quill2garmin.html", guide)
+                self.assertNotIn(b"\r", guide)
+                self.assertNotIn(b"quill2garmin.exe", guide)
         with open(os.path.join(self.prefix, "share/doc/quill2garmin/copyright")) as f:
             copyright = f.read()
         self.assertIn("Copyright: 2026 quill2garmin developers\nLicense: Expat\n", copyright)
@@ -66,7 +69,8 @@ class Install(unittest.TestCase):
         shown = subprocess.run(["man", "-l", page], env=dict(env, MAN_KEEP_FORMATTING=""),
                                capture_output=True, text=True)
         self.assertEqual((shown.returncode, shown.stderr), (0, ""))
-        for heading in ("SYNOPSIS", "OUTPUT FILE", "EXIT STATUS", "EXAMPLES"):
+        for heading in ("SYNOPSIS", "OUTPUT FILE", "EXIT STATUS", "FILES", "EXAMPLES", "SEE ALSO",
+                        "REPORTING BUGS"):
             self.assertIn("\n" + heading + "\n", shown.stdout)
 
 

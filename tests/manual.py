@@ -1,7 +1,7 @@
 """The messages the manual page lists, each with the exit status it ends a run
 with and the stream it is printed on. They are written once, in the page's
 source (man/quill2garmin.1, DIAGNOSTICS); the tests hold README.md, the user
-guide and the program's real runs against them."""
+guides and the program's real runs against them."""
 
 import os
 import re

@@ -16,10 +16,13 @@ import zipfile
 
 LINUX = ["bin/quill2garmin", "share/man/man1/quill2garmin.1.gz", "share/doc/quill2garmin/copyright",
          "share/doc/quill2garmin/changelog.gz", "share/doc/quill2garmin/README.txt",
+         "share/doc/quill2garmin/LIESMICH.txt",
          "share/quill2garmin/quill2garmin.html", "share/quill2garmin/LICENSE.txt",
          "share/quill2garmin/licenses/web-page.txt"]
 # The texts in the Windows ZIP, which Notepad shows: .txt names, Windows line ends.
-WINDOWS_TEXTS = ["README.txt", "LICENSE.txt", "licenses/windows-program.txt", "licenses/web-page.txt"]
+# The user guides, in English and German, at the top of the ZIP and the tarballs.
+GUIDES = ["README.txt", "LIESMICH.txt"]
+WINDOWS_TEXTS = [*GUIDES, "LICENSE.txt", "licenses/windows-program.txt", "licenses/web-page.txt"]
 WINDOWS = ["quill2garmin.exe", "quill2garmin.html", *WINDOWS_TEXTS]
 # The site: its page, and the licence and notices the page's footer links.
 WEB = ["index.html", "LICENSE.txt", "licenses/web-page.txt"]
@@ -39,7 +42,7 @@ def deb(path, arch):
 def tarball(path, top, arch):
     with tarfile.open(path) as archive:
         names = set(archive.getnames())
-        problems = [f"lacks {top}/{part}" for part in [*LINUX, "README.txt", "LICENSE"] if f"{top}/{part}" not in names]
+        problems = [f"lacks {top}/{part}" for part in [*LINUX, *GUIDES, "LICENSE"] if f"{top}/{part}" not in names]
         program = f"{top}/bin/quill2garmin"
         if program in names:
             machine = archive.extractfile(program).read(20)[18:20]
@@ -56,8 +59,9 @@ def windows(path):
         for text in WINDOWS_TEXTS:
             if text in names and b"\n" in archive.read(text).replace(b"\r\n", b""):
                 problems.append(f"has {text} without Windows line ends")
-        if "README.txt" in names and b"/usr/" in archive.read("README.txt"):
-            problems.append("has README.txt with the Linux guide")
+        for guide in GUIDES:
+            if guide in names and b"/usr/" in archive.read(guide):
+                problems.append(f"has {guide} with the Linux guide")
     return problems
 
 

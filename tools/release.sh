@@ -3,7 +3,7 @@
 # and .tar.gz (program, manual page, user guide, page), the Windows ZIP
 # (program, page, user guide, licences), the page's site as a ZIP, the page
 # alone, and SHA256SUMS. Fails, naming it, when a package lacks a part.
-# Needs what tools/install-deps.sh --all installs.
+# Needs what tools/install-deps.sh --all installs, and checks first that it is there.
 #   tools/release.sh                 build and test every program and the page, then package
 #   tools/release.sh --package-only  package the builds already made (CI does, after its tests)
 #   tools/release.sh --untested      build the same without their tests, then package: CI's
@@ -17,6 +17,18 @@ case $mode in
   "" | --package-only | --untested) ;;
   *) echo "usage: $0 [--package-only | --untested]" >&2; exit 2 ;;
 esac
+
+# Before anything is built, every Debian and npm package the release uses
+# (emscripten, Chromium, wine, mingw-w64, the arm64 cross compiler,
+# qemu-user, the page tests' npm packages and the rest; without the tests,
+# only what builds and packages): a missing one stops it here, named, rather
+# than minutes into the builds.
+needs=--release
+[[ $mode == "" ]] || needs=--release-builds
+if ! tools/install-deps.sh "$needs" --check; then
+  echo "tools/release.sh built nothing: tools/install-deps.sh --all installs what a release needs" >&2
+  exit 1
+fi
 
 version=$(sed -n 's/^project(quill2garmin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # Every time in the packages is the last commit's.

@@ -227,10 +227,11 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
                 gpx.Metadata.Link.Text = padding;
                 record.setText(gpx, text.text);
                 std::vector<std::string> pieces;
-                writeDocument(gpx, kNamespaces, [&pieces](std::string_view bytes) {
+                auto keepPiece = [&pieces](std::string_view bytes) {
                     pieces.emplace_back(bytes);
                     return true;
-                });
+                };
+                writeDocument(gpx, kNamespaces, keepPiece);
                 std::string written;
                 for (const std::string& piece : pieces) {
                     EXPECT_LE(piece.size(), kWriterBufferSize);
@@ -248,10 +249,11 @@ TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     const std::string name(3 << 20, 'n');
     for (int i = 0; i < 10; ++i) gpx.Wpt.push_back(sampleWpt("1", "2", "", name, ""));
     int puts = 0;
-    writeDocument(gpx, kNamespaces, [&puts](std::string_view) {
+    auto failingSink = [&puts](std::string_view) {
         ++puts;
         return false;
-    });
+    };
+    writeDocument(gpx, kNamespaces, failingSink);
     EXPECT_EQ(puts, 1);
 }
 
@@ -390,39 +392,25 @@ std::vector<std::string_view*> textFields(Wpt& wpt) {
     return fields;
 }
 
-// Every text field of the record outside its lists, in field order.
+// The texts a table names, its child records left out.
+template <class Record, std::size_t kCount>
+void addTexts(std::vector<std::string_view*>& fields, const TextField<Record> (&table)[kCount],
+              Record& record) {
+    for (const TextField<Record>& field : table) {
+        if (field.place != TextPlace::Record) fields.push_back(&field.toChange(record));
+    }
+}
+
+// Every text field of the record outside its lists, as the tables name them.
 std::vector<std::string_view*> textFields(Gpx& gpx) {
-    Bounds& bounds = gpx.Metadata.Bounds.emplace();
-    std::vector<std::string_view*> fields = {
-        &gpx.Xmlns,
-        &gpx.Xsi,
-        &gpx.Wptx1,
-        &gpx.Gpxtrx,
-        &gpx.Gpxtpx,
-        &gpx.Gpxx,
-        &gpx.Trp,
-        &gpx.Adv,
-        &gpx.Prs,
-        &gpx.Tmd,
-        &gpx.Vptm,
-        &gpx.Ctx,
-        &gpx.Gpxacc,
-        &gpx.Gpxpx,
-        &gpx.Vidx1,
-        &gpx.Creator,
-        &gpx.Version,
-        &gpx.SchemaLocation,
-        &gpx.Metadata.Link.Chardata,
-        &gpx.Metadata.Link.Href,
-        &gpx.Metadata.Link.Text,
-        &gpx.Metadata.Time,
-        &bounds.Maxlat,
-        &bounds.Maxlon,
-        &bounds.Minlat,
-        &bounds.Minlon,
-    };
-    fields.push_back(&gpx.Trk.Name);
-    fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
+    std::vector<std::string_view*> fields;
+    addTexts(fields, kGpxTexts, gpx);
+    for (const NamespaceDeclaration& declaration : kNamespaces)
+        fields.push_back(&(gpx.*declaration.field));
+    addTexts(fields, kMetadataTexts, gpx.Metadata);
+    addTexts(fields, kLinkTexts, gpx.Metadata.Link);
+    addTexts(fields, kBoundsTexts, gpx.Metadata.Bounds.emplace());
+    addTexts(fields, kTrkTexts, gpx.Trk);
     return fields;
 }
 
@@ -470,10 +458,19 @@ bool xmllintAccepts(const std::filesystem::path& file) {
     return std::system(command.c_str()) == 0;
 }
 
-// Lines of a document with w waypoints and t track points, declaration
-// line included: each waypoint takes 19 lines, each point one, and a
-// segment without points takes one line instead of two.
-std::size_t expectedLines(std::size_t w, std::size_t t) { return 18 + 19 * w + (t == 0 ? 1 : 2 + t); }
+std::size_t lineCount(std::string_view file) { return 1 + std::count(file.begin(), file.end(), '\n'); }
+
+// Lines of a document with w waypoints and t track points, declaration line
+// included, as the golden files lay them out: typical.gpx holds one waypoint
+// and one point, no-waypoints.gpx the point alone, no-trackpoints.gpx the
+// waypoint alone, its segment one line instead of two.
+std::size_t expectedLines(std::size_t w, std::size_t t) {
+    static const std::size_t kPerWaypoint =
+        lineCount(golden("typical.gpx")) - lineCount(golden("no-waypoints.gpx"));
+    static const std::size_t kNoPoints = lineCount(golden("no-trackpoints.gpx")) - kPerWaypoint;
+    static const std::size_t kOnePoint = lineCount(golden("no-waypoints.gpx"));
+    return w * kPerWaypoint + (t == 0 ? kNoPoints : kOnePoint + t - 1);
+}
 
 TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
     std::mt19937 random(20231105);
@@ -499,8 +496,7 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
         std::string file = outputFile(gpx);
 
         EXPECT_TRUE(isXmlCharacters(file)) << testing::PrintToString(file);
-        std::size_t lines = 1 + std::count(file.begin(), file.end(), '\n');
-        EXPECT_EQ(lines, expectedLines(gpx.Wpt.size(), gpx.Trk.Trkseg.Trkpt.size()));
+        EXPECT_EQ(lineCount(file), expectedLines(gpx.Wpt.size(), gpx.Trk.Trkseg.Trkpt.size()));
         EXPECT_TRUE(file.ends_with("</gpx>"));
         roots += std::string_view(file).substr(kDeclarationLine.size());
     }

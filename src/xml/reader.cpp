@@ -155,25 +155,25 @@ constexpr std::size_t firstRowOf(TextPlace place) {
 }
 
 // Reads the child of a record into the field of kFields its local part
-// names: a text element, or a child record by its reader among readChild
-// (the readers of the table's Record rows, in row order); skips it otherwise.
-template <const auto& kFields, class Record, class Readers>
+// names, the first from row kRow on: a text element, or a child record by
+// its reader among readChild (the readers of the table's Record rows, in row
+// order); skips it when none does. A chain of tests, one a row, as the
+// track's segment asks it for each of its points.
+template <const auto& kFields, std::size_t kRow = 0, class Record, class Readers>
 bool readChildFromTable(Reader& r, const Item& child, Record& record, Readers& readChild) {
-    bool named = false;
-    bool read = true;
-    forEachField<kFields>([&](auto row) {
-        constexpr const auto& field = kFields[row];
-        if constexpr (field.place == TextPlace::Element || field.place == TextPlace::Record) {
-            if (named || field.name != child.name.local) return;
-            named = true;
-            if constexpr (field.place == TextPlace::Element) {
-                read = readTextElement(r, r.store, field.toChange(record));
-            } else {
-                read = std::get<recordOrdinal<kFields>(row)>(readChild)(child);
-            }
+    if constexpr (kRow == std::size(kFields)) {
+        return skipElement(r);
+    } else {
+        constexpr const auto& field = kFields[kRow];
+        constexpr std::string_view kName = field.name;
+        if constexpr (field.place == TextPlace::Element) {
+            if (kName == child.name.local) return readTextElement(r, r.store, field.toChange(record));
+        } else if constexpr (field.place == TextPlace::Record) {
+            if (kName == child.name.local)
+                return std::get<recordOrdinal<kFields>(kRow)>(readChild)(child);
         }
-    });
-    return named ? read : skipElement(r);
+        return readChildFromTable<kFields, kRow + 1>(r, child, record, readChild);
+    }
 }
 
 // Reads the element whose start tag is tag into record, as its table names
@@ -256,7 +256,8 @@ bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     return skipElement(r);
 }
 
-bool readTrkseg(Reader& r, const Item& tag, Trkseg& trkseg) {
+// A function of its own: the loop over the points keeps its registers to itself.
+[[gnu::noinline]] bool readTrkseg(Reader& r, const Item& tag, Trkseg& trkseg) {
     return readFromTable<kTrksegTexts>(
         r, tag, trkseg, [&](const Item& child) { return readTrkpt(r, child, trkseg.Trkpt); });
 }

@@ -37,6 +37,10 @@ struct TextField {
     std::string_view prefix;
     std::string_view& (*toChange)(Record& record) = nullptr;
     const std::string_view& (*toRead)(const Record& record) = nullptr;
+    // A child element left out while its text is empty, for a text GPX does
+    // not allow empty, such as a number; every other text is written, empty
+    // or not.
+    bool leftOutWhenEmpty = false;
 };
 
 // The member reached from a Record through the member pointers of Path in
@@ -56,6 +60,19 @@ constexpr TextField<Record> textField(std::string_view name, TextPlace place) {
             {},
             &MemberPath<Record, Path...>::toChange,
             &MemberPath<Record, Path...>::toRead};
+}
+
+// A child element written only when its text is not empty: GPX allows no
+// empty <ele>, a number.
+template <class Record, auto... Path>
+constexpr TextField<Record> elementWhenSet(std::string_view name) {
+    return {name,
+            TextPlace::Element,
+            {},
+            {},
+            &MemberPath<Record, Path...>::toChange,
+            &MemberPath<Record, Path...>::toRead,
+            true};
 }
 
 // A text inside <extensions>: element prefix:name inside prefix:wrapper.

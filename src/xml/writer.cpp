@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "utf8.h"
@@ -210,6 +211,10 @@ constexpr std::string_view lineStart(bool lineFeed, int depth) {
 // the makers of its pieces below.
 template <class Out>
 struct XmlWriter {
+    // The makers of a record's pieces see every element of its layout; the
+    // output leaves out an empty element that its row says is left out.
+    static constexpr bool kWholeLayout = !std::is_same_v<Out, WriteBuffer>;
+
     Out& out;
     int depth = 0;
     bool tagWritten = false;  // every tag after the first starts a new line
@@ -283,8 +288,8 @@ struct XmlWriter {
 // cut where its texts go. Each record is then its pieces and texts in turn,
 // in one reservation of the output when no text needs a change.
 //
-// A layout names its record, the depth the record is written at, and a
-// function writing the record through any XmlWriter.
+// A layout names its record and its table, the depth the record is written
+// at, and a function writing the record through any XmlWriter.
 
 // What a record's markup takes: its bytes and the texts between them.
 struct PieceCount {
@@ -407,9 +412,22 @@ struct KnownUnchanged {
     }
 };
 
+// Whether record leaves out an element, as an empty text its row leaves
+// out; never for a table without such rows.
+template <const auto& kFields, class Record>
+bool leavesOutAnElement(const Record& record) {
+    bool leavesOut = false;
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.leftOutWhenEmpty) leavesOut = leavesOut || field.toRead(record).empty();
+    });
+    return leavesOut;
+}
+
 // Writes a record of the layout from its pieces: when its texts need no
 // change and it fits the output's buffer, all of it in one reservation;
-// otherwise piece by piece, its texts escaped.
+// otherwise piece by piece, its texts escaped. A record that leaves out an
+// element, whose layout the pieces do not make, is written element by element.
 template <class Layout>
 void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& record,
                  KnownUnchanged<Layout>& known) {
@@ -417,6 +435,10 @@ void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& rec
     constexpr std::size_t kTexts = pieces.kTextCount;
     static_assert(pieces.depthAfter == Layout::kDepth, "a record closes every element it opens");
     assert(xml.depth == Layout::kDepth && xml.tagWritten);
+    if (leavesOutAnElement<Layout::kFields>(record)) {
+        Layout::write(xml, record);
+        return;
+    }
 
     TextList<kTexts> list;
     XmlWriter<TextList<kTexts>> listing = writerAtRecord<Layout>(list);
@@ -474,7 +496,9 @@ constexpr void writeContent(Xml& xml, const Record& record, WriteChild&&... writ
         if constexpr (field.place == TextPlace::CharData) {
             xml.text(field.toRead(record));
         } else if constexpr (field.place == TextPlace::Element) {
-            xml.element(field.name, field.toRead(record));
+            const std::string_view text = field.toRead(record);
+            if (Xml::kWholeLayout || !field.leftOutWhenEmpty || !text.empty())
+                xml.element(field.name, text);
         } else if constexpr (field.place == TextPlace::Extension) {
             constexpr bool kFirstExtension = row == 0 || kFields[row - 1].place != TextPlace::Extension;
             constexpr bool kLastExtension =
@@ -519,22 +543,24 @@ void writeMetadata(XmlWriter<WriteBuffer>& xml, const Metadata& metadata) {
 // A waypoint: a child of the root.
 struct WptLayout {
     using Record = Wpt;
+    static constexpr auto& kFields = kWptTexts;
     static constexpr int kDepth = 1;
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Wpt& wpt) {
-        writeFromTable<kWptTexts>(xml, kWptElement, wpt);
+        writeFromTable<kFields>(xml, kWptElement, wpt);
     }
 };
 
 // A track point: a child of trkseg in trk.
 struct TrkptLayout {
     using Record = Trkpt;
+    static constexpr auto& kFields = kTrkptTexts;
     static constexpr int kDepth = 3;
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Trkpt& trkpt) {
-        writeFromTable<kTrkptTexts>(xml, kTrkptElement, trkpt);
+        writeFromTable<kFields>(xml, kTrkptElement, trkpt);
     }
 };
 

@@ -379,16 +379,37 @@ bool xmllintAccepts(const std::filesystem::path& file) {
 
 std::size_t lineCount(std::string_view file) { return 1 + std::count(file.begin(), file.end(), '\n'); }
 
-// Lines of a document with w waypoints and t track points, declaration line
-// included, as the golden files lay them out: typical.gpx holds one waypoint
-// and one point, no-waypoints.gpx the point alone, no-trackpoints.gpx the
-// waypoint alone, its segment one line instead of two.
-std::size_t expectedLines(std::size_t w, std::size_t t) {
-    static const std::size_t kPerWaypoint =
-        lineCount(golden("typical.gpx")) - lineCount(golden("no-waypoints.gpx"));
-    static const std::size_t kNoPoints = lineCount(golden("no-trackpoints.gpx")) - kPerWaypoint;
+// The elements a waypoint leaves out: those of its empty texts whose rows
+// leave them out.
+std::size_t leftOut(const Wpt& wpt) {
+    std::size_t count = 0;
+    for (const TextField<Wpt>& field : kWptTexts)
+        count += field.leftOutWhenEmpty && field.toRead(wpt).empty();
+    return count;
+}
+
+// Lines of a document, declaration line included, as the golden files lay
+// them out: typical.gpx holds the sample's waypoint and point,
+// no-waypoints.gpx the point alone, no-trackpoints.gpx the waypoint alone,
+// its segment one line instead of two. A waypoint takes one line less for
+// each element it leaves out.
+std::size_t expectedLines(const Gpx& gpx) {
+    static const std::size_t kWholeWaypoint = [] {
+        Gpx sample;
+        fillSample(sample);
+        return lineCount(golden("typical.gpx")) - lineCount(golden("no-waypoints.gpx")) +
+               leftOut(sample.Wpt[0]);
+    }();
+    static const std::size_t kNoPoints = [] {
+        Gpx sample;
+        fillSample(sample);
+        return lineCount(golden("no-trackpoints.gpx")) - (kWholeWaypoint - leftOut(sample.Wpt[0]));
+    }();
     static const std::size_t kOnePoint = lineCount(golden("no-waypoints.gpx"));
-    return w * kPerWaypoint + (t == 0 ? kNoPoints : kOnePoint + t - 1);
+    std::size_t lines = 0;
+    for (const Wpt& wpt : gpx.Wpt) lines += kWholeWaypoint - leftOut(wpt);
+    const std::size_t points = gpx.Trk.Trkseg.Trkpt.size();
+    return lines + (points == 0 ? kNoPoints : kOnePoint + points - 1);
 }
 
 TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
@@ -415,7 +436,7 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
         std::string file = outputFile(gpx);
 
         EXPECT_TRUE(isXmlCharacters(file)) << testing::PrintToString(file);
-        EXPECT_EQ(lineCount(file), expectedLines(gpx.Wpt.size(), gpx.Trk.Trkseg.Trkpt.size()));
+        EXPECT_EQ(lineCount(file), expectedLines(gpx));
         EXPECT_TRUE(file.ends_with("</gpx>"));
         roots += std::string_view(file).substr(kDeclarationLine.size());
     }

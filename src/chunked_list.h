@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -85,10 +84,6 @@ public:
     std::size_t capacity() const { return chunks_.size() * kChunkEntries; }
 
     T& operator[](std::size_t i) { return chunks_[i / kChunkEntries][i % kChunkEntries]; }
-    const T& at(std::size_t i) const {
-        if (i >= size_) throw std::out_of_range("ChunkedList::at");
-        return (*this)[i];
-    }
     const T& operator[](std::size_t i) const { return chunks_[i / kChunkEntries][i % kChunkEntries]; }
 
     // Calls visit with each entry in order, as indexing hands them out, a

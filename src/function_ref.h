@@ -4,9 +4,8 @@
 // nothing, and never outlives what it refers to. Most live for one call; a
 // few are kept for a whole conversion (a Window's source, the WriteBuffer's
 // sink, RecordCount's progress), each made from an object that outlives the
-// conversion. A lambda passed as an argument lives for the whole call it is
-// passed to; one that is kept must be a named object, so assigning a
-// temporary does not compile.
+// conversion. Only a named callable binds: a temporary, which may be gone
+// before the first call wherever the reference is kept, does not compile.
 
 #include <memory>
 #include <type_traits>
@@ -25,19 +24,19 @@ public:
 
     template <class Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef> &&
-             std::is_invocable_r_v<R, Callable&, Args...>) FunctionRef(Callable&& callable)
+             std::is_invocable_r_v<R, Callable&, Args...>) FunctionRef(Callable& callable)
     noexcept
         : object_(const_cast<void*>(static_cast<const void*>(std::addressof(callable)))),
           call_([](void* object, Args... args) -> R {
-              return (*static_cast<std::remove_reference_t<Callable>*>(object))(
-                  std::forward<Args>(args)...);
+              return (*static_cast<Callable*>(object))(std::forward<Args>(args)...);
           }) {}
 
-    // A temporary would be gone before the first call; a named one assigns.
+    // A temporary would be gone before the first call, wherever the
+    // reference is kept: the callable must be a named object.
     template <class Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, FunctionRef> &&
-             !std::is_lvalue_reference_v<Callable>) FunctionRef&
-    operator=(Callable&&) = delete;
+             !std::is_lvalue_reference_v<Callable>) FunctionRef(Callable&&)
+    = delete;
 
     // A reference that calls kFunction(object, args...), for a function kept
     // with the object it works on, as a source with the file it reads.

@@ -42,23 +42,24 @@ inline constexpr std::string_view kVideoExtensionV1 =
 
 // The root's namespace declarations, in the order they are written, after
 // the default namespace (Xmlns), which keeps whatever the input declared.
-// Adding a namespace is one row here and one field in Gpx; the conversion
-// sets each, and the pipeline hands the table to the writer.
+// Adding a namespace is one row here, its prefix in garmin_prefixes.h and
+// one field in Gpx; the conversion sets each, and the pipeline hands the
+// table to the writer.
 inline constexpr NamespaceDeclaration kNamespaces[] = {
-    {"xsi", &Gpx::Xsi, kXmlSchemaInstance},
-    {"wptx1", &Gpx::Wptx1, kWaypointExtensionV1},
-    {"gpxtrx", &Gpx::Gpxtrx, kGpxExtensionsV3},
-    {"gpxtpx", &Gpx::Gpxtpx, kTrackPointExtensionV1},
-    {"gpxx", &Gpx::Gpxx, kGpxExtensionsV3},
-    {"trp", &Gpx::Trp, kTripExtensionsV1},
-    {"adv", &Gpx::Adv, kAdventuresExtensionsV1},
-    {"prs", &Gpx::Prs, kPressureExtensionV1},
-    {"tmd", &Gpx::Tmd, kTripMetaDataExtensionsV1},
-    {"vptm", &Gpx::Vptm, kViaPointTransportationModeExtensionsV1},
-    {"ctx", &Gpx::Ctx, kCreationTimeExtensionV1},
-    {"gpxacc", &Gpx::Gpxacc, kAccelerationExtensionV1},
-    {"gpxpx", &Gpx::Gpxpx, kPowerExtensionV1},
-    {"vidx1", &Gpx::Vidx1, kVideoExtensionV1},
+    {prefix::kXsi, &Gpx::Xsi, kXmlSchemaInstance},
+    {prefix::kWptx1, &Gpx::Wptx1, kWaypointExtensionV1},
+    {prefix::kGpxtrx, &Gpx::Gpxtrx, kGpxExtensionsV3},
+    {prefix::kGpxtpx, &Gpx::Gpxtpx, kTrackPointExtensionV1},
+    {prefix::kGpxx, &Gpx::Gpxx, kGpxExtensionsV3},
+    {prefix::kTrp, &Gpx::Trp, kTripExtensionsV1},
+    {prefix::kAdv, &Gpx::Adv, kAdventuresExtensionsV1},
+    {prefix::kPrs, &Gpx::Prs, kPressureExtensionV1},
+    {prefix::kTmd, &Gpx::Tmd, kTripMetaDataExtensionsV1},
+    {prefix::kVptm, &Gpx::Vptm, kViaPointTransportationModeExtensionsV1},
+    {prefix::kCtx, &Gpx::Ctx, kCreationTimeExtensionV1},
+    {prefix::kGpxacc, &Gpx::Gpxacc, kAccelerationExtensionV1},
+    {prefix::kGpxpx, &Gpx::Gpxpx, kPowerExtensionV1},
+    {prefix::kVidx1, &Gpx::Vidx1, kVideoExtensionV1},
 };
 
 // Hands out GPX timestamps ("2023-11-05T07:03:09Z") read from a clock.

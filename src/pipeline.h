@@ -17,8 +17,7 @@ namespace q2g {
 
 // What a conversion tells its caller as it goes; any of them may be left
 // empty. The record handed out lives only during the call. Each refers to a
-// named callable: assigning a temporary lambda does not compile, but one in
-// a designated initialiser does, and is gone by the first call.
+// named callable, which outlives the observer: a temporary does not bind.
 struct ConversionObserver {
     // The record as read, before anything is converted.
     FunctionRef<void(const Gpx& gpx)> read{};

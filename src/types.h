@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "chunked_list.h"
+#include "garmin_prefixes.h"
 #include "packed_points.h"
 #include "packed_waypoints.h"
 #include "text_fields.h"
@@ -20,6 +21,13 @@
 
 namespace q2g {
 
+// Each record's element and the table of its texts and child records, as
+// GPX names and orders them: the reader and the writer walk these tables and
+// name no element of their own. A name with a prefix is never read, as the
+// reader compares local parts only.
+
+// The root's namespace and local name as read. Nothing is taken from it: the
+// root is always written as kGpxElement.
 struct XMLName {
     std::string_view Space;
     std::string_view Local;
@@ -31,6 +39,15 @@ struct Link {
     std::string_view Text;
 };
 
+inline constexpr std::string_view kLinkElement = "link";
+inline constexpr TextField<Link> kLinkTexts[] = {
+    textField<Link, &Link::Chardata>({}, TextPlace::CharData),
+    textField<Link, &Link::Href>("href", TextPlace::Attribute),
+    textField<Link, &Link::Text>("text", TextPlace::Element),
+};
+static_assert(coversInOrder(kLinkTexts),
+              "every text of Link needs its row in kLinkTexts, in the order Link declares them");
+
 struct Bounds {
     std::string_view Maxlat;
     std::string_view Maxlon;
@@ -38,12 +55,31 @@ struct Bounds {
     std::string_view Minlon;
 };
 
+inline constexpr std::string_view kBoundsElement = "bounds";
+inline constexpr TextField<Bounds> kBoundsTexts[] = {
+    textField<Bounds, &Bounds::Maxlat>("maxlat", TextPlace::Attribute),
+    textField<Bounds, &Bounds::Maxlon>("maxlon", TextPlace::Attribute),
+    textField<Bounds, &Bounds::Minlat>("minlat", TextPlace::Attribute),
+    textField<Bounds, &Bounds::Minlon>("minlon", TextPlace::Attribute),
+};
+static_assert(coversInOrder(kBoundsTexts),
+              "every text of Bounds needs its row in kBoundsTexts, in the order Bounds declares them");
+
 struct Metadata {
     ::q2g::Link Link;
     std::string_view Time;
     // Absent when nothing in the file gives a box: GPX allows no empty bound.
     std::optional<::q2g::Bounds> Bounds;
 };
+
+inline constexpr std::string_view kMetadataElement = "metadata";
+inline constexpr TextField<Metadata> kMetadataTexts[] = {
+    recordField<Metadata>(kLinkElement),
+    textField<Metadata, &Metadata::Time>("time", TextPlace::Element),
+    recordField<Metadata>(kBoundsElement),
+};
+static_assert(textsInOrder(kMetadataTexts),
+              "kMetadataTexts names the texts of Metadata in the order Metadata declares them");
 
 struct WaypointExtension {
     std::string_view DisplayMode;
@@ -74,6 +110,7 @@ struct Wpt {
 // The waypoint's texts in field order, as GPX names them; the order they are
 // read and written in, too. The packed list, the reader and the writer walk
 // this one table.
+inline constexpr std::string_view kWptElement = "wpt";
 inline constexpr TextField<Wpt> kWptTexts[] = {
     textField<Wpt, &Wpt::Lat>("lat", TextPlace::Attribute),
     textField<Wpt, &Wpt::Lon>("lon", TextPlace::Attribute),
@@ -83,21 +120,25 @@ inline constexpr TextField<Wpt> kWptTexts[] = {
     textField<Wpt, &Wpt::Desc>("desc", TextPlace::Element),
     textField<Wpt, &Wpt::Sym>("sym", TextPlace::Element),
     textField<Wpt, &Wpt::Type>("type", TextPlace::Element),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtension, &WaypointExtension::DisplayMode>(
-        "gpxx:DisplayMode", TextPlace::Extension, "gpxx:WaypointExtension"),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtensionZ,
-              &WaypointExtension::DisplayMode>("wptx1:DisplayMode", TextPlace::Extension,
-                                               "wptx1:WaypointExtension"),
-    textField<Wpt, &Wpt::Extensions, &WptExtensions::CreationTimeExtension,
-              &CreationTimeExtension::CreationTime>("ctx:CreationTime", TextPlace::Extension,
-                                                    "ctx:CreationTimeExtension"),
+    extensionField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtension,
+                   &WaypointExtension::DisplayMode>(prefix::kGpxx, "WaypointExtension", "DisplayMode"),
+    extensionField<Wpt, &Wpt::Extensions, &WptExtensions::WaypointExtensionZ,
+                   &WaypointExtension::DisplayMode>(prefix::kWptx1, "WaypointExtension", "DisplayMode"),
+    extensionField<Wpt, &Wpt::Extensions, &WptExtensions::CreationTimeExtension,
+                   &CreationTimeExtension::CreationTime>(prefix::kCtx, "CreationTimeExtension",
+                                                         "CreationTime"),
 };
-static_assert(coversInOrder(kWptTexts), "kWptTexts names every text of Wpt once, in its order");
+static_assert(coversInOrder(kWptTexts),
+              "every text of Wpt needs its row in kWptTexts, in the order Wpt declares them: "
+              "add a new field's row where the field stands");
+static_assert(extensionsTogether(kWptTexts),
+              "the extension rows of kWptTexts stand together, each wrapper's rows side by side");
 
-// The waypoints, handed out as Wpt values, kept in 66 bytes each besides
-// their texts: an export may hold hundreds of thousands.
+// The waypoints, handed out as Wpt values, kept in 6 bytes a text besides
+// the texts themselves (66 for the 11 texts): an export may hold hundreds of
+// thousands.
 using WptList = PackedWaypointList<Wpt, kWptTexts>;
-static_assert(sizeof(WptList::Refs) == 66);
+static_assert(sizeof(WptList::Refs) == 6 * std::size(kWptTexts), "a waypoint packs 6 bytes a text");
 
 struct TrackExtension {
     std::string_view DisplayColor;
@@ -112,11 +153,13 @@ struct Trkpt {
     std::string_view Lon;
 };
 
+inline constexpr std::string_view kTrkptElement = "trkpt";
 inline constexpr TextField<Trkpt> kTrkptTexts[] = {
     textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
     textField<Trkpt, &Trkpt::Lon>("lon", TextPlace::Attribute),
 };
-static_assert(coversInOrder(kTrkptTexts), "kTrkptTexts names every text of Trkpt once, in its order");
+static_assert(coversInOrder(kTrkptTexts),
+              "every text of Trkpt needs its row in kTrkptTexts, in the order Trkpt declares them");
 
 // The track points, handed out as Trkpt values, kept in 12 bytes each: a
 // large export holds millions of them.
@@ -127,11 +170,28 @@ struct Trkseg {
     TrkptList Trkpt;
 };
 
+inline constexpr std::string_view kTrksegElement = "trkseg";
+inline constexpr TextField<Trkseg> kTrksegTexts[] = {
+    recordField<Trkseg>(kTrkptElement),
+};
+
 struct Trk {
     std::string_view Name;
     TrkExtensions Extensions;
     ::q2g::Trkseg Trkseg;
 };
+
+// The track and the root hold lists, which no constant expression makes, so
+// their rows' order is held by the golden files alone.
+inline constexpr std::string_view kTrkElement = "trk";
+inline constexpr TextField<Trk> kTrkTexts[] = {
+    textField<Trk, &Trk::Name>("name", TextPlace::Element),
+    extensionField<Trk, &Trk::Extensions, &TrkExtensions::TrackExtension, &TrackExtension::DisplayColor>(
+        prefix::kGpxx, "TrackExtension", "DisplayColor"),
+    recordField<Trk>(kTrksegElement),
+};
+static_assert(extensionsTogether(kTrkTexts),
+              "the extension rows of kTrkTexts stand together, each wrapper's rows side by side");
 
 struct Gpx {
     ::q2g::XMLName XMLName;
@@ -160,6 +220,20 @@ struct Gpx {
     // Not a field of the document: storage for the texts the reader keeps
     // and the bounds the conversion writes.
     TextStore store;
+};
+
+// The root's own texts and children. The namespaces it declares, Xsi to
+// Vidx1, are never read (their names hold a prefix) and are written from the
+// table the writer is handed, after the default namespace, the first row.
+inline constexpr std::string_view kGpxElement = "gpx";
+inline constexpr TextField<Gpx> kGpxTexts[] = {
+    textField<Gpx, &Gpx::Xmlns>("xmlns", TextPlace::Attribute),
+    textField<Gpx, &Gpx::Creator>("creator", TextPlace::Attribute),
+    textField<Gpx, &Gpx::Version>("version", TextPlace::Attribute),
+    textField<Gpx, &Gpx::SchemaLocation>("schemaLocation", TextPlace::Attribute),
+    recordField<Gpx>(kMetadataElement),
+    recordField<Gpx>(kWptElement),
+    recordField<Gpx>(kTrkElement),
 };
 
 // One namespace the root declares: the prefix of its xmlns: attribute, the

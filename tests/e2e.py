@@ -398,10 +398,11 @@ class EndToEnd(unittest.TestCase):
                 name, _ = self.assert_single_output(self.run_program(os.path.basename(path)))
                 check = subprocess.run(["xmllint", "--noout", "--nonet", "--schema", SCHEMA, name],
                                        cwd=self.folder, capture_output=True)
+                # Gone before the verdict, so that one refused leaves the next input its own output.
+                os.remove(os.path.join(self.folder, name))
                 # A schema that cannot be loaded is only a warning to xmllint, so
                 # anything besides the verdict fails the check too.
                 self.assertEqual((check.returncode, check.stderr.decode()), (0, name + " validates\n"))
-                os.remove(os.path.join(self.folder, name))
 
     # --- output names -----------------------------------------------------------
 

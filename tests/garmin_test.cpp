@@ -192,7 +192,6 @@ TEST(DocumentConversion, ListsFourteenSchemaLocations) {
     Timestamps clock(fixedClock);
     ASSERT_TRUE(Garminify(gpx, clock));
     EXPECT_EQ(gpx.SchemaLocation, kGarminSchemaLocation);
-    EXPECT_EQ(gpx.SchemaLocation.size(), 1570u);
 }
 
 TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {

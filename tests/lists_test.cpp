@@ -47,10 +47,43 @@ constexpr TextField<Trkpt> kRowTwice[] = {
     textField<Trkpt, &Trkpt::Lat>("lat", TextPlace::Attribute),
 };
 static_assert(!coversInOrder(kRowTwice));
-// The first two extensions, gpxx:DisplayMode and wptx1:DisplayMode, swapped.
-constexpr auto kSwappedExtensions = withRowsSwapped(kWptTexts, 8, 9);
-static_assert(kSwappedExtensions.rows[8].name == "wptx1:DisplayMode");
+// The two display modes, gpxx's and wptx1's, swapped.
+constexpr std::size_t kGpxxMode =
+    WptList::kRow<&Wpt::Extensions, &WptExtensions::WaypointExtension, &WaypointExtension::DisplayMode>;
+constexpr std::size_t kWptx1Mode =
+    WptList::kRow<&Wpt::Extensions, &WptExtensions::WaypointExtensionZ, &WaypointExtension::DisplayMode>;
+constexpr auto kSwappedExtensions = withRowsSwapped(kWptTexts, kGpxxMode, kWptx1Mode);
+static_assert(kSwappedExtensions.rows[kGpxxMode].prefix == prefix::kWptx1);
 static_assert(!coversInOrder(kSwappedExtensions.rows));
+// A table with a child record's row covers no record of texts alone, but its
+// texts may still stand in order.
+static_assert(!coversInOrder(kMetadataTexts));
+constexpr auto kSwappedLink = withRowsSwapped(kLinkTexts, 0, 2);
+static_assert(!textsInOrder(kSwappedLink.rows));
+
+// The extension rows stand together, and each wrapper's rows side by side,
+// so that <extensions> and each wrapper are written once.
+struct Extended {
+    std::string_view a;
+    std::string_view b;
+    std::string_view c;
+    std::string_view d;
+};
+template <class... Fields>
+constexpr bool together(Fields... fields) {
+    const TextField<Extended> table[] = {fields...};
+    return extensionsTogether(table);
+}
+constexpr auto kA = extensionField<Extended, &Extended::a>("p", "W", "a");
+constexpr auto kB = extensionField<Extended, &Extended::b>("p", "W", "b");
+constexpr auto kOtherWrapper = extensionField<Extended, &Extended::c>("p", "V", "c");
+constexpr auto kOtherPrefix = extensionField<Extended, &Extended::c>("q", "W", "c");
+constexpr auto kElement = textField<Extended, &Extended::d>("d", TextPlace::Element);
+static_assert(together(kA, kB, kOtherWrapper));
+static_assert(together(kElement, kA, kOtherPrefix));
+static_assert(!together(kA, kOtherWrapper, kB));
+static_assert(!together(kA, kOtherPrefix, kB));
+static_assert(!together(kA, kElement, kB));
 struct TextAndNumber {
     std::string_view text;
     int number;
@@ -180,7 +213,14 @@ TEST(WptList, AddedTextsAreTheListsOwn) {
 TEST(WptList, SetKeepsUnchangedTextsAndSharesCopiesOfNewOnes) {
     WptList list;
     for (int i = 0; i < 500; ++i) {
-        list.push_back({std::to_string(i), "8", "", "Stand", "a comment", "", "", "tower", {}});
+        const std::string lat = std::to_string(i);
+        Wpt wpt;
+        wpt.Lat = lat;
+        wpt.Lon = "8";
+        wpt.Name = "Stand";
+        wpt.Cmt = "a comment";
+        wpt.Type = "tower";
+        list.push_back(wpt);
     }
     const std::string_view typeAsRead = list[7].Type;
     // More distinct symbols than any one lookup remembers, made anew for each call.

@@ -3,9 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace q2g {
 namespace {
+
+// A callable binds only by name: a temporary would be gone before the first
+// call of a reference kept beyond the expression, as a Source or a Sink is.
+constexpr auto kNamedSink = [](std::string_view) { return true; };
+using SinkLambda = decltype(kNamedSink);
+static_assert(std::is_constructible_v<Sink, SinkLambda&>);
+static_assert(std::is_constructible_v<Sink, const SinkLambda&>);
+static_assert(!std::is_constructible_v<Sink, SinkLambda>);
+static_assert(!std::is_constructible_v<Sink, SinkLambda&&>);
+static_assert(!std::is_assignable_v<Sink&, SinkLambda>);
+
+TEST(Stream, ASinkCallsTheNamedCallable) {
+    std::string out;
+    auto append = [&out](std::string_view bytes) {
+        out += bytes;
+        return !bytes.empty();
+    };
+    Sink sink = append;
+    EXPECT_TRUE(sink("a"));
+    EXPECT_FALSE(sink(""));
+    EXPECT_EQ(out, "a");
+}
 
 // Memory is handed out at most step bytes a read, then 0 at its end, as a
 // file gives what it has; the tests make reads short with it.

@@ -17,6 +17,7 @@
 
 #include "garmin.h"
 #include "garmin_schema_location.h"
+#include "golden_documents.h"
 #include "utf8.h"
 
 namespace q2g {
@@ -40,90 +41,8 @@ std::string outputFile(const Gpx& gpx) {
     return out;
 }
 
-Wpt sampleWpt(std::string_view lat, std::string_view lon, std::string_view time, std::string_view name,
-              std::string_view sym) {
-    Wpt wpt;
-    wpt.Lat = lat;
-    wpt.Lon = lon;
-    wpt.Time = time;
-    wpt.Name = name;
-    wpt.Sym = sym;
-    wpt.Type = "user";
-    wpt.Extensions.WaypointExtension.DisplayMode = "SymbolAndName";
-    wpt.Extensions.WaypointExtensionZ.DisplayMode = "SymbolAndName";
-    wpt.Extensions.CreationTimeExtension.CreationTime = time;
-    return wpt;
-}
-
-// The record behind typical.gpx: one waypoint, a track with one point.
-void fillSample(Gpx& gpx) {
-    gpx.XMLName = {"http://example.com/not/written", "gpx"};
-    gpx.Xmlns = "http://www.topografix.com/GPX/1/1";
-    gpx.Xsi = "http://www.w3.org/2001/XMLSchema-instance";
-    gpx.Wptx1 = "http://www.garmin.com/xmlschemas/WaypointExtension/v1";
-    gpx.Gpxtrx = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
-    gpx.Gpxtpx = "http://www.garmin.com/xmlschemas/TrackPointExtension/v1";
-    gpx.Gpxx = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
-    gpx.Trp = "http://www.garmin.com/xmlschemas/TripExtensions/v1";
-    gpx.Adv = "http://www.garmin.com/xmlschemas/AdventuresExtensions/v1";
-    gpx.Prs = "http://www.garmin.com/xmlschemas/PressureExtension/v1";
-    gpx.Tmd = "http://www.garmin.com/xmlschemas/TripMetaDataExtensions/v1";
-    gpx.Vptm = "http://www.garmin.com/xmlschemas/ViaPointTransportationModeExtensions/v1";
-    gpx.Ctx = "http://www.garmin.com/xmlschemas/CreationTimeExtension/v1";
-    gpx.Gpxacc = "http://www.garmin.com/xmlschemas/AccelerationExtension/v1";
-    gpx.Gpxpx = "http://www.garmin.com/xmlschemas/PowerExtension/v1";
-    gpx.Vidx1 = "http://www.garmin.com/xmlschemas/VideoExtension/v1";
-    gpx.Creator = "Garmin Desktop App";
-    gpx.Version = "1.1";
-    gpx.SchemaLocation = kGarminSchemaLocation;
-    gpx.Metadata.Link = {"", "https://www.garmin.com", "Garmin International"};
-    gpx.Metadata.Time = "2023-11-05T07:03:09Z";
-    gpx.Metadata.Bounds = Bounds{"47.100000", "8.500000", "47.100000", "8.500000"};
-    gpx.Wpt = {sampleWpt("47.1", "8.5", "2023-11-05T07:03:09Z", "Hochsitz am Bach", "Tree Stand")};
-    gpx.Trk.Name = "Pirsch";
-    gpx.Trk.Extensions.TrackExtension.DisplayColor = "DarkGray";
-    gpx.Trk.Trkseg.Trkpt = {{"47.2", "8.6"}};
-}
-
-struct DocumentCase {
-    const char* golden;
-    std::function<void(Gpx&)> change;  // applied to the sample record
-};
-
 TEST(WriterDocument, MatchesGoldenFiles) {
-    const DocumentCase cases[] = {
-        {"typical.gpx", [](Gpx&) {}},
-        {"no-waypoints.gpx", [](Gpx& gpx) { gpx.Wpt.clear(); }},
-        {"no-trackpoints.gpx", [](Gpx& gpx) { gpx.Trk.Trkseg.Trkpt.clear(); }},
-        {"several.gpx",
-         [](Gpx& gpx) {
-             gpx.Wpt.push_back(
-                 sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke", "Square Blue"));
-             gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
-             gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
-         }},
-        {"all-empty.gpx",
-         [](Gpx& gpx) {
-             gpx = Gpx{};
-             gpx.Wpt.resize(1);
-             gpx.Trk.Trkseg.Trkpt.resize(1);
-         }},
-        {"escaped.gpx",
-         [](Gpx& gpx) {
-             gpx.Xmlns = "";
-             gpx.Metadata.Link.Href = "https://www.garmin.com/?a=1&b=\"2\"";
-             gpx.Metadata.Link.Chardata = "\n      ";
-             Wpt wpt = gpx.Wpt[0];
-             wpt.Lat = "47.1<";
-             wpt.Name = "Tom & Jerry's \"Hut\" <1>\t\r\n";
-             wpt.Cmt = "\x7F\u0085\U0001F98C";
-             // clang-format off
-             wpt.Desc = "a\xFF" "b\x80" "c\x01" "d";
-             // clang-format on
-             gpx.Wpt.set(0, wpt);
-         }},
-    };
-    for (const DocumentCase& test : cases) {
+    for (const DocumentCase& test : goldenDocuments()) {
         SCOPED_TRACE(test.golden);
         Gpx gpx;
         fillSample(gpx);
@@ -227,10 +146,11 @@ TEST(WriterDocument, WritesRecordsAtTheBufferEndWhole) {
                 gpx.Metadata.Link.Text = padding;
                 record.setText(gpx, text.text);
                 std::vector<std::string> pieces;
-                writeDocument(gpx, kNamespaces, [&pieces](std::string_view bytes) {
+                auto keepPiece = [&pieces](std::string_view bytes) {
                     pieces.emplace_back(bytes);
                     return true;
-                });
+                };
+                writeDocument(gpx, kNamespaces, keepPiece);
                 std::string written;
                 for (const std::string& piece : pieces) {
                     EXPECT_LE(piece.size(), kWriterBufferSize);
@@ -248,10 +168,11 @@ TEST(WriterDocument, AFailedSinkIsHandedNothingMore) {
     const std::string name(3 << 20, 'n');
     for (int i = 0; i < 10; ++i) gpx.Wpt.push_back(sampleWpt("1", "2", "", name, ""));
     int puts = 0;
-    writeDocument(gpx, kNamespaces, [&puts](std::string_view) {
+    auto failingSink = [&puts](std::string_view) {
         ++puts;
         return false;
-    });
+    };
+    writeDocument(gpx, kNamespaces, failingSink);
     EXPECT_EQ(puts, 1);
 }
 
@@ -390,39 +311,25 @@ std::vector<std::string_view*> textFields(Wpt& wpt) {
     return fields;
 }
 
-// Every text field of the record outside its lists, in field order.
+// The texts a table names, its child records left out.
+template <class Record, std::size_t kCount>
+void addTexts(std::vector<std::string_view*>& fields, const TextField<Record> (&table)[kCount],
+              Record& record) {
+    for (const TextField<Record>& field : table) {
+        if (field.place != TextPlace::Record) fields.push_back(&field.toChange(record));
+    }
+}
+
+// Every text field of the record outside its lists, as the tables name them.
 std::vector<std::string_view*> textFields(Gpx& gpx) {
-    Bounds& bounds = gpx.Metadata.Bounds.emplace();
-    std::vector<std::string_view*> fields = {
-        &gpx.Xmlns,
-        &gpx.Xsi,
-        &gpx.Wptx1,
-        &gpx.Gpxtrx,
-        &gpx.Gpxtpx,
-        &gpx.Gpxx,
-        &gpx.Trp,
-        &gpx.Adv,
-        &gpx.Prs,
-        &gpx.Tmd,
-        &gpx.Vptm,
-        &gpx.Ctx,
-        &gpx.Gpxacc,
-        &gpx.Gpxpx,
-        &gpx.Vidx1,
-        &gpx.Creator,
-        &gpx.Version,
-        &gpx.SchemaLocation,
-        &gpx.Metadata.Link.Chardata,
-        &gpx.Metadata.Link.Href,
-        &gpx.Metadata.Link.Text,
-        &gpx.Metadata.Time,
-        &bounds.Maxlat,
-        &bounds.Maxlon,
-        &bounds.Minlat,
-        &bounds.Minlon,
-    };
-    fields.push_back(&gpx.Trk.Name);
-    fields.push_back(&gpx.Trk.Extensions.TrackExtension.DisplayColor);
+    std::vector<std::string_view*> fields;
+    addTexts(fields, kGpxTexts, gpx);
+    for (const NamespaceDeclaration& declaration : kNamespaces)
+        fields.push_back(&(gpx.*declaration.field));
+    addTexts(fields, kMetadataTexts, gpx.Metadata);
+    addTexts(fields, kLinkTexts, gpx.Metadata.Link);
+    addTexts(fields, kBoundsTexts, gpx.Metadata.Bounds.emplace());
+    addTexts(fields, kTrkTexts, gpx.Trk);
     return fields;
 }
 
@@ -470,10 +377,40 @@ bool xmllintAccepts(const std::filesystem::path& file) {
     return std::system(command.c_str()) == 0;
 }
 
-// Lines of a document with w waypoints and t track points, declaration
-// line included: each waypoint takes 19 lines, each point one, and a
-// segment without points takes one line instead of two.
-std::size_t expectedLines(std::size_t w, std::size_t t) { return 18 + 19 * w + (t == 0 ? 1 : 2 + t); }
+std::size_t lineCount(std::string_view file) { return 1 + std::count(file.begin(), file.end(), '\n'); }
+
+// The elements a waypoint leaves out: those of its empty texts whose rows
+// leave them out.
+std::size_t leftOut(const Wpt& wpt) {
+    std::size_t count = 0;
+    for (const TextField<Wpt>& field : kWptTexts)
+        count += field.leftOutWhenEmpty && field.toRead(wpt).empty();
+    return count;
+}
+
+// Lines of a document, declaration line included, as the golden files lay
+// them out: typical.gpx holds the sample's waypoint and point,
+// no-waypoints.gpx the point alone, no-trackpoints.gpx the waypoint alone,
+// its segment one line instead of two. A waypoint takes one line less for
+// each element it leaves out.
+std::size_t expectedLines(const Gpx& gpx) {
+    static const std::size_t kWholeWaypoint = [] {
+        Gpx sample;
+        fillSample(sample);
+        return lineCount(golden("typical.gpx")) - lineCount(golden("no-waypoints.gpx")) +
+               leftOut(sample.Wpt[0]);
+    }();
+    static const std::size_t kNoPoints = [] {
+        Gpx sample;
+        fillSample(sample);
+        return lineCount(golden("no-trackpoints.gpx")) - (kWholeWaypoint - leftOut(sample.Wpt[0]));
+    }();
+    static const std::size_t kOnePoint = lineCount(golden("no-waypoints.gpx"));
+    std::size_t lines = 0;
+    for (const Wpt& wpt : gpx.Wpt) lines += kWholeWaypoint - leftOut(wpt);
+    const std::size_t points = gpx.Trk.Trkseg.Trkpt.size();
+    return lines + (points == 0 ? kNoPoints : kOnePoint + points - 1);
+}
 
 TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
     std::mt19937 random(20231105);
@@ -499,8 +436,7 @@ TEST(WriterProperty, RandomTextsGiveWellFormedXml) {
         std::string file = outputFile(gpx);
 
         EXPECT_TRUE(isXmlCharacters(file)) << testing::PrintToString(file);
-        std::size_t lines = 1 + std::count(file.begin(), file.end(), '\n');
-        EXPECT_EQ(lines, expectedLines(gpx.Wpt.size(), gpx.Trk.Trkseg.Trkpt.size()));
+        EXPECT_EQ(lineCount(file), expectedLines(gpx));
         EXPECT_TRUE(file.ends_with("</gpx>"));
         roots += std::string_view(file).substr(kDeclarationLine.size());
     }

@@ -1,8 +1,8 @@
 #include "xml/reader.h"
 
-#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -42,36 +42,6 @@ struct Reader {
     TextJoiner text;      // the text element being read
     TextJoiner chardata;  // the character data of the link being read
 };
-
-// A field that takes a text, and the local part that names it.
-template <class Text>
-struct Field {
-    std::string_view name;
-    Text* field;
-};
-
-// The fields that keep their texts in store.
-template <class Store>
-using FieldsOf = std::initializer_list<Field<RefOf<Store>>>;
-
-// Sets each field named by an attribute's local part to take(value), in the
-// order written, so that of two attributes with one local part the later wins.
-template <class Text, class Take>
-void setFromAttributes(const Item& tag, std::initializer_list<Field<Text>> fields, Take take) {
-    for (const Attribute& attribute : tag.attributes) {
-        for (const Field<Text>& f : fields) {
-            if (f.name == attribute.name.local) *f.field = take(attribute.value);
-        }
-    }
-}
-
-// An item's texts last only until the scanner's next item, so the record
-// keeps copies.
-template <class Store>
-void readAttributes(Store& store, const Item& tag, FieldsOf<Store> fields) {
-    setFromAttributes<RefOf<Store>>(tag, fields,
-                                    [&](std::string_view value) { return store.keep(value); });
-}
 
 // The steps below return false when the scanner fails; its failure stays in
 // the scanner, so that the per-item path passes on no more than a bool.
@@ -113,15 +83,6 @@ bool readTextElement(Reader& r, Store& store, RefOf<Store>& field) {
     }
 }
 
-// The first of fields that a child's local part names, or none.
-template <class Text>
-Text* fieldNamed(std::initializer_list<Field<Text>> fields, std::string_view local) {
-    for (const Field<Text>& f : fields) {
-        if (f.name == local) return f.field;
-    }
-    return nullptr;
-}
-
 // A list's record as it is read: the references of its texts, each found by
 // the name and place the list's table gives it.
 template <class List>
@@ -147,16 +108,13 @@ bool readTextChild(Reader& r, Store& store, const Item& child, Fields fields) {
     return field != nullptr ? readTextElement(r, store, *field) : skipElement(r);
 }
 
-template <class Store>
-bool readTextChild(Reader& r, Store& store, const Item& child, FieldsOf<Store> fields) {
-    return readTextChild<Store, FieldsOf<Store>>(r, store, child, fields);
-}
-
 // The same for a child taken whole as a leaf, named without a prefix.
 template <class Store, class Fields>
 void readTextLeaf(Store& store, std::string_view name, std::string_view text, Fields fields) {
     if (RefOf<Store>* field = fieldNamed(fields, name)) *field = store.keep(text);
 }
+
+struct NoLeaves {};
 
 // Takes the content of the element whose start tag was just read, up to its
 // end tag, handing each child start tag to readChild; character data goes to
@@ -165,8 +123,6 @@ void readTextLeaf(Store& store, std::string_view name, std::string_view text, Fi
 // Given readLeaf, a child that is a leaf of plain text is taken whole and
 // handed to readLeaf(name, text) instead, which must do with it what
 // readChild would have done.
-struct NoLeaves {};
-
 template <class ReadChild, class ReadLeaf = NoLeaves>
 bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf readLeaf = {}) {
     for (;;) {
@@ -190,32 +146,75 @@ bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf 
     }
 }
 
-bool readLink(Reader& r, const Item& tag, Link& link) {
-    readAttributes(r.store, tag, {{"href", &link.Href}});
-    r.chardata.clear();
-    const bool read = readContent(r, &r.chardata, [&](const Item& child) {
-        return readTextChild(r, r.store, child, {{"text", &link.Text}});
+// The first row of kFields of place, or the table's size when none has it.
+template <const auto& kFields>
+constexpr std::size_t firstRowOf(TextPlace place) {
+    std::size_t row = 0;
+    while (row < std::size(kFields) && kFields[row].place != place) ++row;
+    return row;
+}
+
+// Reads the child of a record into the field of kFields its local part
+// names, the first from row kRow on: a text element, or a child record by
+// its reader among readChild (the readers of the table's Record rows, in row
+// order); skips it when none does. A chain of tests, one a row, as the
+// track's segment asks it for each of its points.
+template <const auto& kFields, std::size_t kRow = 0, class Record, class Readers>
+bool readChildFromTable(Reader& r, const Item& child, Record& record, Readers& readChild) {
+    if constexpr (kRow == std::size(kFields)) {
+        return skipElement(r);
+    } else {
+        constexpr const auto& field = kFields[kRow];
+        constexpr std::string_view kName = field.name;
+        if constexpr (field.place == TextPlace::Element) {
+            if (kName == child.name.local) return readTextElement(r, r.store, field.toChange(record));
+        } else if constexpr (field.place == TextPlace::Record) {
+            if (kName == child.name.local)
+                return std::get<recordOrdinal<kFields>(kRow)>(readChild)(child);
+        }
+        return readChildFromTable<kFields, kRow + 1>(r, child, record, readChild);
+    }
+}
+
+// Reads the element whose start tag is tag into record, as its table names
+// the parts: the attributes, in the order written, so that of two with one
+// local part the later wins; the text elements; the character data, when the
+// table has a row for it, set even when empty, as a later element of the
+// same record replaces it; and each child record by the next of readChild,
+// handed its start tag.
+template <const auto& kFields, class Record, class... ReadChild>
+bool readFromTable(Reader& r, const Item& tag, Record& record, ReadChild&&... readChild) {
+    static_assert(recordCount<kFields>() == sizeof...(ReadChild),
+                  "a record's reader is handed one reader for each row of place Record, in row order");
+    for (const Attribute& attribute : tag.attributes) {
+        forEachField<kFields>([&](auto row) {
+            constexpr const auto& field = kFields[row];
+            if constexpr (field.place == TextPlace::Attribute) {
+                if (field.name == attribute.name.local)
+                    field.toChange(record) = r.store.keep(attribute.value);
+            }
+        });
+    }
+    constexpr std::size_t kCharDataRow = firstRowOf<kFields>(TextPlace::CharData);
+    constexpr bool kKeepsCharData = kCharDataRow < std::size(kFields);
+    if constexpr (kKeepsCharData) r.chardata.clear();
+    auto readers = std::forward_as_tuple(readChild...);
+    const bool read = readContent(r, kKeepsCharData ? &r.chardata : nullptr, [&](const Item& child) {
+        return readChildFromTable<kFields>(r, child, record, readers);
     });
-    // Set even when empty: a later link replaces the text of an earlier one.
-    if (read) link.Chardata = r.chardata.finish(r.store);
+    if constexpr (kKeepsCharData) {
+        if (read) kFields[kCharDataRow].toChange(record) = r.chardata.finish(r.store);
+    }
     return read;
 }
 
-bool readBounds(Reader& r, const Item& tag, Bounds& bounds) {
-    readAttributes(r.store, tag,
-                   {{"maxlat", &bounds.Maxlat},
-                    {"maxlon", &bounds.Maxlon},
-                    {"minlat", &bounds.Minlat},
-                    {"minlon", &bounds.Minlon}});
-    return skipElement(r);
-}
-
-bool readMetadata(Reader& r, Metadata& metadata) {
-    return readContent(r, nullptr, [&](const Item& child) {
-        if (child.name.local == "link") return readLink(r, child, metadata.Link);
-        if (child.name.local == "bounds") return readBounds(r, child, metadata.Bounds.emplace());
-        return readTextChild(r, r.store, child, {{"time", &metadata.Time}});
-    });
+bool readMetadata(Reader& r, const Item& tag, Metadata& metadata) {
+    return readFromTable<kMetadataTexts>(
+        r, tag, metadata,
+        [&](const Item& child) { return readFromTable<kLinkTexts>(r, child, metadata.Link); },
+        [&](const Item& child) {
+            return readFromTable<kBoundsTexts>(r, child, metadata.Bounds.emplace());
+        });
 }
 
 // A record's attributes that its list's table names, each kept with the list,
@@ -257,38 +256,24 @@ bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     return skipElement(r);
 }
 
-bool readTrkseg(Reader& r, Trkseg& trkseg) {
-    return readContent(r, nullptr, [&](const Item& child) {
-        if (child.name.local == "trkpt") {
-            return readTrkpt(r, child, trkseg.Trkpt);
-        }
-        return skipElement(r);
-    });
+// A function of its own: the loop over the points keeps its registers to itself.
+[[gnu::noinline]] bool readTrkseg(Reader& r, const Item& tag, Trkseg& trkseg) {
+    return readFromTable<kTrksegTexts>(
+        r, tag, trkseg, [&](const Item& child) { return readTrkpt(r, child, trkseg.Trkpt); });
 }
 
 // As for waypoints, the track's extensions hold nothing that can be read.
-bool readTrk(Reader& r, Trk& trk) {
-    return readContent(r, nullptr, [&](const Item& child) {
-        if (child.name.local == "trkseg") return readTrkseg(r, trk.Trkseg);
-        return readTextChild(r, r.store, child, {{"name", &trk.Name}});
-    });
+bool readTrk(Reader& r, const Item& tag, Trk& trk) {
+    return readFromTable<kTrkTexts>(r, tag, trk,
+                                    [&](const Item& child) { return readTrkseg(r, child, trk.Trkseg); });
 }
 
 bool readRoot(Reader& r, const Item& tag, Gpx& gpx) {
     gpx.XMLName = {r.store.keep(tag.space), r.store.keep(tag.name.local)};
-    readAttributes(r.store, tag,
-                   {{"xmlns", &gpx.Xmlns},
-                    {"creator", &gpx.Creator},
-                    {"version", &gpx.Version},
-                    {"schemaLocation", &gpx.SchemaLocation}});
-    return readContent(r, nullptr, [&](const Item& child) {
-        if (child.name.local == "metadata") return readMetadata(r, gpx.Metadata);
-        if (child.name.local == "wpt") {
-            return readWpt(r, child, gpx.Wpt);
-        }
-        if (child.name.local == "trk") return readTrk(r, gpx.Trk);
-        return skipElement(r);
-    });
+    return readFromTable<kGpxTexts>(
+        r, tag, gpx, [&](const Item& child) { return readMetadata(r, child, gpx.Metadata); },
+        [&](const Item& child) { return readWpt(r, child, gpx.Wpt); },
+        [&](const Item& child) { return readTrk(r, child, gpx.Trk); });
 }
 
 Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
@@ -297,7 +282,7 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
         if (!r.scanner.next(r.item)) return r.scanner.failure();
         const Item& tag = r.item;
         if (tag.kind != ItemKind::StartTag) continue;
-        if (tag.name.local != "gpx") {
+        if (tag.name.local != kGpxElement) {
             return XmlFailure{.fault = XmlFault::NotGpx, .text = std::string(tag.name.local)};
         }
         // Nothing after the root's end tag is requested, so nothing there is tested.

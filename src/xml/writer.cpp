@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "utf8.h"
@@ -203,11 +204,6 @@ constexpr std::string_view lineStart(bool lineFeed, int depth) {
     return lineFeed ? kLineStarts.substr(0, 1 + indent) : kLineStarts.substr(1, indent);
 }
 
-struct Attribute {
-    std::string_view name;
-    std::string_view value;
-};
-
 // Writes tags and texts one after the other, deciding line breaks without
 // look-ahead: an end tag stays on the line of its start tag exactly when no
 // start tag came between them. Out takes the markup (put) and the texts
@@ -215,22 +211,34 @@ struct Attribute {
 // the makers of its pieces below.
 template <class Out>
 struct XmlWriter {
+    // The makers of a record's pieces see every element of its layout; the
+    // output leaves out an empty element that its row says is left out.
+    static constexpr bool kWholeLayout = !std::is_same_v<Out, WriteBuffer>;
+
     Out& out;
     int depth = 0;
     bool tagWritten = false;  // every tag after the first starts a new line
     bool fresh = false;       // the element opened last has no child element yet
 
-    constexpr void startTag(std::string_view name, std::initializer_list<Attribute> attributes = {}) {
+    constexpr void startTag(std::string_view name) {
         openStartTag(name);
-        for (const Attribute& a : attributes) attribute(a.name, a.value);
         closeStartTag();
     }
 
     // A start tag in pieces, for attributes that come from a table.
-    constexpr void openStartTag(std::string_view name) {
+    constexpr void openStartTag(std::string_view name, std::string_view prefix = {}) {
         out.put(lineStart(tagWritten, depth));
         tagWritten = true;
         out.put("<");
+        putName(prefix, name);
+    }
+
+    // prefix:name, or name alone when there is no prefix.
+    constexpr void putName(std::string_view prefix, std::string_view name) {
+        if (!prefix.empty()) {
+            out.put(prefix);
+            out.put(":");
+        }
         out.put(name);
     }
 
@@ -253,7 +261,7 @@ struct XmlWriter {
 
     constexpr void text(std::string_view text) { out.text(text); }
 
-    constexpr void endTag(std::string_view name) {
+    constexpr void endTag(std::string_view name, std::string_view prefix = {}) {
         --depth;
         if (fresh) {
             fresh = false;
@@ -261,15 +269,16 @@ struct XmlWriter {
             out.put(lineStart(true, depth));
         }
         out.put("</");
-        out.put(name);
+        putName(prefix, name);
         out.put(">");
     }
 
     // A child element holding text: one line.
-    constexpr void element(std::string_view name, std::string_view text) {
-        startTag(name);
+    constexpr void element(std::string_view name, std::string_view text, std::string_view prefix = {}) {
+        openStartTag(name, prefix);
+        closeStartTag();
         this->text(text);
-        endTag(name);
+        endTag(name, prefix);
     }
 };
 
@@ -279,8 +288,8 @@ struct XmlWriter {
 // cut where its texts go. Each record is then its pieces and texts in turn,
 // in one reservation of the output when no text needs a change.
 //
-// A layout names its record, the depth the record is written at, and a
-// function writing the record through any XmlWriter.
+// A layout names its record and its table, the depth the record is written
+// at, and a function writing the record through any XmlWriter.
 
 // What a record's markup takes: its bytes and the texts between them.
 struct PieceCount {
@@ -403,9 +412,22 @@ struct KnownUnchanged {
     }
 };
 
+// Whether record leaves out an element, as an empty text its row leaves
+// out; never for a table without such rows.
+template <const auto& kFields, class Record>
+bool leavesOutAnElement(const Record& record) {
+    bool leavesOut = false;
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.leftOutWhenEmpty) leavesOut = leavesOut || field.toRead(record).empty();
+    });
+    return leavesOut;
+}
+
 // Writes a record of the layout from its pieces: when its texts need no
 // change and it fits the output's buffer, all of it in one reservation;
-// otherwise piece by piece, its texts escaped.
+// otherwise piece by piece, its texts escaped. A record that leaves out an
+// element, whose layout the pieces do not make, is written element by element.
 template <class Layout>
 void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& record,
                  KnownUnchanged<Layout>& known) {
@@ -413,6 +435,10 @@ void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& rec
     constexpr std::size_t kTexts = pieces.kTextCount;
     static_assert(pieces.depthAfter == Layout::kDepth, "a record closes every element it opens");
     assert(xml.depth == Layout::kDepth && xml.tagWritten);
+    if (leavesOutAnElement<Layout::kFields>(record)) {
+        Layout::write(xml, record);
+        return;
+    }
 
     TextList<kTexts> list;
     XmlWriter<TextList<kTexts>> listing = writerAtRecord<Layout>(list);
@@ -438,108 +464,103 @@ void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& rec
 }
 
 // ---------------------------------------------------------------------------
-// Records: one function per record of the document, each writing the
-// record's fields in field order.
+// Records: each written from its table (types.h), which names its element's
+// attributes, texts and child records in the order they are written.
 
-// A record whose only field is one text element, such as gpxx:TrackExtension.
-template <class Xml>
-constexpr void writeWrapper(Xml& xml, std::string_view name, std::string_view child,
-                            std::string_view text) {
-    xml.startTag(name);
-    xml.element(child, text);
+// A record's attributes, those of rows kFirst up to kEnd, in row order.
+template <const auto& kFields, std::size_t kFirst = 0, std::size_t kEnd = std::size(kFields), class Xml,
+          class Record>
+constexpr void writeAttributes(Xml& xml, const Record& record) {
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        if constexpr (field.place == TextPlace::Attribute && row >= kFirst && row < kEnd) {
+            xml.attribute(field.name, field.toRead(record));
+        }
+    });
+}
+
+// A record's content in row order: its character data, its child elements,
+// its extensions in one <extensions> and each wrapper once around the
+// extensions' rows beside one another, and each child record written by the
+// next of writeChild.
+template <const auto& kFields, class Xml, class Record, class... WriteChild>
+constexpr void writeContent(Xml& xml, const Record& record, WriteChild&&... writeChild) {
+    static_assert(recordCount<kFields>() == sizeof...(WriteChild),
+                  "a record's writer is handed one writer for each row of place Record, in row order");
+    static_assert(extensionsTogether(kFields),
+                  "the extension rows stand together, each wrapper's rows side by side");
+    auto children = std::forward_as_tuple(writeChild...);
+    forEachField<kFields>([&](auto row) {
+        constexpr const auto& field = kFields[row];
+        constexpr std::size_t kLast = std::size(kFields) - 1;
+        if constexpr (field.place == TextPlace::CharData) {
+            xml.text(field.toRead(record));
+        } else if constexpr (field.place == TextPlace::Element) {
+            const std::string_view text = field.toRead(record);
+            if (Xml::kWholeLayout || !field.leftOutWhenEmpty || !text.empty())
+                xml.element(field.name, text);
+        } else if constexpr (field.place == TextPlace::Extension) {
+            constexpr bool kFirstExtension = row == 0 || kFields[row - 1].place != TextPlace::Extension;
+            constexpr bool kLastExtension =
+                row == kLast || kFields[row + 1].place != TextPlace::Extension;
+            constexpr bool kOpensWrapper = kFirstExtension || !sameWrapper(kFields[row - 1], field);
+            constexpr bool kClosesWrapper = kLastExtension || !sameWrapper(kFields[row + 1], field);
+            if constexpr (kFirstExtension) xml.startTag("extensions");
+            if constexpr (kOpensWrapper) {
+                xml.openStartTag(field.wrapper, field.prefix);
+                xml.closeStartTag();
+            }
+            xml.element(field.name, field.toRead(record), field.prefix);
+            if constexpr (kClosesWrapper) xml.endTag(field.wrapper, field.prefix);
+            if constexpr (kLastExtension) xml.endTag("extensions");
+        } else if constexpr (field.place == TextPlace::Record) {
+            std::get<recordOrdinal<kFields>(row)>(children)();
+        }
+    });
+}
+
+// A record as its element named name: the start tag with its attributes,
+// then its content, then the end tag.
+template <const auto& kFields, class Xml, class Record, class... WriteChild>
+constexpr void writeFromTable(Xml& xml, std::string_view name, const Record& record,
+                              WriteChild&&... writeChild) {
+    xml.openStartTag(name);
+    writeAttributes<kFields>(xml, record);
+    xml.closeStartTag();
+    writeContent<kFields>(xml, record, writeChild...);
     xml.endTag(name);
-}
-
-void writeLink(XmlWriter<WriteBuffer>& xml, const Link& link) {
-    xml.startTag("link", {{"href", link.Href}});
-    xml.text(link.Chardata);
-    xml.element("text", link.Text);
-    xml.endTag("link");
-}
-
-void writeBounds(XmlWriter<WriteBuffer>& xml, const Bounds& bounds) {
-    xml.startTag("bounds", {
-                               {"maxlat", bounds.Maxlat},
-                               {"maxlon", bounds.Maxlon},
-                               {"minlat", bounds.Minlat},
-                               {"minlon", bounds.Minlon},
-                           });
-    xml.endTag("bounds");
 }
 
 void writeMetadata(XmlWriter<WriteBuffer>& xml, const Metadata& metadata) {
-    xml.startTag("metadata");
-    writeLink(xml, metadata.Link);
-    xml.element("time", metadata.Time);
-    if (metadata.Bounds) writeBounds(xml, *metadata.Bounds);
-    xml.endTag("metadata");
-}
-
-// Writes a record's texts as its table places them: its element with the
-// attributes, then the child elements, then the extensions, each in its
-// wrapper. The table lists them in that order.
-template <const auto& kFields>
-constexpr bool placesInOrder() {
-    for (std::size_t row = 1; row < std::size(kFields); ++row) {
-        if (kFields[row].place < kFields[row - 1].place) return false;
-    }
-    return true;
-}
-
-template <const auto& kFields, class Xml, class Record>
-constexpr void writeFromTable(Xml& xml, std::string_view name, const Record& record) {
-    static_assert(placesInOrder<kFields>(), "attributes first, then elements, then extensions");
-    constexpr bool kExtended = kFields[std::size(kFields) - 1].place == TextPlace::Extension;
-    xml.openStartTag(name);
-    forEachField<kFields>([&](auto row) {
-        constexpr const auto& field = kFields[row];
-        if constexpr (field.place == TextPlace::Attribute)
-            xml.attribute(field.name, field.toRead(record));
-    });
-    xml.closeStartTag();
-    forEachField<kFields>([&](auto row) {
-        constexpr const auto& field = kFields[row];
-        if constexpr (field.place == TextPlace::Element) xml.element(field.name, field.toRead(record));
-    });
-    if constexpr (kExtended) {
-        xml.startTag("extensions");
-        forEachField<kFields>([&](auto row) {
-            constexpr const auto& field = kFields[row];
-            if constexpr (field.place == TextPlace::Extension) {
-                writeWrapper(xml, field.wrapper, field.name, field.toRead(record));
-            }
+    writeFromTable<kMetadataTexts>(
+        xml, kMetadataElement, metadata,
+        [&] { writeFromTable<kLinkTexts>(xml, kLinkElement, metadata.Link); },
+        [&] {
+            if (metadata.Bounds) writeFromTable<kBoundsTexts>(xml, kBoundsElement, *metadata.Bounds);
         });
-        xml.endTag("extensions");
-    }
-    xml.endTag(name);
 }
 
 // A waypoint: a child of the root.
 struct WptLayout {
     using Record = Wpt;
+    static constexpr auto& kFields = kWptTexts;
     static constexpr int kDepth = 1;
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Wpt& wpt) {
-        writeFromTable<kWptTexts>(xml, "wpt", wpt);
+        writeFromTable<kFields>(xml, kWptElement, wpt);
     }
 };
-
-void writeTrkExtensions(XmlWriter<WriteBuffer>& xml, const TrkExtensions& extensions) {
-    xml.startTag("extensions");
-    writeWrapper(xml, "gpxx:TrackExtension", "gpxx:DisplayColor",
-                 extensions.TrackExtension.DisplayColor);
-    xml.endTag("extensions");
-}
 
 // A track point: a child of trkseg in trk.
 struct TrkptLayout {
     using Record = Trkpt;
+    static constexpr auto& kFields = kTrkptTexts;
     static constexpr int kDepth = 3;
 
     template <class Xml>
     static constexpr void write(Xml& xml, const Trkpt& trkpt) {
-        writeFromTable<kTrkptTexts>(xml, "trkpt", trkpt);
+        writeFromTable<kFields>(xml, kTrkptElement, trkpt);
     }
 };
 
@@ -563,43 +584,41 @@ private:
 };
 
 void writeTrkseg(XmlWriter<WriteBuffer>& xml, const Trkseg& trkseg, RecordCount& count) {
-    xml.startTag("trkseg");
-    KnownUnchanged<TrkptLayout> known;
-    trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
-        writeRecord(xml, trkpt, known);
-        count.add();
+    writeFromTable<kTrksegTexts>(xml, kTrksegElement, trkseg, [&] {
+        KnownUnchanged<TrkptLayout> known;
+        trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
+            writeRecord(xml, trkpt, known);
+            count.add();
+        });
     });
-    xml.endTag("trkseg");
 }
 
 void writeTrk(XmlWriter<WriteBuffer>& xml, const Trk& trk, RecordCount& count) {
-    xml.startTag("trk");
-    xml.element("name", trk.Name);
-    writeTrkExtensions(xml, trk.Extensions);
-    writeTrkseg(xml, trk.Trkseg, count);
-    xml.endTag("trk");
+    writeFromTable<kTrkTexts>(xml, kTrkElement, trk, [&] { writeTrkseg(xml, trk.Trkseg, count); });
 }
 
-// The root is always gpx; XMLName is never written.
+// The root is always kGpxElement; XMLName is never written. The namespaces
+// handed in are declared after the default namespace, the table's first row.
 void writeRoot(XmlWriter<WriteBuffer>& xml, const Gpx& gpx,
                std::span<const NamespaceDeclaration> namespaces, RecordCount& count) {
-    xml.openStartTag("gpx");
-    xml.attribute("xmlns", gpx.Xmlns);
+    xml.openStartTag(kGpxElement);
+    writeAttributes<kGpxTexts, 0, 1>(xml, gpx);
     for (const NamespaceDeclaration& declaration : namespaces) {
         xml.attribute(declaration.prefix, gpx.*declaration.field, "xmlns:");
     }
-    xml.attribute("creator", gpx.Creator);
-    xml.attribute("version", gpx.Version);
-    xml.attribute("schemaLocation", gpx.SchemaLocation);
+    writeAttributes<kGpxTexts, 1>(xml, gpx);
     xml.closeStartTag();
-    writeMetadata(xml, gpx.Metadata);
-    KnownUnchanged<WptLayout> known;
-    for (const Wpt& wpt : gpx.Wpt) {
-        writeRecord(xml, wpt, known);
-        count.add();
-    }
-    writeTrk(xml, gpx.Trk, count);
-    xml.endTag("gpx");
+    writeContent<kGpxTexts>(
+        xml, gpx, [&] { writeMetadata(xml, gpx.Metadata); },
+        [&] {
+            KnownUnchanged<WptLayout> known;
+            for (const Wpt& wpt : gpx.Wpt) {
+                writeRecord(xml, wpt, known);
+                count.add();
+            }
+        },
+        [&] { writeTrk(xml, gpx.Trk, count); });
+    xml.endTag(kGpxElement);
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ bool skipElement(Reader& r) {
     std::string_view unused;
     if (r.scanner.takeLeafContent(unused)) return true;
     for (std::size_t depth = 1; depth > 0;) {
-        // Most elements inside one that is skipped are leaves, taken whole.
+        // Most of what is inside one that is skipped is indentation and
+        // leaves, each taken whole.
+        r.scanner.takePlainText(unused);
         if (r.scanner.takeLeaf(unused, unused)) continue;
         if (!r.scanner.next(r.item)) return false;
         if (r.item.kind == ItemKind::StartTag && !r.scanner.takeLeafContent(unused)) ++depth;

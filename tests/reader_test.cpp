@@ -93,6 +93,60 @@ TEST(Reader, FindsTheRootOrFails) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
+// Character data the record does not keep is passed over in pieces, a
+// window at a time; through every windowing it fails as a whole text would:
+// a reference or "]]>" where it stands, a character XML does not allow at
+// the text's end, the first such in the decoded text.
+TEST(Reader, IgnoredCharacterDataFailsAsAWholeText) {
+    const Outcome cases[] = {
+        {"<gpx>\n  ab\xc3\xa9 ]] > &amp; &#x10FFFF; \r\n x<wpt lat='1' lon='2'/></gpx>", "ok"},
+        {"<gpx>  \x01 text\n\n<wpt/></gpx>", syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n\x01 \n&bad;</gpx>", syntax(3, "invalid character entity &bad;")},
+        {"<gpx>\nab]]>cd</gpx>", syntax(2, "unescaped ]]> not in CDATA section")},
+        {"<gpx>a\xe2\x82</gpx>", syntax(1, "invalid UTF-8")},
+        {"<gpx>\n\xe2\x82\xac\xf0\x9f\x8c\xb2\n\xc3</gpx>", syntax(3, "invalid UTF-8")},
+        {"<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">\n "
+         "\x01\n<ele>1</ele></trkpt></trkseg></trk></gpx>",
+         syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n&#1;\n</gpx>", syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n&#xD800;\x01</gpx>", syntax(2, "illegal character code U+0001")},
+        {"<gpx>\r\n\x7f\xed\xa0\x80</gpx>", syntax(2, "invalid UTF-8")},
+        {"<gpx> abc\n", syntax(2, "unexpected EOF")},
+        {"<gpx> \x01\n", syntax(2, "illegal character code U+0001")},
+        {"<gpx>\n]]", syntax(2, "unexpected EOF")},
+        {"<gpx>\n&am", syntax(2, "unexpected EOF")},
+    };
+    for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
+}
+
+// However long the text between elements, the window stays as it was: its
+// size is the most that one read asks for.
+TEST(Reader, LongIgnoredCharacterDataKeepsTheWindow) {
+    const std::string piece = "  \xe2\x82\xac &amp; ]] \r\n\t";
+    const std::string head = "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">";
+    const std::string tail = "<ele>1</ele></trkpt></trkseg></trk></gpx>";
+    const std::size_t pieces = 100000;
+    std::size_t at = 0;
+    std::size_t largestRead = 0;
+    auto generated = [&](char* into, std::size_t room) -> Expected<std::size_t> {
+        largestRead = std::max(largestRead, room);
+        const std::size_t size = head.size() + pieces * piece.size() + tail.size();
+        std::size_t given = 0;
+        for (; given < room && at < size; ++given, ++at) {
+            const std::size_t inText = at - head.size();
+            into[given] = at < head.size()                 ? head[at]
+                          : inText < pieces * piece.size() ? piece[inText % piece.size()]
+                                                           : tail[inText - pieces * piece.size()];
+        }
+        return given;
+    };
+    Gpx gpx;
+    Expected<Ok, DocumentFailure> read = readGpx(generated, gpx, 256);
+    ASSERT_TRUE(read) << describe(read.error());
+    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 1u);
+    EXPECT_LE(largestRead, 256u);
+}
+
 Gpx read(const std::string& input) {
     Gpx gpx;
     Expected<Ok, DocumentFailure> status = readChecked(input, gpx);

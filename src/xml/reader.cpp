@@ -84,7 +84,7 @@ bool skipElement(Reader& r) {
     for (std::size_t depth = 1; depth > 0;) {
         // Most of what is inside one that is skipped is indentation and
         // leaves, each taken whole.
-        r.scanner.takePlainText(unused);
+        r.scanner.passIgnoredText();
         if (r.scanner.takeLeaf(unused, unused)) continue;
         if (!r.scanner.next(r.item)) return false;
         if (r.item.kind == ItemKind::StartTag && !r.scanner.takeLeafContent(unused)) ++depth;
@@ -173,8 +173,8 @@ template <class ReadChild, class ReadLeaf = NoLeaves>
 bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf readLeaf = {}) {
     for (;;) {
         // Text the record does not keep, mostly the indentation between
-        // children, is passed over without an item where it is plain.
-        if (std::string_view ignored; chardata == nullptr) r.scanner.takePlainText(ignored);
+        // children, is passed over without an item.
+        if (chardata == nullptr) r.scanner.passIgnoredText();
         if constexpr (!std::is_same_v<ReadLeaf, NoLeaves>) {
             if (std::string_view name, text; r.scanner.takeLeaf(name, text)) {
                 readLeaf(name, text);

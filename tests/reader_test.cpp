@@ -119,6 +119,45 @@ TEST(Reader, IgnoredCharacterDataFailsAsAWholeText) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
+// A track point's children are skipped by leaves, plain text and items,
+// whichever each part allows: every fault is found where it stands, through
+// every windowing, however deep and long the children.
+TEST(Reader, SkipsATrackPointsChildrenFindingEveryFault) {
+    const auto track = [](const std::string& content) {
+        return "<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">" + content +
+               "</trkpt>\n<trkpt lat=\"3\" lon=\"4\"><ele>5</ele></trkpt></trkseg></trk></gpx>\n";
+    };
+    const std::string deep = "<a1><a2><a3><a4><a5><a6><a7><a8><a9>";
+    const std::string deepEnd = "</a9></a8></a7></a6></a5></a4></a3></a2></a1>";
+    const std::string longText(150, 'x');
+    const Outcome cases[] = {
+        {track("\n  <ele>1</ele>\n  <time>t</time>\n"), "ok"},
+        {track("<a><b><c>x</c></b>y</a>"), "ok"},
+        {track(deep + "<a10>d</a10>" + deepEnd), "ok"},
+        {track("<a>" + longText + "<b>" + longText + "</b>" + longText + "</a>" + longText), "ok"},
+        {track("\n<ele>1</ele>\n<time>a &amp; b</time>\n"), "ok"},
+        {track("\n<ele>1</ele>\r\n<time>\xc3\xa9</time>\n"), "ok"},
+        {track("\n<ele>1</ele>\n<x:y>2</x:y>\n"), "ok"},
+        {track("\n<ele>1</ele>\n<e a='1'>2</e>\n<f/>\n<!-- c --><?p i?>"), "ok"},
+        {track("\n<ele>1</ele >\n"), "ok"},
+        {track("<![CDATA[x]]><ele>1</ele>"), "ok"},
+        {track(deep + "\n</a8>" + deepEnd), syntax(3, "element <a9> closed by </a8>")},
+        {track("\n<ele>1</ele>\n<time>\x01</time>\n"), syntax(4, "illegal character code U+0001")},
+        {track("\n<ele>1</ele>\n<time>2</timex>\n"), syntax(4, "element <time> closed by </timex>")},
+        {track("\n<ele>1</ele>\n<1x>2</1x>"), syntax(4, "invalid XML name: 1x")},
+        {track("\n<ele>1]]></ele>"), syntax(3, "unescaped ]]> not in CDATA section")},
+        {track("\n<ele>1</ele>\n</trkpt >"), syntax(4, "element <trkseg> closed by </trkpt>")},
+        {track("\n<ele>1\n</ele>\n<time>\xff</time>"), syntax(5, "invalid UTF-8")},
+        {track("\n<ele>1</ele>\n<time>2</time>\n</trkseg>"),
+         syntax(5, "element <trkpt> closed by </trkseg>")},
+        {"<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>1</ele>\n<time>2</time>\n",
+         syntax(5, "unexpected EOF")},
+        {"<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>1</ele>\n<time>2</ti",
+         syntax(4, "unexpected EOF")},
+    };
+    for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
+}
+
 // However long the text between elements, the window stays as it was: its
 // size is the most that one read asks for.
 TEST(Reader, LongIgnoredCharacterDataKeepsTheWindow) {

@@ -158,32 +158,95 @@ TEST(Reader, SkipsATrackPointsChildrenFindingEveryFault) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
-// However long the text between elements, the window stays as it was: its
-// size is the most that one read asks for.
-TEST(Reader, LongIgnoredCharacterDataKeepsTheWindow) {
-    const std::string piece = "  \xe2\x82\xac &amp; ]] \r\n\t";
-    const std::string head = "<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">";
-    const std::string tail = "<ele>1</ele></trkpt></trkseg></trk></gpx>";
-    const std::size_t pieces = 100000;
-    std::size_t at = 0;
-    std::size_t largestRead = 0;
-    auto generated = [&](char* into, std::size_t room) -> Expected<std::size_t> {
-        largestRead = std::max(largestRead, room);
-        const std::size_t size = head.size() + pieces * piece.size() + tail.size();
-        std::size_t given = 0;
-        for (; given < room && at < size; ++given, ++at) {
-            const std::size_t inText = at - head.size();
-            into[given] = at < head.size()                 ? head[at]
-                          : inText < pieces * piece.size() ? piece[inText % piece.size()]
-                                                           : tail[inText - pieces * piece.size()];
-        }
-        return given;
+// A reading that only tests waypoints' comments and descriptions keeps
+// everything else as a full reading does, and fails as it fails, at the
+// same line, through every windowing.
+TEST(Reader, TestsCommentsAndDescriptionsWithoutKeepingThem) {
+    const auto waypoint = [](const std::string& content) {
+        return "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<name>n</name>" + content +
+               "\n<sym>s</sym><type>t</type></wpt>\n</gpx>\n";
     };
-    Gpx gpx;
-    Expected<Ok, DocumentFailure> read = readGpx(generated, gpx, 256);
-    ASSERT_TRUE(read) << describe(read.error());
-    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 1u);
-    EXPECT_LE(largestRead, 256u);
+    const std::string inputs[] = {
+        waypoint("<desc>plain</desc><cmt>c</cmt>"),
+        waypoint("<desc>a &amp; b\r\n c <b>x</b> <![CDATA[y]]> <!--z--></desc>"),
+        waypoint("<desc/><cmt/><x:desc>kept elsewhere</x:desc>"),
+        waypoint("<desc a='1'>" + std::string(5000, 'd') + "</desc >"),
+        waypoint("<desc>\n\x01</desc>"),
+        waypoint("<desc>\n&bad;</desc>"),
+        waypoint("<cmt>\n<a></b></cmt>"),
+        waypoint("<desc>\xff</desc>"),
+        waypoint("<desc>x</cmt>"),
+        waypoint("<desc>\n]]></desc>"),
+        "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<desc>abc\n",
+    };
+    const auto withoutNotes = [](Source source, std::size_t firstWindow) {
+        Gpx gpx;
+        Expected<Ok, DocumentFailure> read =
+            readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
+        if (read && !gpx.Wpt.empty()) {
+            EXPECT_EQ(gpx.Wpt[0].Cmt, "");
+            EXPECT_EQ(gpx.Wpt[0].Desc, "");
+            // What a full reading holds, once its notes are set aside.
+            Wpt wpt = gpx.Wpt[0];
+            wpt.Cmt = wpt.Desc = "-";
+            gpx.Wpt.set(0, wpt);
+        }
+        return outcome(read, gpx);
+    };
+    for (const std::string& input : inputs) {
+        Gpx full;
+        Expected<Ok, DocumentFailure> read = readChecked(input, full);
+        if (read && !full.Wpt.empty()) {
+            Wpt wpt = full.Wpt[0];
+            wpt.Cmt = wpt.Desc = "-";
+            full.Wpt.set(0, wpt);
+        }
+        const std::string expected = outcome(read, full);
+        MemorySource whole{input};
+        EXPECT_EQ(withoutNotes(sourceOf(whole), input.size()), expected) << input;
+        const auto differs =
+            firstDifferentWindowing(input, expected, kSmallInputWindowings, withoutNotes);
+        EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ": " << differs->outcome
+                              << "\ninput: " << input;
+    }
+}
+
+// However long the text between elements, or a waypoint's description that
+// is only tested, the window stays as it was: its size is the most that one
+// read asks for.
+TEST(Reader, LongTextsNotKeptKeepTheWindow) {
+    struct Case {
+        std::string head;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">", "<ele>1</ele></trkpt></trkseg></trk></gpx>"},
+        {"<gpx><wpt lat=\"1\" lon=\"2\"><desc>", "</desc><cmt>c</cmt></wpt></gpx>"},
+    };
+    const std::string piece = "  \xe2\x82\xac &amp; ]] \r\n\t";
+    const std::size_t pieces = 100000;
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        std::size_t largestRead = 0;
+        auto generated = [&](char* into, std::size_t room) -> Expected<std::size_t> {
+            largestRead = std::max(largestRead, room);
+            const std::size_t size = c.head.size() + pieces * piece.size() + c.tail.size();
+            std::size_t given = 0;
+            for (; given < room && at < size; ++given, ++at) {
+                const std::size_t inText = at - c.head.size();
+                into[given] = at < c.head.size()               ? c.head[at]
+                              : inText < pieces * piece.size() ? piece[inText % piece.size()]
+                                                               : c.tail[inText - pieces * piece.size()];
+            }
+            return given;
+        };
+        Gpx gpx;
+        Expected<Ok, DocumentFailure> read =
+            readGpx(generated, gpx, 256, CommentsAndDescriptions::TestedOnly);
+        ASSERT_TRUE(read) << describe(read.error());
+        EXPECT_EQ(gpx.Trk.Trkseg.Trkpt.size() + gpx.Wpt.size(), 1u) << c.head;
+        EXPECT_LE(largestRead, 256u) << c.head;
+    }
 }
 
 Gpx read(const std::string& input) {

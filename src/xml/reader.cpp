@@ -39,9 +39,15 @@ struct Reader {
     // The latest item; each request overwrites it, so a start tag's
     // attributes are read before the element's content is requested.
     Item item;
-    TextJoiner text;      // the text element being read
-    TextJoiner chardata;  // the character data of the link being read
+    TextJoiner text;                   // the text element being read
+    TextJoiner chardata;               // the character data of the link being read
+    CommentsAndDescriptions wptNotes;  // whether a waypoint's cmt and desc are kept
 };
+
+// A waypoint's child that is tested as read but not kept.
+bool isUnkept(const Reader& r, std::string_view local) {
+    return r.wptNotes == CommentsAndDescriptions::TestedOnly && (local == "cmt" || local == "desc");
+}
 
 // A field that takes a text, and the local part that names it.
 template <class Text>
@@ -246,8 +252,14 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
     const TableFields<WptList> fields{wpt};
     readTableAttributes(list, tag, fields);
     const bool read = readContent(
-        r, nullptr, [&](const Item& child) { return readTextChild(r, list, child, fields); },
-        [&](std::string_view name, std::string_view text) { readTextLeaf(list, name, text, fields); });
+        r, nullptr,
+        [&](const Item& child) {
+            if (isUnkept(r, child.name.local)) return skipElement(r);
+            return readTextChild(r, list, child, fields);
+        },
+        [&](std::string_view name, std::string_view text) {
+            if (!isUnkept(r, name)) readTextLeaf(list, name, text, fields);
+        });
     if (read) list.push_back(wpt);
     return read;
 }
@@ -310,8 +322,9 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
-    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
+Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow,
+                                      CommentsAndDescriptions wptNotes) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes};
     return readDocument(r, gpx);
 }
 

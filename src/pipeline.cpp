@@ -18,7 +18,9 @@ void tell(const Hook& hook, const Arguments&... arguments) {
 }
 
 Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
-    Expected<Ok, DocumentFailure> read = readGpx(source, gpx, firstWindow);
+    // The waypoint conversion empties every comment and description.
+    Expected<Ok, DocumentFailure> read =
+        readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
     if (read) return Ok{};
     return std::visit([](auto& failure) { return ConversionFailure(std::move(failure)); }, read.error());
 }

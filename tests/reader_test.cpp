@@ -93,6 +93,162 @@ TEST(Reader, FindsTheRootOrFails) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
+// Character data the record does not keep is passed over in pieces, a
+// window at a time; through every windowing it fails as a whole text would:
+// a reference or "]]>" where it stands, a character XML does not allow at
+// the text's end, the first such in the decoded text.
+TEST(Reader, IgnoredCharacterDataFailsAsAWholeText) {
+    const Outcome cases[] = {
+        {"<gpx>\n  ab\xc3\xa9 ]] > &amp; &#x10FFFF; \r\n x<wpt lat='1' lon='2'/></gpx>", "ok"},
+        {"<gpx>  \x01 text\n\n<wpt/></gpx>", syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n\x01 \n&bad;</gpx>", syntax(3, "invalid character entity &bad;")},
+        {"<gpx>\nab]]>cd</gpx>", syntax(2, "unescaped ]]> not in CDATA section")},
+        {"<gpx>a\xe2\x82</gpx>", syntax(1, "invalid UTF-8")},
+        {"<gpx>\n\xe2\x82\xac\xf0\x9f\x8c\xb2\n\xc3</gpx>", syntax(3, "invalid UTF-8")},
+        {"<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">\n "
+         "\x01\n<ele>1</ele></trkpt></trkseg></trk></gpx>",
+         syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n&#1;\n</gpx>", syntax(3, "illegal character code U+0001")},
+        {"<gpx>\n&#xD800;\x01</gpx>", syntax(2, "illegal character code U+0001")},
+        {"<gpx>\r\n\x7f\xed\xa0\x80</gpx>", syntax(2, "invalid UTF-8")},
+        {"<gpx> abc\n", syntax(2, "unexpected EOF")},
+        {"<gpx> \x01\n", syntax(2, "illegal character code U+0001")},
+        {"<gpx>\n]]", syntax(2, "unexpected EOF")},
+        {"<gpx>\n&am", syntax(2, "unexpected EOF")},
+    };
+    for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
+}
+
+// A track point's children are skipped by leaves, plain text and items,
+// whichever each part allows: every fault is found where it stands, through
+// every windowing, however deep and long the children.
+TEST(Reader, SkipsATrackPointsChildrenFindingEveryFault) {
+    const auto track = [](const std::string& content) {
+        return "<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">" + content +
+               "</trkpt>\n<trkpt lat=\"3\" lon=\"4\"><ele>5</ele></trkpt></trkseg></trk></gpx>\n";
+    };
+    const std::string deep = "<a1><a2><a3><a4><a5><a6><a7><a8><a9>";
+    const std::string deepEnd = "</a9></a8></a7></a6></a5></a4></a3></a2></a1>";
+    const std::string longText(150, 'x');
+    const Outcome cases[] = {
+        {track("\n  <ele>1</ele>\n  <time>t</time>\n"), "ok"},
+        {track("<a><b><c>x</c></b>y</a>"), "ok"},
+        {track(deep + "<a10>d</a10>" + deepEnd), "ok"},
+        {track("<a>" + longText + "<b>" + longText + "</b>" + longText + "</a>" + longText), "ok"},
+        {track("\n<ele>1</ele>\n<time>a &amp; b</time>\n"), "ok"},
+        {track("\n<ele>1</ele>\r\n<time>\xc3\xa9</time>\n"), "ok"},
+        {track("\n<ele>1</ele>\n<x:y>2</x:y>\n"), "ok"},
+        {track("\n<ele>1</ele>\n<e a='1'>2</e>\n<f/>\n<!-- c --><?p i?>"), "ok"},
+        {track("\n<ele>1</ele >\n"), "ok"},
+        {track("<![CDATA[x]]><ele>1</ele>"), "ok"},
+        {track(deep + "\n</a8>" + deepEnd), syntax(3, "element <a9> closed by </a8>")},
+        {track("\n<ele>1</ele>\n<time>\x01</time>\n"), syntax(4, "illegal character code U+0001")},
+        {track("\n<ele>1</ele>\n<time>2</timex>\n"), syntax(4, "element <time> closed by </timex>")},
+        {track("\n<ele>1</ele>\n<1x>2</1x>"), syntax(4, "invalid XML name: 1x")},
+        {track("\n<ele>1]]></ele>"), syntax(3, "unescaped ]]> not in CDATA section")},
+        {track("\n<ele>1</ele>\n</trkpt >"), syntax(4, "element <trkseg> closed by </trkpt>")},
+        {track("\n<ele>1\n</ele>\n<time>\xff</time>"), syntax(5, "invalid UTF-8")},
+        {track("\n<ele>1</ele>\n<time>2</time>\n</trkseg>"),
+         syntax(5, "element <trkpt> closed by </trkseg>")},
+        {"<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>1</ele>\n<time>2</time>\n",
+         syntax(5, "unexpected EOF")},
+        {"<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>1</ele>\n<time>2</ti",
+         syntax(4, "unexpected EOF")},
+    };
+    for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
+}
+
+// A reading that only tests waypoints' comments and descriptions keeps
+// everything else as a full reading does, and fails as it fails, at the
+// same line, through every windowing.
+TEST(Reader, TestsCommentsAndDescriptionsWithoutKeepingThem) {
+    const auto waypoint = [](const std::string& content) {
+        return "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<name>n</name>" + content +
+               "\n<sym>s</sym><type>t</type></wpt>\n</gpx>\n";
+    };
+    const std::string inputs[] = {
+        waypoint("<desc>plain</desc><cmt>c</cmt>"),
+        waypoint("<desc>a &amp; b\r\n c <b>x</b> <![CDATA[y]]> <!--z--></desc>"),
+        waypoint("<desc/><cmt/><x:desc>kept elsewhere</x:desc>"),
+        waypoint("<desc a='1'>" + std::string(5000, 'd') + "</desc >"),
+        waypoint("<desc>\n\x01</desc>"),
+        waypoint("<desc>\n&bad;</desc>"),
+        waypoint("<cmt>\n<a></b></cmt>"),
+        waypoint("<desc>\xff</desc>"),
+        waypoint("<desc>x</cmt>"),
+        waypoint("<desc>\n]]></desc>"),
+        "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<desc>abc\n",
+    };
+    const auto withoutNotes = [](Source source, std::size_t firstWindow) {
+        Gpx gpx;
+        Expected<Ok, DocumentFailure> read =
+            readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
+        if (read && !gpx.Wpt.empty()) {
+            EXPECT_EQ(gpx.Wpt[0].Cmt, "");
+            EXPECT_EQ(gpx.Wpt[0].Desc, "");
+            // What a full reading holds, once its notes are set aside.
+            Wpt wpt = gpx.Wpt[0];
+            wpt.Cmt = wpt.Desc = "-";
+            gpx.Wpt.set(0, wpt);
+        }
+        return outcome(read, gpx);
+    };
+    for (const std::string& input : inputs) {
+        Gpx full;
+        Expected<Ok, DocumentFailure> read = readChecked(input, full);
+        if (read && !full.Wpt.empty()) {
+            Wpt wpt = full.Wpt[0];
+            wpt.Cmt = wpt.Desc = "-";
+            full.Wpt.set(0, wpt);
+        }
+        const std::string expected = outcome(read, full);
+        MemorySource whole{input};
+        EXPECT_EQ(withoutNotes(sourceOf(whole), input.size()), expected) << input;
+        const auto differs =
+            firstDifferentWindowing(input, expected, kSmallInputWindowings, withoutNotes);
+        EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ": " << differs->outcome
+                              << "\ninput: " << input;
+    }
+}
+
+// However long the text between elements, or a waypoint's description that
+// is only tested, the window stays as it was: its size is the most that one
+// read asks for.
+TEST(Reader, LongTextsNotKeptKeepTheWindow) {
+    struct Case {
+        std::string head;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"<gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">", "<ele>1</ele></trkpt></trkseg></trk></gpx>"},
+        {"<gpx><wpt lat=\"1\" lon=\"2\"><desc>", "</desc><cmt>c</cmt></wpt></gpx>"},
+    };
+    const std::string piece = "  \xe2\x82\xac &amp; ]] \r\n\t";
+    const std::size_t pieces = 100000;
+    for (const Case& c : cases) {
+        std::size_t at = 0;
+        std::size_t largestRead = 0;
+        auto generated = [&](char* into, std::size_t room) -> Expected<std::size_t> {
+            largestRead = std::max(largestRead, room);
+            const std::size_t size = c.head.size() + pieces * piece.size() + c.tail.size();
+            std::size_t given = 0;
+            for (; given < room && at < size; ++given, ++at) {
+                const std::size_t inText = at - c.head.size();
+                into[given] = at < c.head.size()               ? c.head[at]
+                              : inText < pieces * piece.size() ? piece[inText % piece.size()]
+                                                               : c.tail[inText - pieces * piece.size()];
+            }
+            return given;
+        };
+        Gpx gpx;
+        Expected<Ok, DocumentFailure> read =
+            readGpx(generated, gpx, 256, CommentsAndDescriptions::TestedOnly);
+        ASSERT_TRUE(read) << describe(read.error());
+        EXPECT_EQ(gpx.Trk.Trkseg.Trkpt.size() + gpx.Wpt.size(), 1u) << c.head;
+        EXPECT_LE(largestRead, 256u) << c.head;
+    }
+}
+
 Gpx read(const std::string& input) {
     Gpx gpx;
     Expected<Ok, DocumentFailure> status = readChecked(input, gpx);

@@ -2,7 +2,9 @@
 // The scanner's byte classes and its searches for the end of a plain stretch
 // of text and of a name, a table look-up per byte. (Searches 16 bytes a step
 // with SSE2 were measured no faster: the stretches and names of exports are
-// a few bytes long, and the set-up of a step costs what it saves.)
+// a few bytes long, and the set-up of a step costs what it saves. Nor was
+// skipping a track point's children over 64-byte blocks classified once
+// into bit masks by SSE2: 13 % fewer instructions, the same processor time.)
 
 #include <algorithm>
 #include <array>

@@ -39,9 +39,18 @@ struct Reader {
     // The latest item; each request overwrites it, so a start tag's
     // attributes are read before the element's content is requested.
     Item item;
-    TextJoiner text;      // the text element being read
-    TextJoiner chardata;  // the character data of the link being read
+    TextJoiner text;                   // the text element being read
+    TextJoiner chardata;               // the character data of the link being read
+    CommentsAndDescriptions wptNotes;  // whether a waypoint's cmt and desc are kept
 };
+
+// A waypoint's child that is tested as read but not kept, named as its row
+// in the waypoint's table names it.
+bool isUnkept(const Reader& r, std::string_view local) {
+    constexpr std::string_view cmt = kWptTexts[rowOf<kWptTexts, &Wpt::Cmt>()].name;
+    constexpr std::string_view desc = kWptTexts[rowOf<kWptTexts, &Wpt::Desc>()].name;
+    return r.wptNotes == CommentsAndDescriptions::TestedOnly && (local == cmt || local == desc);
+}
 
 // The steps below return false when the scanner fails; its failure stays in
 // the scanner, so that the per-item path passes on no more than a bool.
@@ -52,7 +61,9 @@ bool skipElement(Reader& r) {
     std::string_view unused;
     if (r.scanner.takeLeafContent(unused)) return true;
     for (std::size_t depth = 1; depth > 0;) {
-        // Most elements inside one that is skipped are leaves, taken whole.
+        // Most of what is inside one that is skipped is indentation and
+        // leaves, each taken whole.
+        r.scanner.passIgnoredText();
         if (r.scanner.takeLeaf(unused, unused)) continue;
         if (!r.scanner.next(r.item)) return false;
         if (r.item.kind == ItemKind::StartTag && !r.scanner.takeLeafContent(unused)) ++depth;
@@ -127,8 +138,8 @@ template <class ReadChild, class ReadLeaf = NoLeaves>
 bool readContent(Reader& r, TextJoiner* chardata, ReadChild readChild, ReadLeaf readLeaf = {}) {
     for (;;) {
         // Text the record does not keep, mostly the indentation between
-        // children, is passed over without an item where it is plain.
-        if (std::string_view ignored; chardata == nullptr) r.scanner.takePlainText(ignored);
+        // children, is passed over without an item.
+        if (chardata == nullptr) r.scanner.passIgnoredText();
         if constexpr (!std::is_same_v<ReadLeaf, NoLeaves>) {
             if (std::string_view name, text; r.scanner.takeLeaf(name, text)) {
                 readLeaf(name, text);
@@ -243,8 +254,14 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
     const TableFields<WptList> fields{wpt};
     readTableAttributes(list, tag, fields);
     const bool read = readContent(
-        r, nullptr, [&](const Item& child) { return readTextChild(r, list, child, fields); },
-        [&](std::string_view name, std::string_view text) { readTextLeaf(list, name, text, fields); });
+        r, nullptr,
+        [&](const Item& child) {
+            if (isUnkept(r, child.name.local)) return skipElement(r);
+            return readTextChild(r, list, child, fields);
+        },
+        [&](std::string_view name, std::string_view text) {
+            if (!isUnkept(r, name)) readTextLeaf(list, name, text, fields);
+        });
     if (read) list.push_back(wpt);
     return read;
 }
@@ -293,8 +310,9 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow) {
-    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}};
+Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow,
+                                      CommentsAndDescriptions wptNotes) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes};
     return readDocument(r, gpx);
 }
 

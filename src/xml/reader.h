@@ -7,6 +7,11 @@
 
 namespace q2g {
 
+// Whether a waypoint's comment and description are kept, or, for a reading
+// whose conversion empties them, only tested as read, so that memory does
+// not follow texts the output never holds.
+enum class CommentsAndDescriptions { Kept, TestedOnly };
+
 // Fills the empty record gpx from the input read from source as it goes,
 // holding only a window of it (see Window), or fails with the first fault:
 // the scanner's, or NotGpx for a root other than <gpx>; or with the
@@ -14,6 +19,7 @@ namespace q2g {
 // copies of the texts it takes, so nothing of the input need outlive the
 // reading.
 Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx,
-                                      std::size_t firstWindow = Window::kFirstSize);
+                                      std::size_t firstWindow = Window::kFirstSize,
+                                      CommentsAndDescriptions wptNotes = CommentsAndDescriptions::Kept);
 
 }  // namespace q2g

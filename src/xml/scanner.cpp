@@ -94,6 +94,16 @@ std::size_t lineEndLength(const char* at, const char* end) {
     return end - at > 1 && at[1] == '\n' ? 2 : 1;
 }
 
+// Where bytes before end may be cut off from the rest of their character:
+// at a lead byte among the last three, or end.
+const char* wholeCharactersEnd(const char* p, const char* end) {
+    for (const char* at = end; at != p && end - at < 3;) {
+        --at;
+        if (static_cast<unsigned char>(*at) >= 0xC0) return at;
+    }
+    return end;
+}
+
 // Whether a stretch that findTextStop passed holds only characters XML allows.
 bool allowedText(std::string_view text, const Passed& passed) {
     return !(passed.classes & kNeedsCheck) || !firstBadCharacter(text).found;
@@ -292,14 +302,83 @@ bool Scanner::takeLeaf(std::string_view& name, std::string_view& text) {
     return true;
 }
 
+void Scanner::passIgnoredText() {
+    if (std::string_view ignored; takePlainText(ignored)) return;
+    if (failed_ || closePending_ || (!atEnd() && *p_ == '<') || (atEnd() && !moreMayCome())) return;
+    passLongText();
+}
+
+// Text read in pieces, a window at a time, with the checks of
+// readTextInFull in the same order: a reference or "]]>" fails where it
+// stands, a character XML does not allow once the text has ended.
+bool Scanner::passLongText() {
+    BadCharacter firstBad;
+    const auto check = [&](std::string_view piece) {
+        if (!firstBad.found) firstBad = firstBadCharacter(piece);
+    };
+    for (;;) {
+        if (atEnd()) {
+            if (!moreMayCome()) break;
+            if (!moveWindowOn(p_)) return false;
+            continue;
+        }
+        const Passed plain = findTextStop(p_, window_.end(), 0);
+        const char* const stop =
+            plain.at == window_.end() && moreMayCome() ? wholeCharactersEnd(p_, plain.at) : plain.at;
+        if (plain.classes & kNeedsCheck) check(between(p_, stop));
+        p_ = stop;
+        if (stop != plain.at) {
+            if (!moveWindowOn(p_)) return false;  // with the character's first bytes
+            continue;
+        }
+        if (atEnd()) continue;
+        const char c = *p_;
+        if (c == '<') break;
+        if (c == '&') {
+            const char* const ampersand = p_;
+            scratch_.clear();
+            bool unusual = false;
+            if (readReference(unusual)) {
+                if (unusual) check(scratch_);
+                continue;
+            }
+            if (!starved_) return false;
+            starved_ = false;
+            p_ = ampersand;
+            if (!moveWindowOn(p_)) return false;
+            continue;
+        }
+        if (c == ']') {
+            if (window_.end() - p_ < 3 && moreMayCome()) {
+                if (!moveWindowOn(p_)) return false;
+                continue;
+            }
+            if (window_.end() - p_ >= 3 && p_[1] == ']' && p_[2] == '>') {
+                p_ += 3;
+                return fail(XmlFault::CDataEndInText);
+            }
+        }
+        ++p_;  // a ']' of the text, or a carriage return, which XML allows either way
+    }
+    scratch_.clear();
+    if (!firstBad.found) return true;
+    if (firstBad.invalidUtf8) return fail(XmlFault::InvalidUtf8);
+    return fail({.fault = XmlFault::IllegalCharacter, .character = firstBad.codePoint});
+}
+
+bool Scanner::moveWindowOn(const char* keep) {
+    holdNamesOutsideWindow();
+    if (Status filled = window_.refill(keep); !filled) return failSource(std::move(filled.error()));
+    p_ = window_.begin();
+    return true;
+}
+
 // The item from start on runs past the window: read on, then scan it again
 // whole. Apart from next, so that the common path stays short.
 bool Scanner::scanAgain(Item& item, const char* start) {
     do {
         starved_ = false;
-        holdNamesOutsideWindow();
-        if (Status filled = window_.refill(start); !filled) return failSource(std::move(filled.error()));
-        p_ = window_.begin();
+        if (!moveWindowOn(start)) return false;
         scratch_.clear();
         start = p_;
         if (scanItem(item)) return true;

@@ -85,6 +85,12 @@ public:
     // returned.
     bool takePlainText(std::string_view& text);
 
+    // When the next item is character data whose text the reader does not
+    // keep, it is passed over, however long, holding no more of it than the
+    // window does; a fault in it fails the scan as next() would have, at the
+    // same line. Anything else is left for next().
+    void passIgnoredText();
+
     // The same for a whole element: when the next item is the start tag of
     // such a leaf, without attributes and named by plain ASCII without a
     // colon (<sat>7</sat>), the element is taken, name and text set, and
@@ -149,6 +155,9 @@ private:
     // The byte after "</", name and ">" at lessThan, within the window, or nullptr.
     const char* afterEndTag(const char* lessThan, std::string_view name, bool nameInWindow) const;
     [[gnu::noinline]] bool readTextInFull(char quote, std::string_view& text);
+    [[gnu::noinline]] bool passLongText();
+    // Moves the window on, keeping the bytes from keep on; false once the source has failed.
+    bool moveWindowOn(const char* keep);
     bool readReference(bool& unusual);
     bool readName(std::string_view& run, bool& colon);
     bool readSplitName(QName& name, XmlFault refusal);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <new>
 
 #include "xml/byte_scan.h"
 
@@ -23,6 +25,8 @@ Status Window::refill(const char* keep) {
     // An item longer than half the window doubles it, so that scanning a
     // long item again and again costs no more than twice its length.
     if (bytes_ == nullptr || kept > capacity_ / 2) {
+        // Where a size has 32 bits (the page), twice 2 GiB would wrap round.
+        if (capacity_ > std::numeric_limits<std::size_t>::max() / 2) throw std::bad_alloc();
         const std::size_t capacity = std::max(firstSize_, 2 * capacity_);
         std::unique_ptr<char[]> larger(new char[capacity]);
         if (kept != 0) std::memcpy(larger.get(), keep, kept);

@@ -30,7 +30,7 @@ public:
     // Moves the bytes from keep on to the window's front and reads more behind
     // them until the window is full or the input ends. Every view into the
     // window ends here: what must last is copied out first. The source's
-    // error when it fails.
+    // error when it fails; std::bad_alloc when the window cannot grow.
     Status refill(const char* keep);
 
     // The line of the byte at: one more than the line feeds before it, in

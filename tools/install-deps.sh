@@ -47,8 +47,11 @@ if [[ "${1:-}" == "--all" ]] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8';
   "${sudo_cmd[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
-# The page's tests drive the system's Chromium with playwright-core and check it with
-# axe-core, both pinned in web/test.
+# The page's build bundles its modules with esbuild, and its checks lint them
+# with Biome and type-check them with TypeScript, all pinned in web; its tests
+# drive the system's Chromium with playwright-core and check it with axe-core,
+# both pinned in web/test.
 if [[ "${1:-}" == "--web" || "${1:-}" == "--all" ]]; then
+  npm ci --prefix "$(dirname "$0")/../web" --no-audit --no-fund >/dev/null
   npm ci --prefix "$(dirname "$0")/../web/test" --no-audit --no-fund >/dev/null
 fi

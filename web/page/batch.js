@@ -121,7 +121,12 @@ export function createBatches(store, { addCard, whenSent, queue }) {
       if (files.length === 0) return;
       const { added, started } = store.add(files, shared);
       const [{ batch }] = added;
-      if (started) startSection(batch);
+      if (started) {
+        // The tally in view is the new batch's: each closed one of several
+        // files shows its own above its cards.
+        for (const [other, { tally: kept }] of sections) kept.hidden = other.files.length < 2;
+        startSection(batch);
+      }
       const { list } = sectionOf(batch);
       for (const state of added) addCard(state, list);
       showTally(batch);

@@ -863,6 +863,37 @@ describe('what the page never loses', () => {
     }
   });
 
+  it('adds a file that comes while a batch\'s downloads are still sent to that batch, and keeps a closed batch\'s tally with its cards', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    const files = [file('cut.gpx', BROKEN)];
+    for (let i = 0; i < 30; i += 1) files.push(file(`more-${i}.gpx`, readFileSync(EXAMPLE)));
+    await page.setInputFiles('#files', files);
+    // Every file converted, a second or more of downloads still to go.
+    await page.waitForFunction(() => document.getElementById('tally').textContent === '30 converted · 1 failed');
+    assert.equal(await page.locator('.batch-end').isHidden(), true, 'the batch is still being sent');
+    await page.setInputFiles('#files', file('late.gpx', readFileSync(EXAMPLE)));
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    assert.equal(await page.locator('.batch').count(), 1);
+    assert.equal(await page.locator('#tally').textContent(), '31 converted · 1 failed');
+    assert.match(await page.locator('.batch-end').textContent(), /^31 files sent to your downloads\./);
+    await saved(page, downloads, 31);
+    assert.equal(downloads.length, 31);
+
+    // Closed: the next file starts a batch of its own, above; the closed
+    // one keeps its tally, its link to the failure, and its cards in order.
+    await page.setInputFiles('#files', file('next.gpx', readFileSync(EXAMPLE)));
+    await outcomes(page, 33);
+    assert.equal(await page.locator('.batch').count(), 2);
+    const closed = page.locator('.batch').nth(1);
+    assert.equal(await closed.locator('.batch-tally').isVisible(), true);
+    assert.equal(await closed.locator('.batch-tally').textContent(), '31 converted · 1 failed');
+    const link = closed.locator('.batch-tally a');
+    assert.equal(await link.textContent(), '1 failed');
+    assert.equal(await page.locator(await link.getAttribute('href')).locator('.file-name').textContent(), 'cut.gpx');
+    assert.equal(await closed.locator('.result').first().locator('.file-name').textContent(), 'cut.gpx');
+    assert.equal(await page.locator('.batch').first().locator('.file-name').textContent(), 'next.gpx');
+  });
+
   it('says so on the card when the page fails in showing a result, still sends the file, and goes on with the next', async (t) => {
     const { page, downloads } = await freshPage(t);
     // The first summary drawn fails, as a fault of the page's own would.

@@ -16,7 +16,9 @@ function escaped(text, attribute) {
  */
 export function filledPage(page) {
   return page
-    .replace(/(<(\w+)\b[^>]*\sdata-t="([\w.]+)"[^>]*>)(<\/\2>)/g, (_, start, _tag, key, end) =>
-      `${start}${key.endsWith('Html') ? t(key) : escaped(t(key), false)}${end}`)
+    .replace(
+      /(<(\w+)\b[^>]*\sdata-t="([\w.]+)"[^>]*>)(<\/\2>)/g,
+      (_, start, _tag, key, end) => `${start}${key.endsWith('Html') ? t(key) : escaped(t(key), false)}${end}`,
+    )
     .replace(/\sdata-t-aria-label="([\w.]+)"/g, (marked, key) => ` aria-label="${escaped(t(key), true)}"${marked}`);
 }

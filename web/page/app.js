@@ -1,6 +1,6 @@
 // The page's life: its parts made and joined, from one function that
 // nothing calls on import.
-import { addCard } from './view.js';
+
 import { createBatches } from './batch.js';
 import { createConverter } from './converter.js';
 import { startIntake } from './intake.js';
@@ -9,6 +9,7 @@ import { createSaving } from './saving.js';
 import { isSite, startSite } from './site.js';
 import { createSketchLayout } from './sketch-layout.js';
 import { createStore } from './store.js';
+import { addCard } from './view.js';
 
 /** @typedef {import('./store.js').FileState} FileState */
 
@@ -20,7 +21,11 @@ export function start() {
   /** @type {ReturnType<typeof createBatches>} */
   let batches;
   const converter = createConverter({
-    store, saving, layout: createSketchLayout(), queue: () => queue, batches: () => batches,
+    store,
+    saving,
+    layout: createSketchLayout(),
+    queue: () => queue,
+    batches: () => batches,
   });
   queue = createQueue(converter.convert);
   batches = createBatches(store, { addCard, whenSent: saving.whenSent, queue: queue.add });

@@ -68,7 +68,7 @@ export function createConverter({ store, queue, saving, batches, layout }) {
     };
     started.onerror = (event) => {
       event.preventDefault();
-      const state = queue().converting();
+      const state = /** @type {FileState | null} */ (queue().converting());
       if (state !== null) {
         showBroken(state, event.message, store.lone(state));
         batches().finish(state, 'failed');

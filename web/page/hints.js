@@ -61,9 +61,10 @@ function readablePart(bytes) {
 function notUtf8Hint(line, lineBytes) {
   let where = t('hint.notUtf8');
   if (line !== null) {
-    where = lineBytes === null || lineBytes.length === 0
-      ? t('hint.notUtf8Line', { line })
-      : t('hint.notUtf8LineShown', { line, text: readablePart(lineBytes) });
+    where =
+      lineBytes === null || lineBytes.length === 0
+        ? t('hint.notUtf8Line', { line })
+        : t('hint.notUtf8LineShown', { line, text: readablePart(lineBytes) });
   }
   return sentences(where, t('hint.notUtf8Fix'));
 }

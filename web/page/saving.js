@@ -95,7 +95,7 @@ export function createSaving(store) {
       if (byItself) saveAutomatically(item.url, item.name);
       store.sending(item.state, 'sent');
       const view = cardOf(item.state);
-      labelLink(part(view, '.download a'), t('save.again'), item.name);
+      labelLink(/** @type {HTMLAnchorElement} */ (part(view, '.download a')), t('save.again'), item.name);
       const sent = t(item.sentKey);
       part(view, '.saved-where').textContent = onAPhone ? `${sent} ${t('save.onPhone')}` : sent;
     },
@@ -134,7 +134,7 @@ export function createSaving(store) {
   function send(state, url, name, key) {
     const view = cardOf(state);
     part(view, '.saved-where').textContent = t('save.waiting');
-    const link = part(view, '.download a');
+    const link = /** @type {HTMLAnchorElement} */ (part(view, '.download a'));
     labelLink(link, t('save.now'), name);
     store.sending(state, 'waiting');
     const item = { state, url, name, sentKey: key };
@@ -198,7 +198,11 @@ export function createSaving(store) {
       part(view, '.download').hidden = false;
       const plan = planFor({ size: output.size, empty, folderOutcome, onlyThere });
       const intoFolder = folderOutcome?.saved && itsFolder !== null ? itsFolder.name : null;
-      store.delivered(state, { folderName: intoFolder, downloads: plan === 'send', folderFailed: folderOutcome?.saved === false });
+      store.delivered(state, {
+        folderName: intoFolder,
+        downloads: plan === 'send',
+        folderFailed: folderOutcome?.saved === false,
+      });
       if (!empty) showFolderOutcome(view, itsFolder, folderOutcome);
       const savedWhere = part(view, '.saved-where');
       if (plan === 'onRequest') {

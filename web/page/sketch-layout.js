@@ -43,9 +43,10 @@ export function groupMarks(placed, unit) {
     let joined = null;
     for (let dx = -1; dx <= 1 && joined === null; dx += 1) {
       for (let dy = -1; dy <= 1 && joined === null; dy += 1) {
-        joined = (cells.get(`${column + dx} ${row + dy}`) ?? []).find(
-          (group) => Math.hypot(group.x - mark.x, group.y - mark.y) < reachOf(group),
-        ) ?? null;
+        joined =
+          (cells.get(`${column + dx} ${row + dy}`) ?? []).find(
+            (group) => Math.hypot(group.x - mark.x, group.y - mark.y) < reachOf(group),
+          ) ?? null;
       }
     }
     if (joined !== null) {
@@ -127,7 +128,12 @@ export function placeLabels(marks, height, unit, widthOf) {
     ];
     for (const choice of choices) {
       // Kept a gap apart from the next name on the same line.
-      const box = { left: choice.left - gap, right: choice.left + width + gap, top: choice.y - ascent, bottom: choice.y + descent };
+      const box = {
+        left: choice.left - gap,
+        right: choice.left + width + gap,
+        top: choice.y - ascent,
+        bottom: choice.y + descent,
+      };
       if (box.left < 0 || box.right > WIDTH || box.top < 0 || box.bottom > height) continue;
       if (occupied.some((other, at) => at !== index && overlaps(box, other))) continue;
       occupied.push(box);

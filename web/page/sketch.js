@@ -117,9 +117,10 @@ export function drawnText(summary, drawnWaypoints) {
   const track = summary.trackPoints > 0 ? t('sketch.track', { count: summary.trackPoints }) : null;
   let waypoints = null;
   if (drawnWaypoints > 0) {
-    waypoints = drawnWaypoints === summary.waypointCount
-      ? t('sketch.waypoints', { count: drawnWaypoints })
-      : t('sketch.firstWaypoints', { count: drawnWaypoints });
+    waypoints =
+      drawnWaypoints === summary.waypointCount
+        ? t('sketch.waypoints', { count: drawnWaypoints })
+        : t('sketch.firstWaypoints', { count: drawnWaypoints });
   }
   if (track !== null && waypoints !== null) return t('sketch.both', { track, waypoints });
   return track ?? waypoints ?? '';

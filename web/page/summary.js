@@ -20,8 +20,8 @@ import { drawSketch } from './sketch.js';
 export function trackBeyondBounds({ bounds, trackReach }) {
   if (bounds === null || trackReach === null) return null;
   const [minlat, maxlat, minlon, maxlon] = [bounds.minlat, bounds.maxlat, bounds.minlon, bounds.maxlon].map(Number);
-  const beyond = trackReach.minlat < minlat || trackReach.maxlat > maxlat || trackReach.minlon < minlon ||
-    trackReach.maxlon > maxlon;
+  const beyond =
+    trackReach.minlat < minlat || trackReach.maxlat > maxlat || trackReach.minlon < minlon || trackReach.maxlon > maxlon;
   return beyond ? trackReach : null;
 }
 

@@ -18,9 +18,10 @@ import { t } from '../i18n/text.js';
  */
 export function tallyParts({ total, done, converted, empty, failed }) {
   /** @type {TallyPart[]} */
-  const parts = done < total
-    ? [{ short: t('batch.progress', { done, total }), long: t('batch.toGo', { count: total - done }) }]
-    : [{ short: t('batch.converted', { count: converted }), long: t('batch.converted', { count: converted }) }];
+  const parts =
+    done < total
+      ? [{ short: t('batch.progress', { done, total }), long: t('batch.toGo', { count: total - done }) }]
+      : [{ short: t('batch.converted', { count: converted }), long: t('batch.converted', { count: converted }) }];
   if (done === total && empty > 0) {
     parts.push({ short: t('batch.empty', { count: empty }), long: t('batch.emptyLong', { count: empty }) });
   }
@@ -45,15 +46,19 @@ export function tallyText(counts) {
 export function closingLine({ intoFolder, folderNames, downloads, folderFailed }) {
   const saved = [];
   if (intoFolder > 0) {
-    saved.push(folderNames.size === 1
-      ? t('batch.intoFolder', { count: intoFolder, folder: [...folderNames][0] })
-      : t('batch.intoFolders', { count: intoFolder }));
+    saved.push(
+      folderNames.size === 1
+        ? t('batch.intoFolder', { count: intoFolder, folder: [...folderNames][0] })
+        : t('batch.intoFolders', { count: intoFolder }),
+    );
   }
   if (downloads > 0) saved.push(t('batch.toDownloads', { count: downloads }));
   if (saved.length === 0) return t('batch.noneSaved');
-  const said = [saved.length === 2
-    ? t('batch.savedBoth', { intoFolder: saved[0], toDownloads: saved[1] })
-    : t('batch.savedOne', { saved: saved[0] })];
+  const said = [
+    saved.length === 2
+      ? t('batch.savedBoth', { intoFolder: saved[0], toDownloads: saved[1] })
+      : t('batch.savedOne', { saved: saved[0] }),
+  ];
   if (folderFailed > 0) said.push(t('batch.folderRefused', { count: folderFailed }));
   if (downloads > 0) said.push(t('batch.ifMissing', { count: downloads }));
   return said.join(' ');

@@ -18,7 +18,9 @@ import { showSummary as drawSummary } from './summary.js';
  */
 
 /**
- * @template {Element} E
+ * The element of the card (or any root) that the selector finds, which the
+ * template always holds.
+ * @template {Element} [E=HTMLElement]
  * @param {ParentNode} root
  * @param {string} selector
  * @returns {E}

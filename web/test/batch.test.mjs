@@ -2,8 +2,9 @@
 // joins, the tally while it runs and once done, and the line that closes it.
 //
 //   node --test web/test/batch.test.mjs
-import { describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
 import { counts, createStore, deliveries } from '../page/store.js';
 import { closingLine, tallyParts, tallyText } from '../page/tally.js';
 
@@ -29,7 +30,10 @@ describe('the store', () => {
     assert.equal(anew, true);
     assert.notEqual(next[0].batch, first[0].batch);
     assert.equal(first[0].batch.files.length, 3);
-    assert.deepEqual([...first, ...late, ...next].map(({ id }) => id), ['file-1', 'file-2', 'file-3', 'file-4']);
+    assert.deepEqual(
+      [...first, ...late, ...next].map(({ id }) => id),
+      ['file-1', 'file-2', 'file-3', 'file-4'],
+    );
     assert.equal(store.lone(next[0]), true);
     assert.equal(store.lone(late[0]), false);
   });
@@ -45,8 +49,10 @@ describe('the store', () => {
     store.finish(c, 'empty');
     store.finish(d, 'failed');
     const counted = counts(a.batch);
-    assert.deepEqual({ ...counted, failed: counted.failed.map(({ id }) => id) },
-      { total: 5, done: 4, converted: 1, empty: 1, failed: ['file-2', 'file-4'] });
+    assert.deepEqual(
+      { ...counted, failed: counted.failed.map(({ id }) => id) },
+      { total: 5, done: 4, converted: 1, empty: 1, failed: ['file-2', 'file-4'] },
+    );
     store.delivered(a, { folderName: 'GPX', downloads: true, folderFailed: false });
     store.delivered(c, { folderName: null, downloads: false, folderFailed: true });
     assert.deepEqual(deliveries(a.batch), { intoFolder: 1, folderNames: new Set(['GPX']), downloads: 1, folderFailed: 1 });
@@ -58,30 +64,53 @@ describe('the tally', () => {
 
   it('counts what is done while files are left, then each outcome, the failures leading to the first', () => {
     const cases = [
-      [{ total: 50, done: 3, converted: 2, empty: 0, failed: failed(1) },
-        [{ short: '3 of 50 done', long: '47 to go' }, { short: '1 failed', long: '1 could not be converted', to: 'file-7' }]],
-      [{ total: 50, done: 50, converted: 46, empty: 1, failed: failed(3) },
-        [{ short: '46 converted', long: '46 converted' }, { short: '1 empty', long: '1 with nothing to convert' },
-          { short: '3 failed', long: '3 could not be converted', to: 'file-7' }]],
-      [{ total: 1200, done: 1200, converted: 1200, empty: 0, failed: [] }, [{ short: '1,200 converted', long: '1,200 converted' }]],
+      [
+        { total: 50, done: 3, converted: 2, empty: 0, failed: failed(1) },
+        [
+          { short: '3 of 50 done', long: '47 to go' },
+          { short: '1 failed', long: '1 could not be converted', to: 'file-7' },
+        ],
+      ],
+      [
+        { total: 50, done: 50, converted: 46, empty: 1, failed: failed(3) },
+        [
+          { short: '46 converted', long: '46 converted' },
+          { short: '1 empty', long: '1 with nothing to convert' },
+          { short: '3 failed', long: '3 could not be converted', to: 'file-7' },
+        ],
+      ],
+      [
+        { total: 1200, done: 1200, converted: 1200, empty: 0, failed: [] },
+        [{ short: '1,200 converted', long: '1,200 converted' }],
+      ],
     ];
     for (const [given, parts] of cases) assert.deepEqual(tallyParts(given), parts);
     assert.equal(tallyText(cases[1][0]), '46 converted · 1 with nothing to convert · 3 could not be converted');
   });
 
   it('closes a batch with where its files went', () => {
-    const into = (intoFolder, names, downloads, folderFailed) => ({ intoFolder, folderNames: new Set(names), downloads, folderFailed });
+    const into = (intoFolder, names, downloads, folderFailed) => ({
+      intoFolder,
+      folderNames: new Set(names),
+      downloads,
+      folderFailed,
+    });
     const cases = [
       [into(0, [], 0, 0), 'No file was saved.'],
       [into(0, [], 1, 0), '1 file sent to your downloads. If it is missing there, press Save again on its card.'],
       [into(0, [], 47, 0), '47 files sent to your downloads. If one is missing there, press Save again on its card.'],
       [into(2, ['GPX'], 0, 0), '2 files saved into the folder GPX.'],
       [into(3, ['GPX', 'Garmin'], 0, 0), '3 files saved into the folders chosen.'],
-      [into(1, ['GPX'], 2, 2),
+      [
+        into(1, ['GPX'], 2, 2),
         '1 file saved into the folder GPX and 2 files sent to your downloads. ' +
-        '2 files could not go into the folder: see their cards. If one is missing there, press Save again on its card.'],
-      [into(0, [], 1, 1), '1 file sent to your downloads. 1 file could not go into the folder: see its card. ' +
-        'If it is missing there, press Save again on its card.'],
+          '2 files could not go into the folder: see their cards. If one is missing there, press Save again on its card.',
+      ],
+      [
+        into(0, [], 1, 1),
+        '1 file sent to your downloads. 1 file could not go into the folder: see its card. ' +
+          'If it is missing there, press Save again on its card.',
+      ],
     ];
     for (const [given, line] of cases) assert.equal(closingLine(given), line);
   });

@@ -3,10 +3,11 @@
 // the entries, which start the page and the workers.
 //
 //   node --test web/test/modules.test.mjs
-import { describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, normalize } from 'node:path';
+import { describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const WEB = join(dirname(fileURLToPath(import.meta.url)), '..');
@@ -24,9 +25,13 @@ const FAULTS = [
   /^[\w.]+\s*(\(|=[^=>]|\[)/,
 ];
 
-const modules = new Map(FOLDERS.flatMap((folder) => readdirSync(join(WEB, folder))
-  .filter((name) => name.endsWith('.js'))
-  .map((name) => [`${folder}/${name}`, readFileSync(join(WEB, folder, name), 'utf8')])));
+const modules = new Map(
+  FOLDERS.flatMap((folder) =>
+    readdirSync(join(WEB, folder))
+      .filter((name) => name.endsWith('.js'))
+      .map((name) => [`${folder}/${name}`, readFileSync(join(WEB, folder, name), 'utf8')]),
+  ),
+);
 
 function importsOf(name, text) {
   return [...text.matchAll(/^import [^;]*? from '(\.[^']+)';/gms)].map((match) => normalize(join(dirname(name), match[1])));
@@ -58,7 +63,16 @@ describe('the modules', () => {
   });
 
   it('would find the state and the work of a script that holds them', () => {
-    const script = ['let open = null;', 'const Batch = (() => {', 'const seen = new WeakMap();', 'start();', 'onmessage = () => {};'];
-    assert.deepEqual(script.filter((line) => FAULTS.some((fault) => fault.test(line))), script);
+    const script = [
+      'let open = null;',
+      'const Batch = (() => {',
+      'const seen = new WeakMap();',
+      'start();',
+      'onmessage = () => {};',
+    ];
+    assert.deepEqual(
+      script.filter((line) => FAULTS.some((fault) => fault.test(line))),
+      script,
+    );
   });
 });

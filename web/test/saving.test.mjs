@@ -2,8 +2,9 @@
 // outputs are sent to them by themselves.
 //
 //   node --test web/test/saving.test.mjs
-import { describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
 import { createPacer, PACE_MS } from '../page/pacer.js';
 
 // The saving's module reads the window only once made, so its rule is
@@ -34,14 +35,20 @@ describe('the pace of the downloads', () => {
     const pacer = createPacer({ ...time, sent: (item, byItself) => sent.push([item, byItself, time.now()]) });
     let allSent = 0;
     for (const item of ['a', 'b', 'c']) pacer.add(item);
-    pacer.whenSent(() => { allSent += 1; });
+    pacer.whenSent(() => {
+      allSent += 1;
+    });
     assert.deepEqual(sent, [['a', true, 1000]]);
     assert.equal(pacer.waiting(), true);
     time.advance(PACE_MS - 1);
     assert.equal(sent.length, 1);
     time.advance(1);
     time.advance(PACE_MS);
-    assert.deepEqual(sent, [['a', true, 1000], ['b', true, 1000 + PACE_MS], ['c', true, 1000 + 2 * PACE_MS]]);
+    assert.deepEqual(sent, [
+      ['a', true, 1000],
+      ['b', true, 1000 + PACE_MS],
+      ['c', true, 1000 + 2 * PACE_MS],
+    ]);
     assert.equal(pacer.waiting(), false);
     assert.equal(allSent, 1);
   });
@@ -54,8 +61,11 @@ describe('the pace of the downloads', () => {
     time.advance(50);
     pacer.takeNow('c');
     pacer.takeNow('c');
-    pacer.takeNow('a');  // already sent: nothing happens
-    assert.deepEqual(sent, [['a', true, 1000], ['c', false, 1050]]);
+    pacer.takeNow('a'); // already sent: nothing happens
+    assert.deepEqual(sent, [
+      ['a', true, 1000],
+      ['c', false, 1050],
+    ]);
     time.advance(PACE_MS - 50);
     assert.deepEqual(sent.at(-1), ['b', true, 1000 + PACE_MS]);
     assert.equal(time.pending(), 0);

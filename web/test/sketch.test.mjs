@@ -2,14 +2,15 @@
 // count, where names go, and what the sketch says it shows.
 //
 //   node --test web/test/sketch.test.mjs
-import { describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
-import { groupMarks, placeLabels } from '../page/sketch-layout.js';
+import { describe, it } from 'node:test';
 import { drawnText, marksBySymbol, namesOf, projection } from '../page/sketch.js';
+import { groupMarks, placeLabels } from '../page/sketch-layout.js';
 
 const mark = (x, y, name = `at ${x}`) => ({ x, y, name, symbol: 'Flag', marker: { name } });
 
-describe('the sketch\'s layout', () => {
+describe("the sketch's layout", () => {
   it('joins marks that would overlap at the width shown into one count, and only those', () => {
     const placed = [mark(100, 100), mark(105, 102), mark(300, 100), mark(112, 100)];
     const names = (groups) => groups.map(({ members }) => members.map(({ name }) => name));
@@ -27,8 +28,14 @@ describe('the sketch\'s layout', () => {
     assert.equal(left.anchor, 'end');
     // Two marks side by side: the second's name has no room right or left of it.
     const crowded = placeLabels(shown([mark(100, 100, 'Eins'), mark(130, 100, 'Zwei')]), 200, 1, width);
-    assert.deepEqual(crowded.map(({ name, anchor }) => `${name} ${anchor}`), ['Eins end', 'Zwei start']);
-    assert.deepEqual(placeLabels(shown([mark(10, 10, 'Hochsitz am Waldrand')]), 20, 1, () => 900), []);
+    assert.deepEqual(
+      crowded.map(({ name, anchor }) => `${name} ${anchor}`),
+      ['Eins end', 'Zwei start'],
+    );
+    assert.deepEqual(
+      placeLabels(shown([mark(10, 10, 'Hochsitz am Waldrand')]), 20, 1, () => 900),
+      [],
+    );
     assert.deepEqual(placeLabels(shown([mark(100, 100, '')]), 200, 1, width), []);
   });
 
@@ -42,7 +49,7 @@ describe('the sketch\'s layout', () => {
   });
 });
 
-describe('the sketch\'s words', () => {
+describe("the sketch's words", () => {
   const summary = (trackPoints, waypointCount) => ({ trackPoints, waypointCount });
 
   it('says what it shows', () => {
@@ -64,8 +71,11 @@ describe('the sketch\'s words', () => {
     const marks = marksBySymbol([{ symbol: 'Flag' }, { symbol: 'Pin' }, { symbol: 'Flag' }]);
     assert.deepEqual([...marks.keys()], ['Flag', 'Pin']);
     assert.equal(marks.get('Flag').count, 2);
-    const looks = new Set(Array.from({ length: 64 }, (_, i) => marksBySymbol(Array.from({ length: i + 1 }, (_, j) => ({ symbol: `s${j}` })))
-      .get(`s${i}`)).map(({ shape, colour }) => `${shape} ${colour}`));
+    const looks = new Set(
+      Array.from({ length: 64 }, (_, i) =>
+        marksBySymbol(Array.from({ length: i + 1 }, (_, j) => ({ symbol: `s${j}` }))).get(`s${i}`),
+      ).map(({ shape, colour }) => `${shape} ${colour}`),
+    );
     assert.equal(looks.size, 64, 'no two of 64 symbols look alike');
   });
 });

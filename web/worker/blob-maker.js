@@ -6,7 +6,7 @@ let making = null;
 /** @type {Blob[]} */
 let pieces = [];
 
-onmessage = ({ data: { id, piece, done, drop } }) => {
+self.onmessage = ({ data: { id, piece, done, drop } }) => {
   if (id !== making || drop) {
     making = id;
     pieces = [];

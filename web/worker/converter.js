@@ -60,9 +60,10 @@ export function startConverter() {
     const started = performance.now();
     const slices = readAhead === null ? slicesRead(file) : slicesAhead(readAhead, file, id);
     const reader = fileReader(file, id, slices);
-    const record = readAhead === null
-      ? module.convertFile(file.name, reader, output, rows)
-      : await module.convertFileWaiting(file.name, reader, output, rows);
+    const record =
+      readAhead === null
+        ? module.convertFile(file.name, reader, output, rows)
+        : await module.convertFileWaiting(file.name, reader, output, rows);
     slices.stop();
     const coreMilliseconds = performance.now() - started;
     // Memory a module has taken is never given back: its size now is its peak.
@@ -82,13 +83,13 @@ export function startConverter() {
     return { record, coreMilliseconds, coreMemoryBytes, folderOutcome, nothingToConvert };
   }
 
-  onmessage = async ({ data: { id, file, taken, rows, folder } }) => {
+  self.onmessage = async ({ data: { id, file, taken, rows, folder } }) => {
     filesCame = true;
     try {
       postMessage({ id, ...(await convert(file, id, taken, rows, folder)) });
     } catch (/** @type {any} */ error) {
       // Only a converter that cannot run in this browser gets here.
-      postMessage({ id, error: String((error && error.message) || error) });
+      postMessage({ id, error: String(error?.message || error) });
     }
   };
 }

@@ -15,7 +15,7 @@ async function isFree(folder, name) {
     return false;
   } catch (/** @type {any} */ error) {
     if (error.name === 'NotFoundError') return true;
-    if (error.name === 'TypeMismatchError') return false;  // a folder of that name
+    if (error.name === 'TypeMismatchError') return false; // a folder of that name
     throw error;
   }
 }
@@ -106,7 +106,7 @@ export async function nameAndSave(module, file, record, taken, folder) {
     return { saved: true };
   } catch (error) {
     // The folder's name, if it got that far, serves the download too.
-    record.name = name ?? await freeName(module, names, taken, null);
+    record.name = name ?? (await freeName(module, names, taken, null));
     return { saved: false, failure: reasonOf(error) };
   }
 }

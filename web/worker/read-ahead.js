@@ -29,7 +29,7 @@ function readOn(read) {
   }
 }
 
-onmessage = ({ data }) => {
+self.onmessage = ({ data }) => {
   if (data.file) {
     reading = { ...data, at: 0, done: false };
   } else if (reading === null || data.id !== reading.id) {

@@ -21,6 +21,7 @@ import { reasonOf, reportProgress } from './progress.js';
  * @returns {Reader}
  */
 export function fileReader(file, id, slices) {
+  /** @type {Uint8Array} */
   let slice = new Uint8Array(0);
   let sliceStart = 0; // where the slice stands in the file
   let handedOut = 0; // of the slice, to the core

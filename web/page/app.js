@@ -11,12 +11,10 @@ import { createSketchLayout } from './sketch-layout.js';
 import { createStore } from './store.js';
 import { addCard } from './view.js';
 
-/** @typedef {import('./store.js').FileState} FileState */
-
 export function start() {
   const store = createStore();
   const saving = createSaving(store);
-  /** @type {ReturnType<typeof createQueue<FileState>>} */
+  /** @type {ReturnType<typeof createQueue>} */
   let queue;
   /** @type {ReturnType<typeof createBatches>} */
   let batches;
@@ -27,8 +25,8 @@ export function start() {
     queue: () => queue,
     batches: () => batches,
   });
-  queue = createQueue(converter.convert);
-  batches = createBatches(store, { addCard, whenSent: saving.whenSent, queue: queue.add });
+  queue = createQueue(store, converter.convert);
+  batches = createBatches(store, { addCard, whenSent: saving.whenSent, queued: queue.added });
   const take = batches.take;
 
   // Leaving or reloading the page now would lose files still being

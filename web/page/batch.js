@@ -52,9 +52,9 @@ function drawTally(element, batch) {
 /**
  * @param {Store} store
  * @param {{ addCard: (state: FileState, list: HTMLElement) => void,
- *   whenSent: (then: () => void) => void, queue: (added: FileState[]) => void }} uses
+ *   whenSent: (then: () => void) => void, queued: () => void }} uses
  */
-export function createBatches(store, { addCard, whenSent, queue }) {
+export function createBatches(store, { addCard, whenSent, queued }) {
   /** @type {Map<Batch, Section>} */
   const sections = new Map();
   const tally = byId('tally');
@@ -138,7 +138,7 @@ export function createBatches(store, { addCard, whenSent, queue }) {
         const shown = batch.files.length > 1 ? /** @type {HTMLElement} */ (tally.parentElement) : list.lastElementChild;
         shown?.scrollIntoView({ block: 'start' });
       }
-      queue(added);
+      queued();
     },
 
     /** Counts the file's outcome. @param {FileState} state @param {Outcome} outcome */

@@ -5,7 +5,7 @@ import { cluesFor, showBroken, showFault, showOutcome, showProgress, showSummary
 /**
  * @typedef {import('./store.js').FileState} FileState
  * @typedef {ReturnType<import('./store.js').createStore>} Store
- * @typedef {ReturnType<import('./queue.js').createQueue<FileState>>} Queue
+ * @typedef {ReturnType<import('./queue.js').createQueue>} Queue
  * @typedef {ReturnType<import('./saving.js').createSaving>} Saving
  * @typedef {ReturnType<import('./batch.js').createBatches>} Batches
  * @typedef {ReturnType<import('./sketch-layout.js').createSketchLayout>} Layout
@@ -23,7 +23,7 @@ export function createConverter({ store, queue, saving, batches, layout }) {
   let worker = startWorker();
 
   function current() {
-    return /** @type {FileState} */ (queue().converting());
+    return /** @type {FileState} */ (store.converting());
   }
 
   /**
@@ -68,7 +68,7 @@ export function createConverter({ store, queue, saving, batches, layout }) {
     };
     started.onerror = (event) => {
       event.preventDefault();
-      const state = /** @type {FileState | null} */ (queue().converting());
+      const state = store.converting();
       if (state !== null) {
         showBroken(state, event.message, store.lone(state));
         batches().finish(state, 'failed');

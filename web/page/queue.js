@@ -1,15 +1,18 @@
-// The files to convert: the one being converted and those waiting, in the
-// order they came, and what waits for the page to be idle.
+// The files' turns: each file the store holds as queued gets its turn in
+// the order they came, one at a time, and what waits for the page to be
+// idle is told when none is left.
 
 /**
- * @template Entry
- * @param {(entry: Entry) => void} startFile how each file's turn starts
+ * @typedef {import('./store.js').FileState} FileState
+ * @typedef {ReturnType<import('./store.js').createStore>} Store
  */
-export function createQueue(startFile) {
-  /** @type {Entry[]} */
-  const waiting = [];
-  /** @type {Entry | null} */
-  let current = null;
+
+/**
+ * @param {Store} store
+ * @param {(state: FileState) => void} startFile how each file's turn starts;
+ *   it marks the file as converting in the store
+ */
+export function createQueue(store, startFile) {
   /** @type {(() => void)[]} */
   let idleWaiters = [];
   /** @type {(() => void)[]} */
@@ -20,24 +23,19 @@ export function createQueue(startFile) {
   }
 
   function next() {
-    if (current !== null) return;
-    if (waiting.length === 0) {
-      wakeIdleWaiters();
+    if (store.converting() !== null) return;
+    const state = store.nextQueued();
+    if (state === null) {
+      const ready = idleWaiters;
+      idleWaiters = [];
+      for (const then of ready) then();
       return;
     }
-    const entry = /** @type {Entry} */ (waiting.shift());
-    current = entry;
-    startFile(entry);
+    startFile(state);
   }
 
   function idle() {
-    return current === null && waiting.length === 0;
-  }
-
-  function wakeIdleWaiters() {
-    const ready = idleWaiters;
-    idleWaiters = [];
-    for (const then of ready) then();
+    return store.converting() === null && store.nextQueued() === null;
   }
 
   return {
@@ -45,18 +43,13 @@ export function createQueue(startFile) {
     onChange(listener) {
       changeListeners.push(listener);
     },
-    /** @param {Entry[]} entries */
-    add(entries) {
-      waiting.push(...entries);
+    /** Files the store has just taken in. */
+    added() {
       next();
       changed();
     },
-    converting() {
-      return current;
-    },
     /** The file being converted is done: the next one's turn. */
     finished() {
-      current = null;
       next();
       changed();
     },

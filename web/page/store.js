@@ -7,9 +7,16 @@
  * @typedef {'converted' | 'empty' | 'failed'} Outcome
  * @typedef {{ folderName: string | null, downloads: boolean, folderFailed: boolean }} Where
  * @typedef {{ folder: FileSystemDirectoryHandle | null, onlyThere: boolean }} Turn
+ * @typedef {'onRequest' | 'folderOnly' | 'send' | 'tooLarge'} Plan
+ * @typedef {{ saved: boolean, failure?: string } | null} FolderOutcome
+ * What the card offers of a converted file: its link's address and name,
+ * what becomes of it, the text said once it is sent, the folder chosen at
+ * its turn and what the folder did.
+ * @typedef {{ url: string, name: string, plan: Plan, sentKey: string, folder: string | null,
+ *   folderOutcome: FolderOutcome }} Offer
  * @typedef {{
  *   id: string, file: File, shared: boolean, batch: Batch, phase: Phase,
- *   turn: Turn | null, where: Where | null, sending: 'waiting' | 'sent' | null,
+ *   turn: Turn | null, offer: Offer | null, where: Where | null, sending: 'waiting' | 'sent' | null,
  * }} FileState
  * @typedef {{ id: number, files: FileState[], closed: boolean }} Batch
  */
@@ -52,6 +59,11 @@ export function deliveries({ files }) {
 }
 
 export function createStore() {
+  /** @type {FileState[]} every file, in the order they came */
+  const arrived = [];
+  let queuedFrom = 0; // no file before this one is still queued
+  /** @type {FileState | null} files take their turns one at a time */
+  let converting = null;
   let made = 0;
   let batchesMade = 0;
   /** @type {Batch | null} the batch that files coming now join */
@@ -72,8 +84,19 @@ export function createStore() {
     open = batch;
     const added = Array.from(files, (file) => {
       /** @type {FileState} */
-      const state = { id: `file-${++made}`, file, shared, batch, phase: 'queued', turn: null, where: null, sending: null };
+      const state = {
+        id: `file-${++made}`,
+        file,
+        shared,
+        batch,
+        phase: 'queued',
+        turn: null,
+        offer: null,
+        where: null,
+        sending: null,
+      };
       batch.files.push(state);
+      arrived.push(state);
       return state;
     });
     return { added, started };
@@ -81,18 +104,44 @@ export function createStore() {
 
   return {
     add,
+    /**
+     * The first file still waiting for its turn, or null.
+     * @returns {FileState | null}
+     */
+    nextQueued() {
+      while (queuedFrom < arrived.length && arrived[queuedFrom].phase !== 'queued') queuedFrom += 1;
+      return arrived[queuedFrom] ?? null;
+    },
+    /**
+     * The file being converted, or null.
+     * @returns {FileState | null}
+     */
+    converting() {
+      return converting;
+    },
     /** @param {FileState} state @param {Turn} turn */
     startTurn(state, turn) {
       state.phase = 'converting';
       state.turn = turn;
+      converting = state;
     },
     /** @param {FileState} state @param {Outcome} outcome */
     finish(state, outcome) {
       state.phase = outcome;
+      if (converting === state) converting = null;
     },
-    /** @param {FileState} state @param {Where} where */
-    delivered(state, where) {
-      state.where = where;
+    /**
+     * The converted file as its card offers it, and where it went.
+     * @param {FileState} state
+     * @param {Offer} offer
+     */
+    offered(state, offer) {
+      state.offer = offer;
+      state.where = {
+        folderName: offer.folderOutcome?.saved ? offer.folder : null,
+        downloads: offer.plan === 'send',
+        folderFailed: offer.folderOutcome?.saved === false,
+      };
     },
     /** @param {FileState} state @param {'waiting' | 'sent'} sending */
     sending(state, sending) {

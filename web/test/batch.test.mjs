@@ -1,10 +1,12 @@
-// The store's batches and their words, under node: which batch a file
-// joins, the tally while it runs and once done, and the line that closes it.
+// The store's batches and turns, and their words, under node: which batch a
+// file joins, the order of the turns, the tally while it runs and once
+// done, and the line that closes it.
 //
 //   node --test web/test/batch.test.mjs
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
+import { createQueue } from '../page/queue.js';
 import { counts, createStore, deliveries } from '../page/store.js';
 import { closingLine, tallyParts, tallyText } from '../page/tally.js';
 
@@ -53,9 +55,12 @@ describe('the store', () => {
       { ...counted, failed: counted.failed.map(({ id }) => id) },
       { total: 5, done: 4, converted: 1, empty: 1, failed: ['file-2', 'file-4'] },
     );
-    store.delivered(a, { folderName: 'GPX', downloads: true, folderFailed: false });
-    store.delivered(c, { folderName: null, downloads: false, folderFailed: true });
-    assert.deepEqual(deliveries(a.batch), { intoFolder: 1, folderNames: new Set(['GPX']), downloads: 1, folderFailed: 1 });
+    const offer = { url: 'blob:', name: 'x.gpx', sentKey: 'save.sent' };
+    store.offered(a, { ...offer, plan: 'send', folder: 'GPX', folderOutcome: { saved: true } });
+    store.offered(c, { ...offer, plan: 'send', folder: 'GPX', folderOutcome: { saved: false, failure: 'full' } });
+    store.offered(d, { ...offer, plan: 'tooLarge', folder: null, folderOutcome: null });
+    // An output too large for the downloads is not counted as sent there.
+    assert.deepEqual(deliveries(a.batch), { intoFolder: 1, folderNames: new Set(['GPX']), downloads: 2, folderFailed: 1 });
   });
 });
 
@@ -113,5 +118,42 @@ describe('the tally', () => {
       ],
     ];
     for (const [given, line] of cases) assert.equal(closingLine(given), line);
+  });
+});
+
+describe('the turns', () => {
+  it('gives each file its turn in the order they came, one at a time, and tells the waiters once all are done', () => {
+    const store = createStore();
+    const turns = [];
+    const queue = createQueue(store, (state) => {
+      turns.push(state.file.name);
+      store.startTurn(state, { folder: null, onlyThere: false });
+    });
+    let idle = 0;
+    queue.whenIdle(() => {
+      idle += 1;
+    });
+    assert.equal(idle, 1, 'idle at first');
+    store.add(named('a', 'b'), false);
+    queue.added();
+    assert.deepEqual(turns, ['a']);
+    queue.whenIdle(() => {
+      idle += 1;
+    });
+    store.add(named('c'), false);
+    queue.added();
+    assert.deepEqual(turns, ['a'], 'one at a time');
+    for (const expected of [
+      ['a', 'b'],
+      ['a', 'b', 'c'],
+      ['a', 'b', 'c'],
+    ]) {
+      store.finish(store.converting(), 'converted');
+      queue.finished();
+      assert.deepEqual(turns, expected);
+    }
+    assert.equal(store.converting(), null);
+    assert.equal(queue.idle(), true);
+    assert.equal(idle, 2);
   });
 });

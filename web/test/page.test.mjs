@@ -894,6 +894,26 @@ describe('what the page never loses', () => {
     assert.equal(await page.locator('.batch').first().locator('.file-name').textContent(), 'next.gpx');
   });
 
+  it('never says an output is sent that is larger than downloads are known to save whole, and offers what saves it', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    // The output as a Blob of 3 GB, as the page sees it; the file chosen keeps its size.
+    await page.evaluate(() => {
+      const size = Object.getOwnPropertyDescriptor(Blob.prototype, 'size').get;
+      Object.defineProperty(Blob.prototype, 'size', { get() { return this instanceof File ? size.call(this) : 3e9; } });
+    });
+    await page.setInputFiles('#files', EXAMPLE);
+    const view = (await outcomes(page, 1)).first();
+    await view.locator('.download:not([hidden])').waitFor();
+    assert.equal(await view.locator('.saved-where').textContent(),
+      'At 3000.0 MB, this file is larger than your browser is known to save whole with your downloads, so it was not sent there: ' +
+      'it could arrive cut short, or not at all. Choose a folder above to save into and convert the file again, ' +
+      'or convert it with the quill2garmin program.');
+    assert.equal(await view.locator('.download a').textContent(), 'Try to save it with my downloads');
+    await page.waitForTimeout(500);
+    assert.equal(downloads.length, 0, 'nothing sent by itself');
+    assert.doesNotMatch(await view.textContent(), /Sent to your downloads/);
+  });
+
   it('says so on the card when the page fails in showing a result, still sends the file, and goes on with the next', async (t) => {
     const { page, downloads } = await freshPage(t);
     // The first summary drawn fails, as a fault of the page's own would.

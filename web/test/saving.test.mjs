@@ -6,10 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { createPacer, PACE_MS } from '../page/pacer.js';
-
-// The saving's module reads the window only once made, so its rule is
-// imported here without a browser.
-const { DOWNLOAD_LIMIT, planFor } = await import('../page/saving.js');
+import { DOWNLOAD_LIMIT, planFor } from '../page/saving.js';
 
 // A clock and timers that move only when told.
 function fakeTime() {

@@ -12,13 +12,13 @@ import { warmUp } from './warm-up.js';
 
 /** @typedef {import('./core.js').Core} Core */
 
-// The two helpers' code, each bundled from its own module and put here
+// The code of its two workers, each bundled from its own module and put here
 // by the build (bundle.mjs).
 const READ_AHEAD = READ_AHEAD_SOURCE;
 const BLOB_MAKER = BLOB_MAKER_SOURCE;
 
 /** @param {string} source */
-function helper(source) {
+function workerOf(source) {
   return new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
 }
 
@@ -36,11 +36,11 @@ export function startConverter() {
   const core = startCore();
   /** @type {Worker | null} */
   let readAhead = null;
-  const blobMaker = helper(BLOB_MAKER);
+  const blobMaker = workerOf(BLOB_MAKER);
   let filesCame = false;
 
   core.then((module) => {
-    if (module.canWait) readAhead = helper(READ_AHEAD);
+    if (module.canWait) readAhead = workerOf(READ_AHEAD);
     setTimeout(() => {
       if (!filesCame) warmUp(module);
     }, kWarmUpDelayMs);

@@ -77,7 +77,7 @@ async function pageRun(browser) {
 // each copied into 1 MiB of room as into the core's window, and Blobs of the
 // worker's size up to the output's size, then one Blob of them all, as the
 // page makes for the download.
-const workerSource = readFileSync(join(ROOT, 'web', 'worker.js'), 'utf8');
+const workerSource = ['reading.js', 'output.js'].map((name) => readFileSync(join(ROOT, 'web', 'worker', name), 'utf8')).join('\n');
 const mebibytes = (name) => Number(new RegExp(`const ${name} = (\\d+) << 20;`).exec(workerSource)[1]) << 20;
 const sliceBytes = mebibytes('kSliceBytes');
 const pieceBytes = mebibytes('kPieceBytes');

@@ -34,9 +34,12 @@ web=(emscripten node-acorn chromium)
 # which conflicts with Debian's.
 command -v npm >/dev/null || web+=(npm)
 # The npm packages, each folder pinned by its package-lock.json: the page's
-# tests drive the system's Chromium with playwright-core and check it with
-# axe-core; actionlint checks the workflows in .github/.
-web_npm=(web/test)
+# build bundles its modules with esbuild, and its checks lint them with Biome
+# and type-check them with TypeScript (web); its tests drive the system's
+# Chromium with playwright-core and check it with axe-core (web/test);
+# actionlint checks the workflows in .github/.
+page_npm=(web)
+web_npm=("${page_npm[@]}" web/test)
 others_npm=(tools/actionlint)
 mode=
 check=false
@@ -53,7 +56,7 @@ case $mode in
   --web) packages=("${program[@]}" "${tests[@]}" "${web[@]}"); npm=("${web_npm[@]}") ;;
   --release) packages=("${program[@]}" "${tests[@]}" "${builds[@]}" "${builds_tests[@]}" "${web[@]}")
              npm=("${web_npm[@]}") ;;
-  --release-builds) packages=("${program[@]}" "${builds[@]}"); npm=() ;;
+  --release-builds) packages=("${program[@]}" "${builds[@]}"); npm=("${page_npm[@]}") ;;
   --all) packages=("${program[@]}" "${tests[@]}" "${builds[@]}" "${builds_tests[@]}" "${others[@]}" "${web[@]}")
          npm=("${web_npm[@]}" "${others_npm[@]}") ;;
 esac

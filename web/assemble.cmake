@@ -1,21 +1,17 @@
-# Puts the page's HTML, style and scripts (page-scripts.cmake, joined in order)
-# and the worker (the core's module followed by worker.js) into one
-# self-contained HTML file, in one of two forms:
+# Puts the page's HTML with its texts, style and script (bundle.mjs makes
+# them of the modules, in BUNDLE) and the worker (the core's module followed
+# by the converter's worker) into one self-contained HTML file, in one of two
+# forms:
 #   file  the page alone, opened from disk: it may fetch nothing at all;
 #   site  the page as index.html of the installable site, which also links
 #         its manifest and may register its service worker (site.cmake).
-#   cmake -DSOURCE=web -DCORE=quill2garmin-core.js -DFORM=file -DOUT=quill2garmin.html -P assemble.cmake
+#   cmake -DSOURCE=web -DBUNDLE=bundle -DCORE=quill2garmin-core.js -DFORM=file -DOUT=quill2garmin.html -P assemble.cmake
 
-file(READ ${SOURCE}/page.html page)
+file(READ ${BUNDLE}/page.html page)
 file(READ ${SOURCE}/page.css style)
-include(${CMAKE_CURRENT_LIST_DIR}/page-scripts.cmake)
-set(script "")
-foreach(name ${page_scripts})
-  file(READ ${SOURCE}/${name} part)
-  string(APPEND script "${part}")
-endforeach()
+file(READ ${BUNDLE}/page.js script)
 file(READ ${CORE} core)
-file(READ ${SOURCE}/worker.js glue)
+file(READ ${BUNDLE}/worker.js glue)
 set(worker "${core}\n${glue}")
 
 # Nothing comes from outside: the converter's worker is made from the page's

@@ -201,6 +201,29 @@ val trackPlot(const TrkptList& points) {
     return val(emscripten::typed_memory_view(pairs.size(), pairs.data())).call<val>("slice");
 }
 
+// How far the track's points reach, every point counted, or null for a
+// track without a point of two finite numbers: the summary says where it
+// reaches beyond the bounds, which come from the waypoints.
+val trackReach(const TrkptList& points) {
+    double minLat = INFINITY, maxLat = -INFINITY, minLon = INFINITY, maxLon = -INFINITY;
+    for (const Trkpt& point : points) {
+        const double lat = coordinate(point.Lat);
+        const double lon = coordinate(point.Lon);
+        if (!std::isfinite(lat) || !std::isfinite(lon)) continue;
+        minLat = std::min(minLat, lat);
+        maxLat = std::max(maxLat, lat);
+        minLon = std::min(minLon, lon);
+        maxLon = std::max(maxLon, lon);
+    }
+    if (minLat > maxLat) return val::null();
+    val reach = val::object();
+    reach.set("minlat", minLat);
+    reach.set("maxlat", maxLat);
+    reach.set("minlon", minLon);
+    reach.set("maxlon", maxLon);
+    return reach;
+}
+
 // Each of the first waypoints as the table and the picture show it: its
 // name and its Quillfen type as read, both as shown, its Garmin symbol and
 // its position.
@@ -241,6 +264,7 @@ val summary(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     result.set("trackPoints", gpx.Trk.Trkseg.Trkpt.size());
     result.set("bounds", bounds);
     result.set("track", trackPlot(gpx.Trk.Trkseg.Trkpt));
+    result.set("trackReach", trackReach(gpx.Trk.Trkseg.Trkpt));
     return result;
 }
 

@@ -1,10 +1,10 @@
 // The site's service worker: keeps every file of the site, so that the page
 // opens and converts without a connection, and receives the files other apps
 // share with it. It sends nothing anywhere.
-'use strict';
-
+// The worker's own scope, as the browser gives it to a service worker.
+const sw = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 const VERSION = '@VERSION@';  // made of the site's contents: a new build, a new worker
-const FILES = [@FILES@];
+const FILES = '@FILES@'.split(' ');  // the site's other files, by the build
 const CACHE = `quill2garmin-${VERSION}`;
 // Files shared in wait here until the page is ready for them: the worker
 // itself may be stopped at any moment in between.
@@ -13,9 +13,9 @@ const SHARED = 'quill2garmin-shared';
 // (its storage cleared) still reaches a page where the host serves one. An
 // app installed before keeps the earlier action until its manifest is read
 // again: both are taken.
-const SHARE_ACTIONS = ['./?share', 'share'].map((action) => new URL(action, self.registration.scope).href);
+const SHARE_ACTIONS = ['./?share', 'share'].map((action) => new URL(action, sw.registration.scope).href);
 
-self.addEventListener('install', (event) => {
+sw.addEventListener('install', (event) => {
   // Past the browser's own cache: the files must be this version's.
   event.waitUntil(caches.open(CACHE).then((cache) =>
     cache.addAll(FILES.map((name) => new Request(name, { cache: 'reload' })))));
@@ -23,20 +23,20 @@ self.addEventListener('install', (event) => {
 
 // Takes over at once only when no page runs an older version; otherwise the
 // page asks, when it is idle and the person agrees.
-self.addEventListener('activate', (event) => {
+sw.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
     for (const name of await caches.keys()) {
       if (name !== CACHE && name !== SHARED) await caches.delete(name);
     }
-    await self.clients.claim();
+    await sw.clients.claim();
   })());
 });
 
-self.addEventListener('fetch', (event) => {
+sw.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method === 'POST' && SHARE_ACTIONS.includes(request.url)) {
     event.respondWith(receiveShare(event));
-  } else if (request.method === 'GET' && new URL(request.url).origin === self.location.origin) {
+  } else if (request.method === 'GET' && new URL(request.url).origin === sw.location.origin) {
     event.respondWith(fromCache(request));
   }
 });
@@ -44,8 +44,9 @@ self.addEventListener('fetch', (event) => {
 // The addresses of the one page, whatever their query: the scope, the page
 // itself and the share action. Any other file of the site, such as the
 // licence the footer links, is itself.
-const PAGE_ADDRESSES = ['./', 'index.html', 'share'].map((name) => new URL(name, self.registration.scope).href);
+const PAGE_ADDRESSES = ['./', 'index.html', 'share'].map((name) => new URL(name, sw.registration.scope).href);
 
+/** @param {string} url */
 function isPageAddress(url) {
   const address = new URL(url);
   address.search = '';
@@ -53,6 +54,7 @@ function isPageAddress(url) {
   return PAGE_ADDRESSES.includes(address.href);
 }
 
+/** @param {Request} request */
 async function fromCache(request) {
   const cache = await caches.open(CACHE);
   const key = request.mode === 'navigate' && isPageAddress(request.url) ? 'index.html' : request;
@@ -65,14 +67,17 @@ async function fromCache(request) {
 // it never posts the files again, and the page asks for them once ready.
 let shares = 0;
 
+/** @param {FetchEvent} event */
 async function receiveShare(event) {
   const { request } = event;
   const cache = await caches.open(SHARED);
   const share = `${Date.now()}-${++shares}`;
+  /** @type {File[]} */
   let files = [];
   try {
     // A form sent without a file holds one with no name and no bytes.
-    files = (await request.formData()).getAll('gpx').filter((entry) => entry instanceof File && entry.name !== '');
+    files = (await request.formData()).getAll('gpx').filter((entry) => entry instanceof File && entry.name !== '')
+      .map((entry) => /** @type {File} */ (entry));
   } catch {
     // A body that is no form holds no file either: the page says so.
   }
@@ -83,7 +88,7 @@ async function receiveShare(event) {
   }
   if (files.length === 0) await cache.put(new Request(`shared/${share}/none`), new Response(''));
   const open = await openPage(event.clientId);
-  if (open === undefined) return Response.redirect(self.registration.scope, 303);
+  if (open === undefined) return Response.redirect(sw.registration.scope, 303);
   handing = handing.then(() => handOver(open)).catch(keptForNextPage);
   event.waitUntil(handing);
   return new Response(null, { status: 204 });
@@ -95,8 +100,9 @@ async function receiveShare(event) {
 // never taken, which would leave that window blank and the files out of
 // sight. Nor is a window showing another file of the site, such as the
 // licence: it would take the files and show nothing of them.
+/** @param {string} from */
 async function openPage(from) {
-  const windows = await self.clients.matchAll({ type: 'window' });  // the site's windows this worker serves
+  const windows = await sw.clients.matchAll({ type: 'window' });  // the site's windows this worker serves
   const pages = windows.filter((client) => isPageAddress(client.url));
   return pages.find((client) => client.id === from) ?? pages.find((client) => client.focused);
 }
@@ -105,9 +111,9 @@ async function openPage(from) {
 // came, and forgets them. One page at a time, so no file goes to two.
 let handing = Promise.resolve();
 
-self.addEventListener('message', (event) => {
+sw.addEventListener('message', (event) => {
   if (event.data?.type !== 'ready') return;
-  handing = handing.then(() => handOver(event.source)).catch(keptForNextPage);
+  handing = handing.then(() => handOver(/** @type {Client} */ (event.source))).catch(keptForNextPage);
   event.waitUntil(handing);
 });
 
@@ -116,6 +122,7 @@ self.addEventListener('message', (event) => {
 function keptForNextPage() {}
 
 // Files that cannot be read from storage stay there, and the page says so.
+/** @param {Client} client */
 async function handOver(client) {
   const cache = await caches.open(SHARED);
   const files = [];
@@ -124,15 +131,15 @@ async function handOver(client) {
   try {
     keys = await cache.keys();
     for (const key of keys) {
-      const response = await cache.match(key);
+      const response = /** @type {Response} */ (await cache.match(key));
       if (key.url.endsWith('/none')) {
         empty += 1;
       } else {
-        const name = decodeURIComponent(response.headers.get('x-file-name'));
-        files.push(new File([await response.blob()], name, { type: response.headers.get('content-type') }));
+        const name = decodeURIComponent(String(response.headers.get('x-file-name')));
+        files.push(new File([await response.blob()], name, { type: String(response.headers.get('content-type')) }));
       }
     }
-  } catch (error) {
+  } catch (/** @type {any} */ error) {
     client.postMessage({ type: 'shared', failure: error.message || error.name || String(error) });
     return;
   }
@@ -140,6 +147,6 @@ async function handOver(client) {
   for (const key of keys) await cache.delete(key);
 }
 
-self.addEventListener('message', (event) => {
-  if (event.data?.type === 'update') self.skipWaiting();
+sw.addEventListener('message', (event) => {
+  if (event.data?.type === 'update') sw.skipWaiting();
 });

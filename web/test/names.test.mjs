@@ -16,10 +16,11 @@ const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LIST = process.env.Q2G_PAGE_NAMES ?? join(ROOT, 'build-test', 'page-names.json');
 const names = JSON.parse(readFileSync(LIST, 'utf8'));
 
-// The page's scripts, which the build joins into the page.
+// The page's modules and the worker's, which the build bundles into the page.
 const WEB = join(ROOT, 'web');
-const scripts = readdirSync(WEB).filter((name) => /^page.*\.js$/.test(name))
-  .map((name) => ({ name, text: readFileSync(join(WEB, name), 'utf8') }));
+const scripts = ['page', 'worker'].flatMap((folder) => readdirSync(join(WEB, folder))
+  .filter((name) => name.endsWith('.js'))
+  .map((name) => ({ name: `${folder}/${name}`, text: readFileSync(join(WEB, folder, name), 'utf8') })));
 
 // Which of the core's lists a field of its record holds names from.
 const LISTS_OF_FIELD = {

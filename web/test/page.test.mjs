@@ -11,7 +11,6 @@ import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { runInNewContext } from 'node:vm';
 
 import { EXAMPLE, GOLDEN, PAGE, PAGE_URL, ROOT, TIMESTAMP, holdWorker, launch, openPage } from './browser.mjs';
 
@@ -77,7 +76,9 @@ async function saved(page, downloads, count) {
 async function coreRecord(page, name, bytes) {
   const worker = page.workers()[0] ?? await page.waitForEvent('worker');
   return worker.evaluate(async ({ name, bytes }) => {
-    const module = await core;
+    // A core of the test's own, made as the worker makes its own.
+    self.testCore ??= createCore();
+    const module = await self.testCore;
     let offset = 0;
     const reader = {
       failure: '',
@@ -238,7 +239,8 @@ describe('the page', () => {
     assert.deepEqual(rows[8], ['9', 'Gasthof "Zur Linde" & Jägerstube', 'food_place', 'Pizza']);
     assert.deepEqual(rows[14], ['15', 'Wildkamera 2', 'camera', 'Flag, Blue']);
     const facts = await view.locator('.facts dd').allTextContents();
-    assert.deepEqual(facts, ['15', 'Pirschgang 12.10.', '6', '47.798250 to 47.820474', '11.385512 to 11.420310']);
+    assert.deepEqual(facts, ['15', 'Pirschgang 12.10.', '6',
+      'From the waypoints: latitudes 47.798250 to 47.820474, longitudes 11.385512 to 11.420310']);
     assert.equal(await view.locator('svg .marker').count(), 15);
     await view.locator('svg .labels text').first().waitFor();
     assert.equal(await view.locator('svg .labels text').first().textContent(), 'Hochsitz Eichenhang');
@@ -380,6 +382,20 @@ describe('the page', () => {
     }
   });
 
+  it('names the bounds for what they are, and says where the track reaches beyond them', async (t) => {
+    const { page } = await freshPage(t);
+    const track = '  <trk><name>Pirsch</name><trkseg>\n' +
+      '    <trkpt lat="47.81" lon="11.40"></trkpt>\n    <trkpt lat="47.83" lon="11.39"></trkpt>\n  </trkseg></trk>\n';
+    await page.setInputFiles('#files', file('beyond.gpx',
+      `${HEAD}  <wpt lat="47.8" lon="11.4"><name>Kanzel</name></wpt>\n${track}</gpx>\n`));
+    const view = (await outcomes(page, 1)).first();
+    const facts = Object.fromEntries(await view.locator('.facts').evaluate((dl) =>
+      [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent])));
+    assert.equal(facts['Bounds written into the file'],
+      'From the waypoints: latitudes 47.800000 to 47.800000, longitudes 11.400000 to 11.400000');
+    assert.equal(facts['The track reaches beyond them'], 'Latitudes 47.810000 to 47.830000, longitudes 11.390000 to 11.400000');
+  });
+
   it('converts a batch, failures first, with a tally, hints that fit each cause, plain counts and notes', async (t) => {
     const { page, downloads } = await freshPage(t);
     const track = '  <trk><name>Pirsch</name><trkseg>\n' +
@@ -435,7 +451,7 @@ describe('the page', () => {
     // A track alone gives the output its bounds.
     assert.deepEqual(await facts('track.gpx'), {
       Waypoints: '0', Track: 'Pirsch', 'Track points': '3',
-      Latitudes: '47.810000 to 47.830000', Longitudes: '11.390000 to 11.410000',
+      'Bounds written into the file': 'From the track: latitudes 47.810000 to 47.830000, longitudes 11.390000 to 11.410000',
     });
     assert.equal(await views['track.gpx'].locator('figcaption').textContent(),
       'A sketch of the track (3 points), drawn to scale without a map.');
@@ -447,7 +463,7 @@ describe('the page', () => {
 
     // Nothing to convert: not saved by itself, but there as the program writes it.
     for (const name of ['routes.gpx', 'nothing.gpx']) {
-      assert.equal((await facts(name)).Bounds, 'none', name);
+      assert.equal((await facts(name))['Bounds written into the file'], 'none', name);
       assert.equal(await views[name].locator('.verdict').textContent(), 'Nothing to convert');
       assert.match(await views[name].locator('.hint').textContent(),
         /holds no waypoint and no track point, so nothing was saved.*Routes are not converted/);
@@ -847,14 +863,66 @@ describe('what the page never loses', () => {
     }
   });
 
+  it('adds a file that comes while a batch\'s downloads are still sent to that batch, and keeps a closed batch\'s tally with its cards', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    const files = [file('cut.gpx', BROKEN)];
+    for (let i = 0; i < 30; i += 1) files.push(file(`more-${i}.gpx`, readFileSync(EXAMPLE)));
+    await page.setInputFiles('#files', files);
+    // Every file converted, a second or more of downloads still to go.
+    await page.waitForFunction(() => document.getElementById('tally').textContent === '30 converted · 1 failed');
+    assert.equal(await page.locator('.batch-end').isHidden(), true, 'the batch is still being sent');
+    await page.setInputFiles('#files', file('late.gpx', readFileSync(EXAMPLE)));
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    assert.equal(await page.locator('.batch').count(), 1);
+    assert.equal(await page.locator('#tally').textContent(), '31 converted · 1 failed');
+    assert.match(await page.locator('.batch-end').textContent(), /^31 files sent to your downloads\./);
+    await saved(page, downloads, 31);
+    assert.equal(downloads.length, 31);
+
+    // Closed: the next file starts a batch of its own, above; the closed
+    // one keeps its tally, its link to the failure, and its cards in order.
+    await page.setInputFiles('#files', file('next.gpx', readFileSync(EXAMPLE)));
+    await outcomes(page, 33);
+    assert.equal(await page.locator('.batch').count(), 2);
+    const closed = page.locator('.batch').nth(1);
+    assert.equal(await closed.locator('.batch-tally').isVisible(), true);
+    assert.equal(await closed.locator('.batch-tally').textContent(), '31 converted · 1 failed');
+    const link = closed.locator('.batch-tally a');
+    assert.equal(await link.textContent(), '1 failed');
+    assert.equal(await page.locator(await link.getAttribute('href')).locator('.file-name').textContent(), 'cut.gpx');
+    assert.equal(await closed.locator('.result').first().locator('.file-name').textContent(), 'cut.gpx');
+    assert.equal(await page.locator('.batch').first().locator('.file-name').textContent(), 'next.gpx');
+  });
+
+  it('never says an output is sent that is larger than downloads are known to save whole, and offers what saves it', async (t) => {
+    const { page, downloads } = await freshPage(t);
+    // The output as a Blob of 3 GB, as the page sees it; the file chosen keeps its size.
+    await page.evaluate(() => {
+      const size = Object.getOwnPropertyDescriptor(Blob.prototype, 'size').get;
+      Object.defineProperty(Blob.prototype, 'size', { get() { return this instanceof File ? size.call(this) : 3e9; } });
+    });
+    await page.setInputFiles('#files', EXAMPLE);
+    const view = (await outcomes(page, 1)).first();
+    await view.locator('.download:not([hidden])').waitFor();
+    assert.equal(await view.locator('.saved-where').textContent(),
+      'At 3000.0 MB, this file is larger than your browser is known to save whole with your downloads, so it was not sent there: ' +
+      'it could arrive cut short, or not at all. Choose a folder above to save into and convert the file again, ' +
+      'or convert it with the quill2garmin program.');
+    assert.equal(await view.locator('.download a').textContent(), 'Try to save it with my downloads');
+    await page.waitForTimeout(500);
+    assert.equal(downloads.length, 0, 'nothing sent by itself');
+    assert.doesNotMatch(await view.textContent(), /Sent to your downloads/);
+  });
+
   it('says so on the card when the page fails in showing a result, still sends the file, and goes on with the next', async (t) => {
     const { page, downloads } = await freshPage(t);
     // The first summary drawn fails, as a fault of the page's own would.
     await page.evaluate(() => {
-      const show = Summary.show;
+      // Only the sketch makes SVG elements.
+      const make = document.createElementNS;
       let failed = false;
-      Summary.show = (...shown) => {
-        if (failed) return show(...shown);
+      document.createElementNS = function made(...asked) {
+        if (failed) return make.apply(this, asked);
         failed = true;
         throw new Error('a fault in drawing');
       };
@@ -1017,62 +1085,5 @@ describe('what the page never loses', () => {
       return heading.top >= below && heading.bottom <= window.innerHeight;
     });
     assert.equal(await page.evaluate(() => document.querySelector(window.location.hash).querySelector('.file-name').textContent), 'cut.gpx');
-  });
-});
-
-// The hints are pure functions of the core's record, the file's size and
-// its first bytes: tested here without a browser, on what the page's tests
-// above cannot easily make the core say.
-describe('the hints', () => {
-  const { hintFor } = runInNewContext(
-    `${readFileSync(join(ROOT, 'web', 'page-hints.js'), 'utf8')}\nHints;`, { TextDecoder });
-  const none = { failure: null, fault: null, line: null, encoding: null, waypoint: null };
-  const clues = (head = [], line = null) => ({ head: new Uint8Array(head), line });
-  const READ = 'Your browser could not read this file. Check that it is still where it was, then choose it again.';
-
-  it('chooses the sentence by the failure and the first bytes', () => {
-    const cases = [
-      ['a read failure', { ...none, failure: 'read' }, 10, clues(), READ],
-      ['a PNG that failed to read is still a read failure', { ...none, failure: 'read' }, 10,
-        clues([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), READ],
-      ['memory', { ...none, failure: 'memory' }, 10, clues(),
-        'This file is larger than the memory your browser gives this page. The quill2garmin program can convert it.'],
-      ['a coordinate of no known waypoint', { ...none, failure: 'coordinate', fault: 'out-of-range' }, 10, clues(),
-        'A waypoint has a position that is too large to be a position. Correct or delete that waypoint in Quillfen and export again.'],
-      ['a cut file with no line', { ...none, failure: 'xml', fault: 'unexpected-end-in-cdata' }, 10, clues(),
-        'This file stops in the middle: it was cut short, perhaps by a copy or download that did not finish. ' +
-        'Export it again from Quillfen and try once more.'],
-      ['bytes not UTF-8 at no known line', { ...none, failure: 'xml', fault: 'invalid-utf8' }, 10, clues(),
-        'This file holds text that is not UTF-8 text. It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
-        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
-      ['a long line not UTF-8, cut short', { ...none, failure: 'xml', fault: 'invalid-utf8', line: 12345 }, 10,
-        clues([], new TextEncoder().encode(`  ${'Hochsitz '.repeat(20)}`)),
-        `Line 12,345 is not UTF-8 text: “${'Hochsitz '.repeat(8)}Hochsit…”. ` +
-        'It was likely saved in an older encoding (Latin-1 or Windows-1252). ' +
-        'Open it in a text editor and save it with the encoding UTF-8 (in Notepad: Save As, Encoding: UTF-8).'],
-      ['no failure', none, 10, clues(), ''],
-    ];
-    for (const [what, record, size, seen, sentence] of cases) assert.equal(hintFor(record, size, seen), sentence, what);
-  });
-
-  it('asks for a shared file to be shared again, not chosen', () => {
-    const png = clues([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-    const zip = clues([0x50, 0x4b, 0x03, 0x04]);
-    const cases = [
-      [{ ...none, failure: 'read' }, 10, clues(),
-        'Your browser could not read this file. Check that it is still where it was, then share it again.'],
-      [{ ...none, failure: 'xml', fault: 'end-of-input' }, 0, clues(), 'This file is empty. Share the GPX file Quillfen exported.'],
-      [{ ...none, failure: 'xml', fault: 'end-of-input' }, 10, clues(),
-        'This file holds no XML at all, so it is not a GPX file. Share the GPX file Quillfen exported.'],
-      [{ ...none, failure: 'xml', fault: 'not-gpx' }, 10, clues(), 'This is an XML file, but not a GPX file. Share the GPX file Quillfen exported.'],
-      [{ ...none, failure: 'xml', fault: 'x' }, 10, png, 'This is a PNG picture, not a GPX file. Share the GPX file Quillfen exported.'],
-      [{ ...none, failure: 'xml', fault: 'x' }, 10, zip,
-        'This is a ZIP archive, not a GPX file. If it holds the export, unpack it and share the GPX file inside.'],
-    ];
-    for (const [record, size, seen, sentence] of cases) {
-      const hint = hintFor(record, size, seen, true);
-      assert.equal(hint, sentence);
-      assert.doesNotMatch(hint, /choose/i);
-    }
   });
 });

@@ -4,18 +4,20 @@
 // goes on. The saved file keeps every text whole, as the program writes it.
 //
 //   node --test web/test/long-text.test.mjs   (after cmake --workflow --preset web and --preset test)
-import { after, before, describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { createWriteStream, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createWriteStream, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { finished } from 'node:stream/promises';
+import { after, before, describe, it } from 'node:test';
 
-import { EXAMPLE, GOLDEN, ROOT, TIMESTAMP, launch, openPage } from './browser.mjs';
+import { EXAMPLE, GOLDEN, launch, openPage, ROOT, TIMESTAMP } from './browser.mjs';
 
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
-const HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
+const HEAD =
+  '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
 
 // The core's bound on a text shown, in bytes, and the mark of a cut.
 const SHOWN_BYTES = 500;
@@ -62,7 +64,7 @@ async function chosen(t, file) {
   const { context, page } = await openPage(browser);
   t.after(() => context.close());
   const saving = page.waitForEvent('download', { timeout: 60000 });
-  saving.catch(() => {});  // a failure sends none
+  saving.catch(() => {}); // a failure sends none
   await page.setInputFiles('#files', file);
   await page.waitForFunction(() => document.querySelector('.result .lines .line') !== null, null, { timeout: 60000 });
   return { page, view: page.locator('.result'), saving };
@@ -76,13 +78,18 @@ async function assertCardSmall(view, what) {
 }
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 describe('long texts in a file', () => {
   it('are shown cut in the summary and saved whole', async (t) => {
     const [name, type, track] = [long('a'), long('Hochsitz '), long('Pirschweg ')];
-    const content = `${HEAD}  <wpt lat="47.8" lon="11.4"><name>${name}</name><type>${type}</type></wpt>\n` +
+    const content =
+      `${HEAD}  <wpt lat="47.8" lon="11.4"><name>${name}</name><type>${type}</type></wpt>\n` +
       `  <wpt lat="47.81" lon="11.41"><name>Kanzel Süd</name><type>tower</type></wpt>\n` +
       `  <trk><name>${track}</name><trkseg><trkpt lat="47.82" lon="11.42"></trkpt></trkseg></trk>\n</gpx>\n`;
     const { view, saving } = await chosen(t, gpx('long.gpx', content));
@@ -98,23 +105,38 @@ describe('long texts in a file', () => {
     await assertCardSmall(view, 'a converted file');
   });
 
-  it('are cut in a failure\'s line and its hint, which still come', async (t) => {
+  it("are cut in a failure's line and its hint, which still come", async (t) => {
     const [name, root, open, close] = [long('a'), long('r'), long('o'), long('c')];
     const [coordinate, encoding] = [`47,5${'9'.repeat(1 << 20)}`, 'x'.repeat(1 << 20)];
     const cases = [
-      ['a bad coordinate', `${HEAD}  <wpt lat="${coordinate}" lon="11.4"><name>${name}</name></wpt>\n</gpx>\n`, [coordinate],
-        `Waypoint 1 ("${shown(name)}")`],
+      [
+        'a bad coordinate',
+        `${HEAD}  <wpt lat="${coordinate}" lon="11.4"><name>${name}</name></wpt>\n</gpx>\n`,
+        [coordinate],
+        `Waypoint 1 ("${shown(name)}")`,
+      ],
       ['another root', `<?xml version="1.0" encoding="UTF-8"?>\n<${root}></${root}>\n`, [root], null],
-      ['an encoding not read', `<?xml version="1.0" encoding="${encoding}"?>\n<gpx></gpx>\n`, [encoding],
-        `encoding="${shown(encoding)}"`],
+      [
+        'an encoding not read',
+        `<?xml version="1.0" encoding="${encoding}"?>\n<gpx></gpx>\n`,
+        [encoding],
+        `encoding="${shown(encoding)}"`,
+      ],
       ['an element closed by another', `${HEAD}  <${open}></${close}>\n</gpx>\n`, [open, close], null],
     ];
     for (const [what, content, quoted, inHint] of cases) {
       const { view } = await chosen(t, gpx('long.gpx', content));
       const [line] = program('long.gpx', content).lines;
-      assert.ok(quoted.every((text) => line.includes(text)), `${what}: the program's line quotes the text whole`);
+      assert.ok(
+        quoted.every((text) => line.includes(text)),
+        `${what}: the program's line quotes the text whole`,
+      );
       assert.equal(await view.locator('.verdict').textContent(), 'Not converted', what);
-      assert.equal(await view.locator('.line').textContent(), quoted.reduce((cut, text) => cut.replaceAll(text, shown(text)), line), what);
+      assert.equal(
+        await view.locator('.line').textContent(),
+        quoted.reduce((cut, text) => cut.replaceAll(text, shown(text)), line),
+        what,
+      );
       if (inHint !== null) assert.ok((await view.locator('.hint').textContent()).includes(inHint), what);
       await assertCardSmall(view, what);
     }
@@ -139,6 +161,9 @@ describe('long texts in a file', () => {
     // The page takes the next file as ever.
     const next = page.waitForEvent('download');
     await page.setInputFiles('#files', EXAMPLE);
-    assert.equal(readFileSync(await (await next).path(), 'latin1').replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'latin1'));
+    assert.equal(
+      readFileSync(await (await next).path(), 'latin1').replace(TIMESTAMP, 'TIMESTAMP'),
+      readFileSync(GOLDEN, 'latin1'),
+    );
   });
 });

@@ -22,8 +22,10 @@ import tempfile
 import unittest
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
-# The npm folder the page's tests use, as tools/install-deps.sh names it.
-NPM_FOLDER = os.path.join("web", "test")
+# The npm folders, as tools/install-deps.sh names them: the page's build
+# (which bundles with esbuild) and the page's tests.
+BUILD_NPM = "web"
+TESTS_NPM = os.path.join("web", "test")
 
 
 def stanza(package):
@@ -47,13 +49,14 @@ class ReleaseChecksFirst(unittest.TestCase):
         subprocess.run(git + ["commit", "-qm", "scratch"], check=True)
         self.admin = os.path.join(self.root, "dpkg")
         os.makedirs(self.admin)
-        self.npm(installed=True)
+        self.npm(BUILD_NPM, installed=True)
+        self.npm(TESTS_NPM, installed=True)
 
-    def npm(self, installed):
+    def npm(self, name, installed):
         """An npm folder pinning one package, which node_modules holds or not."""
-        folder = os.path.join(self.root, NPM_FOLDER)
-        shutil.rmtree(folder, ignore_errors=True)
-        os.makedirs(folder)
+        folder = os.path.join(self.root, name)
+        shutil.rmtree(os.path.join(folder, "node_modules"), ignore_errors=True)
+        os.makedirs(folder, exist_ok=True)
         lock = {"name": "t", "lockfileVersion": 3, "packages": {
             "": {"name": "t", "devDependencies": {"pinned-module": "2.0.0"}},
             "node_modules/pinned-module": {"version": "2.0.0", "dev": True},
@@ -107,7 +110,7 @@ class ReleaseChecksFirst(unittest.TestCase):
 
     def test_stops_for_an_npm_package_that_is_missing(self):
         self.installed(self.needed())
-        self.npm(installed=False)
+        self.npm(TESTS_NPM, installed=False)
         run = self.release()
         self.assertStopsFirst(run, ["pinned-module@2.0.0"])
         self.assertNotIn("fsevents", run.stderr)  # optional, and for another system
@@ -124,12 +127,16 @@ class ReleaseChecksFirst(unittest.TestCase):
         Chromium or page tests' npm packages."""
         self.installed([package for package in self.needed()
                         if package not in ("wine", "qemu-user", "chromium", "googletest")])
-        self.npm(installed=False)
+        self.npm(TESTS_NPM, installed=False)
         run = self.release("--untested")
         self.assertIn("== the programs and the page, built without their tests", run.stdout, run.stderr)
         self.assertNotIn("missing", run.stderr)
         self.installed([package for package in self.needed() if package != "emscripten"])
         self.assertStopsFirst(self.release("--untested"), ["emscripten"])
+        # The page is built with its bundler all the same.
+        self.installed(self.needed())
+        self.npm(BUILD_NPM, installed=False)
+        self.assertStopsFirst(self.release("--untested"), ["pinned-module@2.0.0"])
 
 
 if __name__ == "__main__":

@@ -1,20 +1,43 @@
 // The one way a text reaches the screen: t(key, values) looks the key up in
 // the catalogue, picks the plural form by values.count and fills each
 // {name} with its value, numbers written as the language writes them.
-import en from './en.js';
+import { PSEUDO, catalogueOf } from './languages.js';
 
 /** @typedef {string | Partial<Record<Intl.LDMLPluralRule, string>>} Entry */
+/** @typedef {Record<string, Entry>} Catalogue */
 /** @typedef {Record<string, string | number>} Values */
 
-// The names, types and messages around the numbers are English too, so the
-// numbers are written as English writes them, whatever the browser's language.
-const LOCALE = 'en-US';
-/** @type {Record<string, Entry>} */
-const catalogue = en;
-const plurals = new Intl.PluralRules(LOCALE);
-const numbers = new Intl.NumberFormat(LOCALE);
-// A size's tenths, as the card has always shown them: no grouping.
-const tenths = new Intl.NumberFormat(LOCALE, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
+/** @param {string} code */
+function speaking(code) {
+  // The pseudo-language writes numbers as English does.
+  const locale = code === PSEUDO ? 'en' : code;
+  return {
+    code,
+    catalogue: catalogueOf(code),
+    plurals: new Intl.PluralRules(locale),
+    numbers: new Intl.NumberFormat(locale),
+    // A size's tenths, as the card has always shown them: no grouping.
+    tenths: new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false }),
+  };
+}
+
+// The page's one language at a time, chosen as it starts and by its switch;
+// English until then, as the page is built.
+let current = speaking('en');
+
+/**
+ * Speaks the language of this code from now on: its texts, its plurals and
+ * its way of writing numbers.
+ * @param {string} code
+ */
+export function useLanguage(code) {
+  current = speaking(code);
+}
+
+/** The code of the language spoken now. */
+export function language() {
+  return current.code;
+}
 
 /**
  * @param {string} key
@@ -22,13 +45,13 @@ const tenths = new Intl.NumberFormat(LOCALE, { minimumFractionDigits: 1, maximum
  * @returns {string}
  */
 export function t(key, values = {}) {
-  const entry = catalogue[key];
+  const entry = current.catalogue[key];
   if (entry === undefined) throw new Error(`the page has no text "${key}"`);
   const text = typeof entry === 'string' ? entry : pluralForm(key, entry, values.count);
   return text.replace(/\{(\w+)\}/g, (_, name) => {
     const value = values[name];
     if (value === undefined) throw new Error(`the text "${key}" needs a value for {${name}}`);
-    return typeof value === 'number' ? numbers.format(value) : value;
+    return typeof value === 'number' ? current.numbers.format(value) : value;
   });
 }
 
@@ -39,7 +62,7 @@ export function t(key, values = {}) {
  */
 function pluralForm(key, forms, count) {
   if (typeof count !== 'number') throw new Error(`the text "${key}" needs a number for {count}`);
-  const form = forms[plurals.select(count)] ?? forms.other;
+  const form = forms[current.plurals.select(count)] ?? forms.other;
   if (form === undefined) throw new Error(`the text "${key}" has no form "other"`);
   return form;
 }
@@ -49,7 +72,7 @@ function pluralForm(key, forms, count) {
  * @param {number} n
  */
 export function number(n) {
-  return numbers.format(n);
+  return current.numbers.format(n);
 }
 
 /**
@@ -58,14 +81,14 @@ export function number(n) {
  */
 export function sizeText(bytes) {
   if (bytes < 1e3) return t('size.bytes', { count: bytes });
-  if (bytes < 1e6) return t('size.kB', { value: tenths.format(bytes / 1e3) });
-  return t('size.MB', { value: tenths.format(bytes / 1e6) });
+  if (bytes < 1e6) return t('size.kB', { value: current.tenths.format(bytes / 1e3) });
+  return t('size.MB', { value: current.tenths.format(bytes / 1e6) });
 }
 
 /**
- * Every key of the catalogue, for the page's texts filled in at build time.
- * @returns {Record<string, Entry>}
+ * Every key of the catalogue spoken now.
+ * @returns {Catalogue}
  */
 export function entries() {
-  return catalogue;
+  return current.catalogue;
 }

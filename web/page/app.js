@@ -9,10 +9,13 @@ import { createSaving } from './saving.js';
 import { isSite, startSite } from './site.js';
 import { createSketchLayout } from './sketch-layout.js';
 import { createStore } from './store.js';
+import { chooseLanguage, offerLanguages } from './language.js';
 
 /** @typedef {import('./store.js').FileState} FileState */
 
 export function start() {
+  // The person's language first: everything after draws its texts in it.
+  chooseLanguage();
   const store = createStore();
   const saving = createSaving(store);
   /** @type {ReturnType<typeof createQueue<FileState>>} */
@@ -42,6 +45,11 @@ export function start() {
     queue.whenIdle(() => saving.whenSent(() => (busy() ? whenSettled(then) : then())));
   };
 
+  // Another language loads the page again in it, unless that would lose
+  // results shown or files being converted or sent.
+  const resultsShown = () => document.querySelector('#results .result') !== null ||
+    !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
+  offerLanguages(() => !busy() && !resultsShown());
   saving.start();
   startIntake(take);
   if (isSite()) startSite({ take, busy, whenSettled, onChange: queue.onChange });

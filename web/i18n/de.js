@@ -66,7 +66,7 @@ export default {
   // A batch of files.
   'batch.progress': '{done} von {total} fertig',
   'batch.toGo': { one: 'noch {count} offen', other: 'noch {count} offen' },
-  'batch.converted': { one: '{count} umgewandelt', other: '{count} umgewandelt' },
+  'batch.converted': { one: '{count} fertig', other: '{count} fertig' },
   'batch.empty': { one: '{count} leer', other: '{count} leer' },
   'batch.emptyLong': { one: '{count} ohne etwas zum Umwandeln', other: '{count} ohne etwas zum Umwandeln' },
   'batch.failed': { one: '{count} Fehler', other: '{count} Fehler' },

@@ -66,7 +66,7 @@ export default {
   // A batch of files.
   'batch.progress': '{done} de {total} listos',
   'batch.toGo': { one: 'falta {count}', many: 'faltan {count}', other: 'faltan {count}' },
-  'batch.converted': { one: '{count} convertido', many: '{count} convertidos', other: '{count} convertidos' },
+  'batch.converted': { one: '{count} listo', many: '{count} listos', other: '{count} listos' },
   'batch.empty': { one: '{count} vacío', many: '{count} vacíos', other: '{count} vacíos' },
   'batch.emptyLong': { one: '{count} sin nada que convertir', many: '{count} sin nada que convertir', other: '{count} sin nada que convertir' },
   'batch.failed': { one: '{count} fallido', many: '{count} fallidos', other: '{count} fallidos' },

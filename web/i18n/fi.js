@@ -66,7 +66,7 @@ export default {
   // A batch of files.
   'batch.progress': '{done}/{total} valmiina',
   'batch.toGo': { one: '{count} jäljellä', other: '{count} jäljellä' },
-  'batch.converted': { one: '{count} muunnettu', other: '{count} muunnettua' },
+  'batch.converted': { one: '{count} valmis', other: '{count} valmista' },
   'batch.empty': { one: '{count} tyhjä', other: '{count} tyhjää' },
   'batch.emptyLong': { one: '{count} ilman muunnettavaa', other: '{count} ilman muunnettavaa' },
   'batch.failed': { one: '{count} virhe', other: '{count} virhettä' },

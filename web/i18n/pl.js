@@ -69,7 +69,7 @@ export default {
   'batch.converted': { one: '{count} gotowy', few: '{count} gotowe', many: '{count} gotowych', other: '{count} gotowego' },
   'batch.empty': { one: '{count} pusty', few: '{count} puste', many: '{count} pustych', other: '{count} pustego' },
   'batch.emptyLong': { one: 'bez niczego do konwersji: {count}', few: 'bez niczego do konwersji: {count}', many: 'bez niczego do konwersji: {count}', other: 'bez niczego do konwersji: {count}' },
-  'batch.failed': { one: '{count} z błędem', few: '{count} z błędem', many: '{count} z błędem', other: '{count} z błędem' },
+  'batch.failed': { one: '{count} błąd', few: '{count} błędy', many: '{count} błędów', other: '{count} błędu' },
   'batch.failedLong': { one: 'nie udało się przekonwertować: {count}', few: 'nie udało się przekonwertować: {count}', many: 'nie udało się przekonwertować: {count}', other: 'nie udało się przekonwertować: {count}' },
   'batch.spoken': '{tally}. {closing}',
   'batch.intoFolder': { one: 'zapisano w folderze {folder}: {count} plik', few: 'zapisano w folderze {folder}: {count} pliki', many: 'zapisano w folderze {folder}: {count} plików', other: 'zapisano w folderze {folder}: {count} pliku' },

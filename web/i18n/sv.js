@@ -66,7 +66,7 @@ export default {
   // A batch of files.
   'batch.progress': '{done} av {total} klara',
   'batch.toGo': { one: '{count} kvar', other: '{count} kvar' },
-  'batch.converted': { one: '{count} konverterad', other: '{count} konverterade' },
+  'batch.converted': { one: '{count} klar', other: '{count} klara' },
   'batch.empty': { one: '{count} tom', other: '{count} tomma' },
   'batch.emptyLong': { one: '{count} utan något att konvertera', other: '{count} utan något att konvertera' },
   'batch.failed': { one: '{count} misslyckad', other: '{count} misslyckade' },

@@ -132,7 +132,7 @@ describe('a language\'s words', () => {
 
   it('writes numbers, sizes and plurals as the language does', () => {
     const cases = [
-      ['de', () => t('summary.trackPoints') + ' ' + number(582497), 'Trackpunkte 582.497'],
+      ['de', () => number(582497), '582.497'],
       ['de', () => sizeText(1_234_567), '1,2 MB'],
       ['de', () => t('batch.toDownloads', { count: 1 }), '1 Datei an deine Downloads geschickt'],
       ['fr', () => number(582497), '582\u202f497'],

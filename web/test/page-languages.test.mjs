@@ -11,7 +11,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 
@@ -178,9 +178,6 @@ describe('the page in the browser\'s language', () => {
     await newest.locator('.saved-where', { hasText: 'Skickad till dina nedladdningar.' }).waitFor();
   });
 });
-
-// One line of a block set in lines of its own line height.
-const lines = (block) => Math.round(block.clientHeight / parseFloat(getComputedStyle(block).lineHeight));
 
 describe('every language', () => {
   it('fits phones of 320 and 390 px: no sideways scrolling, the tally of a large batch on one line, every control a finger\'s size', async (t) => {

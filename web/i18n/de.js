@@ -115,7 +115,7 @@ export default {
   'sketch.unnamed': '(ohne Namen)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} Wegpunkt hier: {names}', other: '{count} Wegpunkte hier: {names}' },
-  'sketch.pickedManyMore': { one: '{count} Wegpunkt hier: {names} und {more} weitere', other: '{count} Wegpunkte hier: {names} und {more} weitere' },
+  'sketch.pickedManyMore': { one: '{count} Wegpunkt hier: {names} und noch {more}', other: '{count} Wegpunkte hier: {names} und noch {more}' },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".

@@ -115,7 +115,7 @@ export default {
   'sketch.unnamed': '(nimetön)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: 'Tässä {count} reittipiste: {names}', other: 'Tässä {count} reittipistettä: {names}' },
-  'sketch.pickedManyMore': { one: 'Tässä {count} reittipiste: {names} ja {more} muuta', other: 'Tässä {count} reittipistettä: {names} ja {more} muuta' },
+  'sketch.pickedManyMore': { one: 'Tässä {count} reittipiste: {names} ja vielä {more}', other: 'Tässä {count} reittipistettä: {names} ja vielä {more}' },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".

@@ -115,7 +115,7 @@ export default {
   'sketch.unnamed': '(sans nom)',
   'sketch.picked': '{name} : {symbol}',
   'sketch.pickedMany': { one: '{count} waypoint ici : {names}', many: '{count} de waypoints ici : {names}', other: '{count} waypoints ici : {names}' },
-  'sketch.pickedManyMore': { one: '{count} waypoint ici : {names} et {more} autres', many: '{count} de waypoints ici : {names} et {more} autres', other: '{count} waypoints ici : {names} et {more} autres' },
+  'sketch.pickedManyMore': { one: '{count} waypoint ici : {names} et encore {more}', many: '{count} de waypoints ici : {names} et encore {more}', other: '{count} waypoints ici : {names} et encore {more}' },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".

@@ -115,7 +115,7 @@ export default {
   'sketch.unnamed': '(senza nome)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} waypoint qui: {names}', many: '{count} di waypoint qui: {names}', other: '{count} waypoint qui: {names}' },
-  'sketch.pickedManyMore': { one: '{count} waypoint qui: {names} e altri {more}', many: '{count} di waypoint qui: {names} e altri {more}', other: '{count} waypoint qui: {names} e altri {more}' },
+  'sketch.pickedManyMore': { one: '{count} waypoint qui: {names} e ancora {more}', many: '{count} di waypoint qui: {names} e ancora {more}', other: '{count} waypoint qui: {names} e ancora {more}' },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".

@@ -138,7 +138,7 @@ describe('a language\'s words', () => {
       ['fr', () => number(582497), '582\u202f497'],
       ['fr', () => t('batch.toDownloads', { count: 1_000_000 }), '1\u202f000\u202f000 de fichiers envoyés vers vos téléchargements'],
       ['pl', () => [1, 2, 5, 22].map((count) => t('batch.toDownloads', { count })).join(' | '),
-        'wysłano do pobranych: 1 plik | wysłano do pobranych: 2 pliki | wysłano do pobranych: 5 plików | wysłano do pobranych: 22 pliki'],
+        'Wysłano do pobranych: 1 plik | Wysłano do pobranych: 2 pliki | Wysłano do pobranych: 5 plików | Wysłano do pobranych: 22 pliki'],
       ['cs', () => [1, 3, 5].map((count) => t('sketch.waypoints', { count })).join(' | '), '1 trasový bod | 3 trasové body | 5 trasových bodů'],
       ['fi', () => sizeText(999_949), '999,9 kt'],
       ['en', () => number(582497), '582,497'],

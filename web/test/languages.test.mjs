@@ -22,10 +22,31 @@ const formsOf = (entry) => (typeof entry === 'string' ? [entry] : Object.values(
 const union = (entry) => new Set(formsOf(entry).flatMap((form) => [...holders(form)]));
 const tags = (text) => [...text.matchAll(/<[^>]+>/g)].map((match) => match[0]);
 
+// The texts a language writes as English does, by its key: units, and
+// words it shares. Any other text the same as English is not translated.
+const SHARED = {
+  cs: ['size.kB', 'size.MB', 'type.bar'],
+  da: ['size.bytes', 'size.kB', 'size.MB', 'summary.waypoints', 'table.one', 'sketch.waypoints', 'hint.waypoint', 'type.bar'],
+  de: ['size.kB', 'size.MB', 'summary.track', 'table.name', 'symbol.pizza'],
+  es: ['size.kB', 'size.MB', 'summary.waypoints', 'summary.track', 'table.one', 'type.bar'],
+  fi: [],
+  fr: ['summary.waypoints', 'table.one', 'type.parking'],
+  it: ['size.kB', 'size.MB', 'table.one', 'type.bar'],
+  nb: ['size.kB', 'size.MB', 'type.bar'],
+  nl: ['size.bytes', 'size.kB', 'size.MB', 'summary.waypoints', 'summary.track', 'table.one', 'sketch.waypoints', 'hint.waypoint', 'type.bar'],
+  pl: ['size.kB', 'size.MB', 'type.bar', 'type.parking'],
+  sv: ['size.kB', 'size.MB', 'type.bar', 'type.pass'],
+};
+
 // What each language's catalogue lacks or has wrong, as a person adding a
 // language would want it listed.
 function faults(code, catalogue) {
   const found = [];
+  const words = (entry) => JSON.stringify(entry).replace(/\{\w+\}/g, '');
+  for (const [key, english] of Object.entries(en)) {
+    const same = JSON.stringify(catalogue[key]) === JSON.stringify(english) && /\p{L}/u.test(words(english));
+    if (same && !(SHARED[code] ?? []).includes(key)) found.push(`${key}: still English`);
+  }
   const categories = new Intl.PluralRules(code).resolvedOptions().pluralCategories.slice().sort();
   for (const key of Object.keys(en)) if (!(key in catalogue)) found.push(`${key}: missing`);
   for (const key of Object.keys(catalogue)) if (!(key in en)) found.push(`${key}: not a key of en.js`);
@@ -67,6 +88,7 @@ describe('every catalogue', () => {
     delete broken['card.waiting'];
     Object.assign(broken, {
       'page.privateHtml': 'Deine Dateien bleiben hier.',
+      'card.programMessage': CATALOGUES.en['card.programMessage'],
       'size.bytes': '{count} Byte',
       'batch.progress': { one: '{done} von {total}', other: '{done} von {total}' },
       'batch.toDownloads': { one: '{count} Datei', other: '{count} Dateien in {folder}' },
@@ -77,6 +99,7 @@ describe('every catalogue', () => {
       'batch.progress: has plural forms but no count to choose them by',
       'batch.toDownloads (other): {folder} is no placeholder of en.js',
       'card.converting: lacks {name}',
+      'card.programMessage: still English',
       'card.waiting: missing',
       'no.such.key: not a key of en.js',
       'page.privateHtml: markup differs from en.js',

@@ -5,24 +5,28 @@ export default {
   'page.title': 'quill2garmin: GPX-filer fra Quillfen til Garmin, direkte i browseren',
   'page.dropAnywhere': 'Slip filerne for at konvertere dem',
   'page.lead': 'Laver en GPX-fil eksporteret fra jagtappen Quillfen om til en GPX-fil til Garmins enheder og programmer.',
-  'page.privateHtml': '<strong>Dine filer forlader aldrig denne enhed.</strong> Konverteringen sker i selve siden, som virker uden internetforbindelse og ikke sender noget nogen steder hen.',
+  'page.privateHtml':
+    '<strong>Dine filer forlader aldrig denne enhed.</strong> Konverteringen sker i selve siden, som virker uden internetforbindelse og ikke sender noget nogen steder hen.',
   'page.useNewVersion': 'Brug den nye version',
   'choose.heading': 'Vælg filer',
   'choose.title': 'GPX-filer fra Quillfen',
   'choose.dropHere': 'Slip dem her eller ',
   'choose.button': 'vælg filer',
   'choose.dropOnPage': 'Du kan slippe filerne hvor som helst på siden. ',
-  'choose.namesHtml': 'Hver konverteret fil gemmes i dine downloads under et navn af dagens dato og klokkeslæt, <code>-garminified-</code> og filens eget navn. Browseren spørger måske én gang, om siden må gemme flere filer.',
+  'choose.namesHtml':
+    'Hver konverteret fil gemmes i dine downloads under et navn af dagens dato og klokkeslæt, <code>-garminified-</code> og filens eget navn. Browseren spørger måske én gang, om siden må gemme flere filer.',
   'folder.choose': 'Gem i en mappe…',
   'folder.change': 'Skift mappe…',
   'folder.modeLegend': 'Hver konverteret fil kommer',
   'folder.modeBoth': 'i mappen og i mine downloads',
   'folder.modeFolder': 'kun i mappen',
-  'folder.note': 'Vælg GPX-mappen på en GPS, der tilsluttes som USB-drev, så kommer filerne direkte over på den; en fil, der allerede ligger der, bliver aldrig erstattet. Enheder, der tilsluttes som medieenhed (MTP), som telefoner og nogle GPS\'er, kan ingen browser åbne: gem i dine downloads, og kopiér filerne over.',
+  'folder.note':
+    "Vælg GPX-mappen på en GPS, der tilsluttes som USB-drev, så kommer filerne direkte over på den; en fil, der allerede ligger der, bliver aldrig erstattet. Enheder, der tilsluttes som medieenhed (MTP), som telefoner og nogle GPS'er, kan ingen browser åbne: gem i dine downloads, og kopiér filerne over.",
   'folder.saving': 'Gemmer i mappen {folder}.',
   'folder.notOpened': 'Mappen kunne ikke åbnes ({reason}).',
   'results.heading': 'Resultater',
-  'footer.licenceHtml': 'quill2garmin er fri software: se <a href="LICENSE.txt">licensen</a> og <a href="licenses/web-page.txt">bemærkningerne om afviklingsmiljøet i denne side</a>.',
+  'footer.licenceHtml':
+    'quill2garmin er fri software: se <a href="LICENSE.txt">licensen</a> og <a href="licenses/web-page.txt">bemærkningerne om afviklingsmiljøet i denne side</a>.',
 
   // A file's card.
   'card.waiting': 'Venter…',
@@ -32,11 +36,13 @@ export default {
   'card.progressUnknown': 'Konverterer…',
   'card.notConverted': 'Ikke konverteret',
   'card.nothingToConvert': 'Intet at konvertere',
-  'card.nothingToConvertHint': 'Filen indeholder hverken waypoints eller sporpunkter, så intet blev gemt: en Garmin ville ikke vise noget af den. Ruter konverteres ikke, så eventuelle ruter i filen ville heller ikke komme med.',
+  'card.nothingToConvertHint':
+    'Filen indeholder hverken waypoints eller sporpunkter, så intet blev gemt: en Garmin ville ikke vise noget af den. Ruter konverteres ikke, så eventuelle ruter i filen ville heller ikke komme med.',
   'card.programMessage': 'Programmets meddelelse',
   'card.broken': 'Konverteringen kunne ikke køre i denne browser ({reason}). Prøv med en opdateret version af browseren.',
   'card.notShown': 'Ikke vist helt',
-  'card.notShownHint': 'Siden fik en fejl, mens den viste resultatet for denne fil ({reason}). Genindlæs siden, og konvertér filen igen.',
+  'card.notShownHint':
+    'Siden fik en fejl, mens den viste resultatet for denne fil ({reason}). Genindlæs siden, og konvertér filen igen.',
   'size.bytes': { one: '{count} byte', other: '{count} bytes' },
   'size.kB': '{value} kB',
   'size.MB': '{value} MB',
@@ -52,8 +58,10 @@ export default {
   'save.sent': 'Sendt til dine downloads.',
   'save.alsoSent': 'Også sendt til dine downloads.',
   'save.sentInstead': 'Sendt til dine downloads i stedet.',
-  'save.tooLarge': 'Med {size} er filen større, end browseren plejer at kunne gemme hel i dine downloads, så den blev ikke sendt dertil: den kunne nå frem afkortet eller slet ikke.',
-  'save.tooLargeFolder': 'Vælg en mappe at gemme i ovenfor, og konvertér filen igen, eller konvertér den med programmet quill2garmin.',
+  'save.tooLarge':
+    'Med {size} er filen større, end browseren plejer at kunne gemme hel i dine downloads, så den blev ikke sendt dertil: den kunne nå frem afkortet eller slet ikke.',
+  'save.tooLargeFolder':
+    'Vælg en mappe at gemme i ovenfor, og konvertér filen igen, eller konvertér den med programmet quill2garmin.',
   'save.tooLargeProgram': 'Programmet quill2garmin konverterer den hel.',
   'save.tryAnyway': 'Prøv at gemme den i mine downloads',
   'save.onPhone': 'På en telefon eller tablet finder du den i appen Filer, i mappen Download.',
@@ -78,8 +86,14 @@ export default {
   'batch.savedOne': '{saved}.',
   'batch.savedBoth': '{intoFolder} og {toDownloads}.',
   'batch.noneSaved': 'Ingen fil blev gemt.',
-  'batch.folderRefused': { one: '{count} fil kunne ikke gemmes i mappen: se dens kort.', other: '{count} filer kunne ikke gemmes i mappen: se deres kort.' },
-  'batch.ifMissing': { one: 'Mangler den dér, så tryk på »Gem igen« på dens kort.', other: 'Mangler der en dér, så tryk på »Gem igen« på dens kort.' },
+  'batch.folderRefused': {
+    one: '{count} fil kunne ikke gemmes i mappen: se dens kort.',
+    other: '{count} filer kunne ikke gemmes i mappen: se deres kort.',
+  },
+  'batch.ifMissing': {
+    one: 'Mangler den dér, så tryk på »Gem igen« på dens kort.',
+    other: 'Mangler der en dér, så tryk på »Gem igen« på dens kort.',
+  },
   'announce.failed': '{name}: kunne ikke konverteres',
   'announce.empty': '{name}: intet at konvertere',
   'announce.converted': '{name}: konverteret',
@@ -115,7 +129,10 @@ export default {
   'sketch.unnamed': '(uden navn)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} waypoint her: {names}', other: '{count} waypoints her: {names}' },
-  'sketch.pickedManyMore': { one: '{count} waypoint her: {names} og {more} til', other: '{count} waypoints her: {names} og {more} til' },
+  'sketch.pickedManyMore': {
+    one: '{count} waypoint her: {names} og {more} til',
+    other: '{count} waypoints her: {names} og {more} til',
+  },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".
@@ -132,15 +149,19 @@ export default {
   'hint.notUtf8': 'Filen indeholder tekst, der ikke er UTF-8.',
   'hint.notUtf8Line': 'Linje {line} er ikke UTF-8-tekst.',
   'hint.notUtf8LineShown': 'Linje {line} er ikke UTF-8-tekst: »{text}«.',
-  'hint.notUtf8Fix': 'Den er nok gemt med en ældre tegnkodning (Latin-1 eller Windows-1252). Åbn den i et tekstredigeringsprogram, og gem den med kodningen UTF-8 (i Notesblok: Gem som, Kodning: UTF-8).',
-  'hint.unsupportedEncoding': 'Filen er gemt med tegnkodningen {encoding}; konverteringen læser kun UTF-8. Åbn den i et tekstredigeringsprogram, ret encoding="{encoding}" til encoding="UTF-8" i første linje, og gem den med kodningen UTF-8 (i Notesblok: Gem som, Kodning: UTF-8).',
+  'hint.notUtf8Fix':
+    'Den er nok gemt med en ældre tegnkodning (Latin-1 eller Windows-1252). Åbn den i et tekstredigeringsprogram, og gem den med kodningen UTF-8 (i Notesblok: Gem som, Kodning: UTF-8).',
+  'hint.unsupportedEncoding':
+    'Filen er gemt med tegnkodningen {encoding}; konverteringen læser kun UTF-8. Åbn den i et tekstredigeringsprogram, ret encoding="{encoding}" til encoding="UTF-8" i første linje, og gem den med kodningen UTF-8 (i Notesblok: Gem som, Kodning: UTF-8).',
   'hint.empty': 'Filen er tom.',
   'hint.noXml': 'Filen indeholder slet ingen XML og er altså ikke en GPX-fil.',
   'hint.cutShort': 'Filen stopper midt i: den er afkortet, måske af en kopiering eller download, der ikke blev færdig.',
-  'hint.cutShortLine': 'Filen stopper midt i, på linje {line}: den er afkortet, måske af en kopiering eller download, der ikke blev færdig.',
+  'hint.cutShortLine':
+    'Filen stopper midt i, på linje {line}: den er afkortet, måske af en kopiering eller download, der ikke blev færdig.',
   'hint.notGpx': 'Dette er en XML-fil, men ikke en GPX-fil.',
   'hint.brokenXml': 'Filen bryder reglerne for XML, så den er ændret eller beskadiget, efter Quillfen skrev den.',
-  'hint.brokenXmlLine': 'Filen bryder reglerne for XML på linje {line}, så den er ændret eller beskadiget, efter Quillfen skrev den.',
+  'hint.brokenXmlLine':
+    'Filen bryder reglerne for XML på linje {line}, så den er ændret eller beskadiget, efter Quillfen skrev den.',
   'hint.exportAgain': 'Eksportér den igen fra Quillfen, og prøv en gang til.',
   'hint.someWaypoint': 'Et waypoint',
   'hint.waypoint': 'Waypoint {number}',
@@ -153,20 +174,27 @@ export default {
   'hint.longitudeNotNumber': '{waypoint} har en længdegrad, der ikke er et tal.',
   'hint.decimalComma': '{text} er skrevet med komma; GPX kræver punktum: {fixed}.',
   'hint.correctWaypoint': 'Ret eller slet dette waypoint i Quillfen, og eksportér igen.',
-  'hint.outOfMemory': 'Filen er større end den hukommelse, browseren giver denne side. Programmet quill2garmin kan konvertere den.',
+  'hint.outOfMemory':
+    'Filen er større end den hukommelse, browseren giver denne side. Programmet quill2garmin kan konvertere den.',
 
   // Files given to the page other than by the picker or a drop.
   'share.notReady': 'De delte filer nåede ikke frem til siden, som ikke var klar. Del dem igen.',
-  'share.notTaken': 'De delte filer kunne ikke hentes fra appens lager ({reason}). De ligger der stadig: åbn siden igen for at konvertere dem.',
+  'share.notTaken':
+    'De delte filer kunne ikke hentes fra appens lager ({reason}). De ligger der stadig: åbn siden igen for at konvertere dem.',
   'share.noFile': 'Delingen indeholdt ingen fil at konvertere. Del den GPX-fil, Quillfen eksporterede.',
-  'launch.unread': { one: 'En fil, som appen blev åbnet med, kunne ikke læses ({reason}). Åbn den igen.', other: '{count} filer, som appen blev åbnet med, kunne ikke læses ({reason}). Åbn dem igen.' },
+  'launch.unread': {
+    one: 'En fil, som appen blev åbnet med, kunne ikke læses ({reason}). Åbn den igen.',
+    other: '{count} filer, som appen blev åbnet med, kunne ikke læses ({reason}). Åbn dem igen.',
+  },
 
   // The installed app.
   'app.ready': 'Klar offline: siden åbner og konverterer nu uden forbindelse.',
   'app.notReady': 'Siden kunne ikke gøres klar til brug offline ({reason}).',
   'app.newer': 'En nyere version af siden er klar.',
-  'app.newerClears': 'En nyere version af siden er klar. Skifter du til den, forsvinder resultaterne på siden; gem først det, du har brug for.',
-  'app.newerWaits': 'En nyere version af siden er klar. Skifter du til den, forsvinder resultaterne på siden; gem først det, du har brug for. Trykker du nu, venter den, til de filer, der konverteres, er færdige og sendt.',
+  'app.newerClears':
+    'En nyere version af siden er klar. Skifter du til den, forsvinder resultaterne på siden; gem først det, du har brug for.',
+  'app.newerWaits':
+    'En nyere version af siden er klar. Skifter du til den, forsvinder resultaterne på siden; gem først det, du har brug for. Trykker du nu, venter den, til de filer, der konverteres, er færdige og sendt.',
   'app.startsWhenDone': 'Den nyere version starter, når de filer, der konverteres nu, er færdige og sendt.',
 
   // The languages: each catalogue names its own language in itself.

@@ -4,25 +4,30 @@ export default {
   // The page as it opens.
   'page.title': 'quill2garmin: GPX-Dateien aus Quillfen für Garmin, direkt im Browser',
   'page.dropAnywhere': 'Zum Umwandeln loslassen',
-  'page.lead': 'Macht aus einer GPX-Datei, die du aus der Jagd-App Quillfen exportiert hast, eine GPX-Datei für Garmin-Geräte und die Software von Garmin.',
-  'page.privateHtml': '<strong>Deine Dateien bleiben auf diesem Gerät.</strong> Umgewandelt wird in dieser Seite selbst: Sie läuft ohne Internetverbindung und schickt nichts irgendwohin.',
+  'page.lead':
+    'Macht aus einer GPX-Datei, die du aus der Jagd-App Quillfen exportiert hast, eine GPX-Datei für Garmin-Geräte und die Software von Garmin.',
+  'page.privateHtml':
+    '<strong>Deine Dateien bleiben auf diesem Gerät.</strong> Umgewandelt wird in dieser Seite selbst: Sie läuft ohne Internetverbindung und schickt nichts irgendwohin.',
   'page.useNewVersion': 'Neue Version nutzen',
   'choose.heading': 'Dateien auswählen',
   'choose.title': 'GPX-Dateien aus Quillfen',
   'choose.dropHere': 'Hierher ziehen oder ',
   'choose.button': 'Dateien auswählen',
   'choose.dropOnPage': 'Du kannst die Dateien auch irgendwo auf diese Seite ziehen. ',
-  'choose.namesHtml': 'Jede umgewandelte Datei landet in deinen Downloads. Ihr Name besteht aus dem heutigen Datum mit Uhrzeit, <code>-garminified-</code> und dem bisherigen Dateinamen. Dein Browser fragt womöglich einmal nach, ob diese Seite mehrere Dateien speichern darf.',
+  'choose.namesHtml':
+    'Jede umgewandelte Datei landet in deinen Downloads. Ihr Name besteht aus dem heutigen Datum mit Uhrzeit, <code>-garminified-</code> und dem bisherigen Dateinamen. Dein Browser fragt womöglich einmal nach, ob diese Seite mehrere Dateien speichern darf.',
   'folder.choose': 'In einen Ordner speichern…',
   'folder.change': 'Anderen Ordner wählen…',
   'folder.modeLegend': 'Jede umgewandelte Datei kommt',
   'folder.modeBoth': 'in den Ordner und in meine Downloads',
   'folder.modeFolder': 'nur in den Ordner',
-  'folder.note': 'Wähle den GPX-Ordner eines GPS-Geräts, das sich als USB-Laufwerk anmeldet, dann kommen die Dateien direkt darauf; eine Datei, die dort schon liegt, wird nie ersetzt. Geräte, die sich als Mediengerät (MTP) verbinden, wie Handys und manche GPS-Geräte, kann kein Browser öffnen: Speichere dann in deine Downloads und kopiere die Dateien hinüber.',
+  'folder.note':
+    'Wähle den GPX-Ordner eines GPS-Geräts, das sich als USB-Laufwerk anmeldet, dann kommen die Dateien direkt darauf; eine Datei, die dort schon liegt, wird nie ersetzt. Geräte, die sich als Mediengerät (MTP) verbinden, wie Handys und manche GPS-Geräte, kann kein Browser öffnen: Speichere dann in deine Downloads und kopiere die Dateien hinüber.',
   'folder.saving': 'Gespeichert wird in den Ordner {folder}.',
   'folder.notOpened': 'Der Ordner ließ sich nicht öffnen ({reason}).',
   'results.heading': 'Ergebnisse',
-  'footer.licenceHtml': 'quill2garmin ist freie Software: siehe <a href="LICENSE.txt">die Lizenz</a> und <a href="licenses/web-page.txt">die Hinweise zur Laufzeitumgebung in dieser Seite</a>.',
+  'footer.licenceHtml':
+    'quill2garmin ist freie Software: siehe <a href="LICENSE.txt">die Lizenz</a> und <a href="licenses/web-page.txt">die Hinweise zur Laufzeitumgebung in dieser Seite</a>.',
 
   // A file's card.
   'card.waiting': 'Wartet…',
@@ -32,11 +37,14 @@ export default {
   'card.progressUnknown': 'Wird umgewandelt…',
   'card.notConverted': 'Nicht umgewandelt',
   'card.nothingToConvert': 'Nichts zum Umwandeln',
-  'card.nothingToConvertHint': 'In dieser Datei ist weder ein Wegpunkt noch ein Trackpunkt, deshalb wurde nichts gespeichert: Ein Garmin-Gerät würde davon nichts anzeigen. Routen werden nicht umgewandelt; hatte die Datei welche, wären sie also auch nicht dabei.',
+  'card.nothingToConvertHint':
+    'In dieser Datei ist weder ein Wegpunkt noch ein Trackpunkt, deshalb wurde nichts gespeichert: Ein Garmin-Gerät würde davon nichts anzeigen. Routen werden nicht umgewandelt; hatte die Datei welche, wären sie also auch nicht dabei.',
   'card.programMessage': 'Meldung des Programms',
-  'card.broken': 'Die Umwandlung läuft in diesem Browser nicht ({reason}). Versuch es mit einer aktuellen Version deines Browsers.',
+  'card.broken':
+    'Die Umwandlung läuft in diesem Browser nicht ({reason}). Versuch es mit einer aktuellen Version deines Browsers.',
   'card.notShown': 'Nicht vollständig angezeigt',
-  'card.notShownHint': 'Beim Anzeigen des Ergebnisses dieser Datei ist in der Seite ein Fehler aufgetreten ({reason}). Lade die Seite neu und wandle die Datei noch einmal um.',
+  'card.notShownHint':
+    'Beim Anzeigen des Ergebnisses dieser Datei ist in der Seite ein Fehler aufgetreten ({reason}). Lade die Seite neu und wandle die Datei noch einmal um.',
   'size.bytes': { one: '{count} Byte', other: '{count} Byte' },
   'size.kB': '{value} kB',
   'size.MB': '{value} MB',
@@ -52,8 +60,10 @@ export default {
   'save.sent': 'An deine Downloads geschickt.',
   'save.alsoSent': 'Auch an deine Downloads geschickt.',
   'save.sentInstead': 'Stattdessen an deine Downloads geschickt.',
-  'save.tooLarge': 'Mit {size} ist diese Datei größer, als dein Browser erfahrungsgemäß vollständig in die Downloads speichert, deshalb wurde sie nicht dorthin geschickt: Sie käme womöglich abgeschnitten oder gar nicht an.',
-  'save.tooLargeFolder': 'Wähle oben einen Ordner zum Speichern und wandle die Datei noch einmal um, oder wandle sie mit dem Programm quill2garmin um.',
+  'save.tooLarge':
+    'Mit {size} ist diese Datei größer, als dein Browser erfahrungsgemäß vollständig in die Downloads speichert, deshalb wurde sie nicht dorthin geschickt: Sie käme womöglich abgeschnitten oder gar nicht an.',
+  'save.tooLargeFolder':
+    'Wähle oben einen Ordner zum Speichern und wandle die Datei noch einmal um, oder wandle sie mit dem Programm quill2garmin um.',
   'save.tooLargeProgram': 'Das Programm quill2garmin wandelt sie vollständig um.',
   'save.tryAnyway': 'Trotzdem in meine Downloads speichern',
   'save.onPhone': 'Auf dem Handy oder Tablet findest du sie in der App „Dateien“ im Ordner „Download“.',
@@ -72,14 +82,29 @@ export default {
   'batch.failed': { one: '{count} Fehler', other: '{count} Fehler' },
   'batch.failedLong': { one: '{count} nicht umgewandelt', other: '{count} nicht umgewandelt' },
   'batch.spoken': '{tally}. {closing}',
-  'batch.intoFolder': { one: '{count} Datei im Ordner {folder} gespeichert', other: '{count} Dateien im Ordner {folder} gespeichert' },
-  'batch.intoFolders': { one: '{count} Datei in den gewählten Ordnern gespeichert', other: '{count} Dateien in den gewählten Ordnern gespeichert' },
-  'batch.toDownloads': { one: '{count} Datei an deine Downloads geschickt', other: '{count} Dateien an deine Downloads geschickt' },
+  'batch.intoFolder': {
+    one: '{count} Datei im Ordner {folder} gespeichert',
+    other: '{count} Dateien im Ordner {folder} gespeichert',
+  },
+  'batch.intoFolders': {
+    one: '{count} Datei in den gewählten Ordnern gespeichert',
+    other: '{count} Dateien in den gewählten Ordnern gespeichert',
+  },
+  'batch.toDownloads': {
+    one: '{count} Datei an deine Downloads geschickt',
+    other: '{count} Dateien an deine Downloads geschickt',
+  },
   'batch.savedOne': '{saved}.',
   'batch.savedBoth': '{intoFolder} und {toDownloads}.',
   'batch.noneSaved': 'Es wurde keine Datei gespeichert.',
-  'batch.folderRefused': { one: '{count} Datei ließ sich nicht im Ordner speichern: siehe ihre Karte.', other: '{count} Dateien ließen sich nicht im Ordner speichern: siehe ihre Karten.' },
-  'batch.ifMissing': { one: 'Fehlt sie dort, tippe auf ihrer Karte auf „Erneut speichern“.', other: 'Fehlt dort eine, tippe auf ihrer Karte auf „Erneut speichern“.' },
+  'batch.folderRefused': {
+    one: '{count} Datei ließ sich nicht im Ordner speichern: siehe ihre Karte.',
+    other: '{count} Dateien ließen sich nicht im Ordner speichern: siehe ihre Karten.',
+  },
+  'batch.ifMissing': {
+    one: 'Fehlt sie dort, tippe auf ihrer Karte auf „Erneut speichern“.',
+    other: 'Fehlt dort eine, tippe auf ihrer Karte auf „Erneut speichern“.',
+  },
   'announce.failed': '{name}: konnte nicht umgewandelt werden',
   'announce.empty': '{name}: nichts zum Umwandeln',
   'announce.converted': '{name}: umgewandelt',
@@ -115,12 +140,17 @@ export default {
   'sketch.unnamed': '(ohne Namen)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} Wegpunkt hier: {names}', other: '{count} Wegpunkte hier: {names}' },
-  'sketch.pickedManyMore': { one: '{count} Wegpunkt hier: {names} und noch {more}', other: '{count} Wegpunkte hier: {names} und noch {more}' },
+  'sketch.pickedManyMore': {
+    one: '{count} Wegpunkt hier: {names} und noch {more}',
+    other: '{count} Wegpunkte hier: {names} und noch {more}',
+  },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".
-  'hint.read.choose': 'Dein Browser konnte diese Datei nicht lesen. Sieh nach, ob sie noch dort liegt, wo sie war, und wähle sie dann noch einmal aus.',
-  'hint.read.share': 'Dein Browser konnte diese Datei nicht lesen. Sieh nach, ob sie noch dort liegt, wo sie war, und teile sie dann noch einmal.',
+  'hint.read.choose':
+    'Dein Browser konnte diese Datei nicht lesen. Sieh nach, ob sie noch dort liegt, wo sie war, und wähle sie dann noch einmal aus.',
+  'hint.read.share':
+    'Dein Browser konnte diese Datei nicht lesen. Sieh nach, ob sie noch dort liegt, wo sie war, und teile sie dann noch einmal.',
   'hint.gpxFile.choose': 'Wähle die GPX-Datei aus, die Quillfen exportiert hat.',
   'hint.gpxFile.share': 'Teile die GPX-Datei, die Quillfen exportiert hat.',
   'hint.png': 'Das ist ein PNG-Bild, keine GPX-Datei.',
@@ -132,15 +162,21 @@ export default {
   'hint.notUtf8': 'In dieser Datei steht Text, der kein UTF-8 ist.',
   'hint.notUtf8Line': 'Zeile {line} ist kein UTF-8-Text.',
   'hint.notUtf8LineShown': 'Zeile {line} ist kein UTF-8-Text: „{text}“.',
-  'hint.notUtf8Fix': 'Sie wurde wohl in einer älteren Codierung gespeichert (Latin-1 oder Windows-1252). Öffne sie in einem Texteditor und speichere sie mit der Codierung UTF-8 (im Windows-Editor: Speichern unter, Codierung: UTF-8).',
-  'hint.unsupportedEncoding': 'Diese Datei ist in der Codierung {encoding} gespeichert; umgewandelt wird aber nur UTF-8. Öffne sie in einem Texteditor, ändere in ihrer ersten Zeile encoding="{encoding}" in encoding="UTF-8" und speichere sie mit der Codierung UTF-8 (im Windows-Editor: Speichern unter, Codierung: UTF-8).',
+  'hint.notUtf8Fix':
+    'Sie wurde wohl in einer älteren Codierung gespeichert (Latin-1 oder Windows-1252). Öffne sie in einem Texteditor und speichere sie mit der Codierung UTF-8 (im Windows-Editor: Speichern unter, Codierung: UTF-8).',
+  'hint.unsupportedEncoding':
+    'Diese Datei ist in der Codierung {encoding} gespeichert; umgewandelt wird aber nur UTF-8. Öffne sie in einem Texteditor, ändere in ihrer ersten Zeile encoding="{encoding}" in encoding="UTF-8" und speichere sie mit der Codierung UTF-8 (im Windows-Editor: Speichern unter, Codierung: UTF-8).',
   'hint.empty': 'Diese Datei ist leer.',
   'hint.noXml': 'In dieser Datei steht überhaupt kein XML, sie ist also keine GPX-Datei.',
-  'hint.cutShort': 'Diese Datei bricht mittendrin ab: Sie ist unvollständig, vielleicht weil ein Kopieren oder Herunterladen nicht fertig wurde.',
-  'hint.cutShortLine': 'Diese Datei bricht in Zeile {line} mittendrin ab: Sie ist unvollständig, vielleicht weil ein Kopieren oder Herunterladen nicht fertig wurde.',
+  'hint.cutShort':
+    'Diese Datei bricht mittendrin ab: Sie ist unvollständig, vielleicht weil ein Kopieren oder Herunterladen nicht fertig wurde.',
+  'hint.cutShortLine':
+    'Diese Datei bricht in Zeile {line} mittendrin ab: Sie ist unvollständig, vielleicht weil ein Kopieren oder Herunterladen nicht fertig wurde.',
   'hint.notGpx': 'Das ist eine XML-Datei, aber keine GPX-Datei.',
-  'hint.brokenXml': 'Diese Datei verstößt gegen die Regeln von XML: Sie wurde also verändert oder beschädigt, nachdem Quillfen sie geschrieben hat.',
-  'hint.brokenXmlLine': 'Diese Datei verstößt in Zeile {line} gegen die Regeln von XML: Sie wurde also verändert oder beschädigt, nachdem Quillfen sie geschrieben hat.',
+  'hint.brokenXml':
+    'Diese Datei verstößt gegen die Regeln von XML: Sie wurde also verändert oder beschädigt, nachdem Quillfen sie geschrieben hat.',
+  'hint.brokenXmlLine':
+    'Diese Datei verstößt in Zeile {line} gegen die Regeln von XML: Sie wurde also verändert oder beschädigt, nachdem Quillfen sie geschrieben hat.',
   'hint.exportAgain': 'Exportiere sie noch einmal aus Quillfen und versuch es erneut.',
   'hint.someWaypoint': 'einem Wegpunkt',
   'hint.waypoint': 'Wegpunkt {number}',
@@ -153,20 +189,28 @@ export default {
   'hint.longitudeNotNumber': 'Bei {waypoint} ist die Länge keine Zahl.',
   'hint.decimalComma': '{text} ist mit Komma geschrieben; GPX braucht einen Punkt: {fixed}.',
   'hint.correctWaypoint': 'Berichtige oder lösche diesen Wegpunkt in Quillfen und exportiere neu.',
-  'hint.outOfMemory': 'Diese Datei ist größer als der Speicher, den dein Browser dieser Seite lässt. Das Programm quill2garmin kann sie umwandeln.',
+  'hint.outOfMemory':
+    'Diese Datei ist größer als der Speicher, den dein Browser dieser Seite lässt. Das Programm quill2garmin kann sie umwandeln.',
 
   // Files given to the page other than by the picker or a drop.
-  'share.notReady': 'Die geteilten Dateien sind hier nicht angekommen, weil die Seite noch nicht bereit war. Teile sie noch einmal.',
-  'share.notTaken': 'Die geteilten Dateien ließen sich nicht aus dem Speicher dieser App holen ({reason}). Sie bleiben dort: Öffne diese Seite noch einmal, um sie umzuwandeln.',
+  'share.notReady':
+    'Die geteilten Dateien sind hier nicht angekommen, weil die Seite noch nicht bereit war. Teile sie noch einmal.',
+  'share.notTaken':
+    'Die geteilten Dateien ließen sich nicht aus dem Speicher dieser App holen ({reason}). Sie bleiben dort: Öffne diese Seite noch einmal, um sie umzuwandeln.',
   'share.noFile': 'Beim Teilen kam keine Datei zum Umwandeln mit. Teile die GPX-Datei, die Quillfen exportiert hat.',
-  'launch.unread': { one: 'Eine Datei, mit der diese App geöffnet wurde, ließ sich nicht lesen ({reason}). Öffne sie noch einmal.', other: '{count} Dateien, mit denen diese App geöffnet wurde, ließen sich nicht lesen ({reason}). Öffne sie noch einmal.' },
+  'launch.unread': {
+    one: 'Eine Datei, mit der diese App geöffnet wurde, ließ sich nicht lesen ({reason}). Öffne sie noch einmal.',
+    other: '{count} Dateien, mit denen diese App geöffnet wurde, ließen sich nicht lesen ({reason}). Öffne sie noch einmal.',
+  },
 
   // The installed app.
   'app.ready': 'Offline bereit: Diese Seite öffnet sich und wandelt jetzt auch ohne Verbindung um.',
   'app.notReady': 'Diese Seite ließ sich nicht für die Nutzung ohne Verbindung einrichten ({reason}).',
   'app.newer': 'Eine neuere Version dieser Seite ist da.',
-  'app.newerClears': 'Eine neuere Version dieser Seite ist da. Beim Wechsel verschwinden die Ergebnisse auf dieser Seite; speichere vorher, was du brauchst.',
-  'app.newerWaits': 'Eine neuere Version dieser Seite ist da. Beim Wechsel verschwinden die Ergebnisse auf dieser Seite; speichere vorher, was du brauchst. Tippst du jetzt darauf, wartet sie, bis die laufenden Dateien umgewandelt und verschickt sind.',
+  'app.newerClears':
+    'Eine neuere Version dieser Seite ist da. Beim Wechsel verschwinden die Ergebnisse auf dieser Seite; speichere vorher, was du brauchst.',
+  'app.newerWaits':
+    'Eine neuere Version dieser Seite ist da. Beim Wechsel verschwinden die Ergebnisse auf dieser Seite; speichere vorher, was du brauchst. Tippst du jetzt darauf, wartet sie, bis die laufenden Dateien umgewandelt und verschickt sind.',
   'app.startsWhenDone': 'Die neuere Version startet, sobald die laufenden Dateien umgewandelt und verschickt sind.',
 
   // The languages: each catalogue names its own language in itself.

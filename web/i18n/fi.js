@@ -5,24 +5,28 @@ export default {
   'page.title': 'quill2garmin: Quillfenin GPX-tiedostot Garminille, suoraan selaimessa',
   'page.dropAnywhere': 'Pudota tiedostot, niin ne muunnetaan',
   'page.lead': 'Muuntaa Quillfen-metsästyssovelluksesta viedyn GPX-tiedoston GPX-tiedostoksi Garminin laitteille ja ohjelmille.',
-  'page.privateHtml': '<strong>Tiedostosi eivät koskaan lähde tältä laitteelta.</strong> Muunnos tehdään tällä sivulla itsellään: sivu toimii ilman internetyhteyttä eikä lähetä mitään minnekään.',
+  'page.privateHtml':
+    '<strong>Tiedostosi eivät koskaan lähde tältä laitteelta.</strong> Muunnos tehdään tällä sivulla itsellään: sivu toimii ilman internetyhteyttä eikä lähetä mitään minnekään.',
   'page.useNewVersion': 'Ota uusi versio käyttöön',
   'choose.heading': 'Valitse tiedostot',
   'choose.title': 'Quillfenin GPX-tiedostot',
   'choose.dropHere': 'Pudota ne tähän tai ',
   'choose.button': 'valitse tiedostot',
   'choose.dropOnPage': 'Voit pudottaa tiedostot mihin tahansa kohtaan sivua. ',
-  'choose.namesHtml': 'Jokainen muunnettu tiedosto tallennetaan latauksiisi nimellä, joka muodostuu tämän päivän päivämäärästä ja kellonajasta, tekstistä <code>-garminified-</code> ja tiedoston omasta nimestä. Selain saattaa kysyä kerran, saako tämä sivu tallentaa useita tiedostoja.',
+  'choose.namesHtml':
+    'Jokainen muunnettu tiedosto tallennetaan latauksiisi nimellä, joka muodostuu tämän päivän päivämäärästä ja kellonajasta, tekstistä <code>-garminified-</code> ja tiedoston omasta nimestä. Selain saattaa kysyä kerran, saako tämä sivu tallentaa useita tiedostoja.',
   'folder.choose': 'Tallenna kansioon…',
   'folder.change': 'Vaihda kansio…',
   'folder.modeLegend': 'Jokainen muunnettu tiedosto menee',
   'folder.modeBoth': 'kansioon ja latauksiini',
   'folder.modeFolder': 'vain kansioon',
-  'folder.note': 'Valitse USB-asemana näkyvän GPS-laitteen GPX-kansio, niin tiedostot menevät suoraan laitteelle; siellä jo olevaa tiedostoa ei koskaan korvata. Medialaitteena (MTP) yhdistyviä laitteita, kuten puhelimia ja joitakin GPS-laitteita, ei mikään selain pysty avaamaan: tallenna latauksiin ja kopioi tiedostot laitteelle.',
+  'folder.note':
+    'Valitse USB-asemana näkyvän GPS-laitteen GPX-kansio, niin tiedostot menevät suoraan laitteelle; siellä jo olevaa tiedostoa ei koskaan korvata. Medialaitteena (MTP) yhdistyviä laitteita, kuten puhelimia ja joitakin GPS-laitteita, ei mikään selain pysty avaamaan: tallenna latauksiin ja kopioi tiedostot laitteelle.',
   'folder.saving': 'Tallennetaan kansioon {folder}.',
   'folder.notOpened': 'Kansiota ei voitu avata ({reason}).',
   'results.heading': 'Tulokset',
-  'footer.licenceHtml': 'quill2garmin on vapaa ohjelma: katso <a href="LICENSE.txt">sen lisenssi</a> ja <a href="licenses/web-page.txt">tämän sivun suoritusympäristön tiedot</a>.',
+  'footer.licenceHtml':
+    'quill2garmin on vapaa ohjelma: katso <a href="LICENSE.txt">sen lisenssi</a> ja <a href="licenses/web-page.txt">tämän sivun suoritusympäristön tiedot</a>.',
 
   // A file's card.
   'card.waiting': 'Odottaa…',
@@ -32,11 +36,13 @@ export default {
   'card.progressUnknown': 'Muunnetaan…',
   'card.notConverted': 'Ei muunnettu',
   'card.nothingToConvert': 'Ei mitään muunnettavaa',
-  'card.nothingToConvertHint': 'Tiedostossa ei ole yhtään reittipistettä eikä jälkipistettä, joten mitään ei tallennettu: Garmin-laite ei näyttäisi siitä mitään. Reittejä ei muunneta, joten tiedoston mahdolliset reititkään eivät olisi mukana.',
+  'card.nothingToConvertHint':
+    'Tiedostossa ei ole yhtään reittipistettä eikä jälkipistettä, joten mitään ei tallennettu: Garmin-laite ei näyttäisi siitä mitään. Reittejä ei muunneta, joten tiedoston mahdolliset reititkään eivät olisi mukana.',
   'card.programMessage': 'Ohjelman ilmoitus',
   'card.broken': 'Muunnos ei pystynyt toimimaan tässä selaimessa ({reason}). Kokeile selaimen uutta versiota.',
   'card.notShown': 'Ei näytetty kokonaan',
-  'card.notShownHint': 'Sivulla tapahtui virhe, kun se näytti tämän tiedoston tulosta ({reason}). Lataa sivu uudelleen ja muunna tiedosto uudestaan.',
+  'card.notShownHint':
+    'Sivulla tapahtui virhe, kun se näytti tämän tiedoston tulosta ({reason}). Lataa sivu uudelleen ja muunna tiedosto uudestaan.',
   'size.bytes': { one: '{count} tavu', other: '{count} tavua' },
   'size.kB': '{value} kt',
   'size.MB': '{value} Mt',
@@ -52,8 +58,10 @@ export default {
   'save.sent': 'Lähetetty latauksiisi.',
   'save.alsoSent': 'Lähetetty myös latauksiisi.',
   'save.sentInstead': 'Lähetetty sen sijaan latauksiisi.',
-  'save.tooLarge': 'Kooltaan {size} tiedosto on suurempi kuin selain tunnetusti pystyy tallentamaan latauksiin kokonaisena, joten sitä ei lähetetty sinne: se voisi tulla perille katkenneena tai ei lainkaan.',
-  'save.tooLargeFolder': 'Valitse yläpuolelta kansio, johon tallennetaan, ja muunna tiedosto uudelleen, tai muunna se quill2garmin-ohjelmalla.',
+  'save.tooLarge':
+    'Kooltaan {size} tiedosto on suurempi kuin selain tunnetusti pystyy tallentamaan latauksiin kokonaisena, joten sitä ei lähetetty sinne: se voisi tulla perille katkenneena tai ei lainkaan.',
+  'save.tooLargeFolder':
+    'Valitse yläpuolelta kansio, johon tallennetaan, ja muunna tiedosto uudelleen, tai muunna se quill2garmin-ohjelmalla.',
   'save.tooLargeProgram': 'quill2garmin-ohjelma muuntaa sen kokonaan.',
   'save.tryAnyway': 'Yritä tallentaa se latauksiini',
   'save.onPhone': 'Puhelimessa tai tabletissa löydät sen Tiedostot-sovelluksesta, kansiosta Download.',
@@ -72,14 +80,26 @@ export default {
   'batch.failed': { one: '{count} virhe', other: '{count} virhettä' },
   'batch.failedLong': { one: '{count} ei muunnettavissa', other: '{count} ei muunnettavissa' },
   'batch.spoken': '{tally}. {closing}',
-  'batch.intoFolder': { one: '{count} tiedosto tallennettu kansioon {folder}', other: '{count} tiedostoa tallennettu kansioon {folder}' },
-  'batch.intoFolders': { one: '{count} tiedosto tallennettu valittuihin kansioihin', other: '{count} tiedostoa tallennettu valittuihin kansioihin' },
+  'batch.intoFolder': {
+    one: '{count} tiedosto tallennettu kansioon {folder}',
+    other: '{count} tiedostoa tallennettu kansioon {folder}',
+  },
+  'batch.intoFolders': {
+    one: '{count} tiedosto tallennettu valittuihin kansioihin',
+    other: '{count} tiedostoa tallennettu valittuihin kansioihin',
+  },
   'batch.toDownloads': { one: '{count} tiedosto lähetetty latauksiisi', other: '{count} tiedostoa lähetetty latauksiisi' },
   'batch.savedOne': '{saved}.',
   'batch.savedBoth': '{intoFolder} ja {toDownloads}.',
   'batch.noneSaved': 'Yhtään tiedostoa ei tallennettu.',
-  'batch.folderRefused': { one: '{count} tiedosto jäi tallentamatta kansioon: katso sen kortti.', other: '{count} tiedostoa jäi tallentamatta kansioon: katso niiden kortit.' },
-  'batch.ifMissing': { one: 'Jos se puuttuu sieltä, paina sen kortissa ”Tallenna uudelleen”.', other: 'Jos sieltä puuttuu jokin, paina sen kortissa ”Tallenna uudelleen”.' },
+  'batch.folderRefused': {
+    one: '{count} tiedosto jäi tallentamatta kansioon: katso sen kortti.',
+    other: '{count} tiedostoa jäi tallentamatta kansioon: katso niiden kortit.',
+  },
+  'batch.ifMissing': {
+    one: 'Jos se puuttuu sieltä, paina sen kortissa ”Tallenna uudelleen”.',
+    other: 'Jos sieltä puuttuu jokin, paina sen kortissa ”Tallenna uudelleen”.',
+  },
   'announce.failed': '{name}: muunnos ei onnistunut',
   'announce.empty': '{name}: ei mitään muunnettavaa',
   'announce.converted': '{name}: muunnettu',
@@ -115,11 +135,15 @@ export default {
   'sketch.unnamed': '(nimetön)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: 'Tässä {count} reittipiste: {names}', other: 'Tässä {count} reittipistettä: {names}' },
-  'sketch.pickedManyMore': { one: 'Tässä {count} reittipiste: {names} ja vielä {more}', other: 'Tässä {count} reittipistettä: {names} ja vielä {more}' },
+  'sketch.pickedManyMore': {
+    one: 'Tässä {count} reittipiste: {names} ja vielä {more}',
+    other: 'Tässä {count} reittipistettä: {names} ja vielä {more}',
+  },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".
-  'hint.read.choose': 'Selain ei pystynyt lukemaan tiedostoa. Tarkista, että se on yhä paikallaan, ja valitse se sitten uudelleen.',
+  'hint.read.choose':
+    'Selain ei pystynyt lukemaan tiedostoa. Tarkista, että se on yhä paikallaan, ja valitse se sitten uudelleen.',
   'hint.read.share': 'Selain ei pystynyt lukemaan tiedostoa. Tarkista, että se on yhä paikallaan, ja jaa se sitten uudelleen.',
   'hint.gpxFile.choose': 'Valitse GPX-tiedosto, jonka Quillfen vei.',
   'hint.gpxFile.share': 'Jaa GPX-tiedosto, jonka Quillfen vei.',
@@ -132,15 +156,20 @@ export default {
   'hint.notUtf8': 'Tiedostossa on tekstiä, joka ei ole UTF-8:aa.',
   'hint.notUtf8Line': 'Rivi {line} ei ole UTF-8-tekstiä.',
   'hint.notUtf8LineShown': 'Rivi {line} ei ole UTF-8-tekstiä: ”{text}”.',
-  'hint.notUtf8Fix': 'Se on luultavasti tallennettu vanhemmalla merkistöllä (Latin-1 tai Windows-1252). Avaa se tekstieditorissa ja tallenna se merkistöllä UTF-8 (Muistiossa: Tallenna nimellä, Koodaus: UTF-8).',
-  'hint.unsupportedEncoding': 'Tiedosto on tallennettu merkistöllä {encoding}; muunnos lukee vain UTF-8:aa. Avaa se tekstieditorissa, muuta ensimmäisellä rivillä encoding="{encoding}" muotoon encoding="UTF-8" ja tallenna se merkistöllä UTF-8 (Muistiossa: Tallenna nimellä, Koodaus: UTF-8).',
+  'hint.notUtf8Fix':
+    'Se on luultavasti tallennettu vanhemmalla merkistöllä (Latin-1 tai Windows-1252). Avaa se tekstieditorissa ja tallenna se merkistöllä UTF-8 (Muistiossa: Tallenna nimellä, Koodaus: UTF-8).',
+  'hint.unsupportedEncoding':
+    'Tiedosto on tallennettu merkistöllä {encoding}; muunnos lukee vain UTF-8:aa. Avaa se tekstieditorissa, muuta ensimmäisellä rivillä encoding="{encoding}" muotoon encoding="UTF-8" ja tallenna se merkistöllä UTF-8 (Muistiossa: Tallenna nimellä, Koodaus: UTF-8).',
   'hint.empty': 'Tiedosto on tyhjä.',
   'hint.noXml': 'Tiedostossa ei ole lainkaan XML:ää, joten se ei ole GPX-tiedosto.',
   'hint.cutShort': 'Tiedosto loppuu kesken: se on katkennut, ehkä kesken jääneen kopioinnin tai latauksen takia.',
-  'hint.cutShortLine': 'Tiedosto loppuu kesken rivillä {line}: se on katkennut, ehkä kesken jääneen kopioinnin tai latauksen takia.',
+  'hint.cutShortLine':
+    'Tiedosto loppuu kesken rivillä {line}: se on katkennut, ehkä kesken jääneen kopioinnin tai latauksen takia.',
   'hint.notGpx': 'Tämä on XML-tiedosto mutta ei GPX-tiedosto.',
-  'hint.brokenXml': 'Tiedosto rikkoo XML:n sääntöjä, joten sitä on muutettu tai se on vioittunut sen jälkeen, kun Quillfen kirjoitti sen.',
-  'hint.brokenXmlLine': 'Tiedosto rikkoo XML:n sääntöjä rivillä {line}, joten sitä on muutettu tai se on vioittunut sen jälkeen, kun Quillfen kirjoitti sen.',
+  'hint.brokenXml':
+    'Tiedosto rikkoo XML:n sääntöjä, joten sitä on muutettu tai se on vioittunut sen jälkeen, kun Quillfen kirjoitti sen.',
+  'hint.brokenXmlLine':
+    'Tiedosto rikkoo XML:n sääntöjä rivillä {line}, joten sitä on muutettu tai se on vioittunut sen jälkeen, kun Quillfen kirjoitti sen.',
   'hint.exportAgain': 'Vie se uudelleen Quillfenistä ja yritä vielä kerran.',
   'hint.someWaypoint': 'Yhden reittipisteen',
   'hint.waypoint': 'Reittipiste {number}',
@@ -153,20 +182,27 @@ export default {
   'hint.longitudeNotNumber': '{waypoint}: pituusaste ei ole luku.',
   'hint.decimalComma': '{text} on kirjoitettu pilkulla; GPX vaatii pisteen: {fixed}.',
   'hint.correctWaypoint': 'Korjaa tai poista reittipiste Quillfenissä ja vie tiedosto uudelleen.',
-  'hint.outOfMemory': 'Tiedosto on suurempi kuin muisti, jonka selain antaa tälle sivulle. quill2garmin-ohjelma pystyy muuntamaan sen.',
+  'hint.outOfMemory':
+    'Tiedosto on suurempi kuin muisti, jonka selain antaa tälle sivulle. quill2garmin-ohjelma pystyy muuntamaan sen.',
 
   // Files given to the page other than by the picker or a drop.
   'share.notReady': 'Jaetut tiedostot eivät tulleet perille, koska sivu ei ollut vielä valmis. Jaa ne uudelleen.',
-  'share.notTaken': 'Jaettuja tiedostoja ei voitu hakea sovelluksen tallennustilasta ({reason}). Ne ovat yhä tallessa: avaa sivu uudelleen, niin voit muuntaa ne.',
+  'share.notTaken':
+    'Jaettuja tiedostoja ei voitu hakea sovelluksen tallennustilasta ({reason}). Ne ovat yhä tallessa: avaa sivu uudelleen, niin voit muuntaa ne.',
   'share.noFile': 'Jaossa ei ollut yhtään muunnettavaa tiedostoa. Jaa GPX-tiedosto, jonka Quillfen vei.',
-  'launch.unread': { one: 'Tiedostoa, jolla sovellus avattiin, ei voitu lukea ({reason}). Avaa se uudelleen.', other: '{count} tiedostoa, joilla sovellus avattiin, ei voitu lukea ({reason}). Avaa ne uudelleen.' },
+  'launch.unread': {
+    one: 'Tiedostoa, jolla sovellus avattiin, ei voitu lukea ({reason}). Avaa se uudelleen.',
+    other: '{count} tiedostoa, joilla sovellus avattiin, ei voitu lukea ({reason}). Avaa ne uudelleen.',
+  },
 
   // The installed app.
   'app.ready': 'Valmis ilman yhteyttä: sivu aukeaa ja muuntaa nyt ilman verkkoyhteyttä.',
   'app.notReady': 'Sivua ei voitu valmistella käyttöön ilman yhteyttä ({reason}).',
   'app.newer': 'Sivusta on valmiina uudempi versio.',
-  'app.newerClears': 'Sivusta on valmiina uudempi versio. Sen käyttöönotto tyhjentää tämän sivun tulokset; tallenna ensin, mitä tarvitset.',
-  'app.newerWaits': 'Sivusta on valmiina uudempi versio. Sen käyttöönotto tyhjentää tämän sivun tulokset; tallenna ensin, mitä tarvitset. Jos painat nyt, se odottaa, kunnes muunnettavat tiedostot ovat valmiita ja lähetetty.',
+  'app.newerClears':
+    'Sivusta on valmiina uudempi versio. Sen käyttöönotto tyhjentää tämän sivun tulokset; tallenna ensin, mitä tarvitset.',
+  'app.newerWaits':
+    'Sivusta on valmiina uudempi versio. Sen käyttöönotto tyhjentää tämän sivun tulokset; tallenna ensin, mitä tarvitset. Jos painat nyt, se odottaa, kunnes muunnettavat tiedostot ovat valmiita ja lähetetty.',
   'app.startsWhenDone': 'Uudempi versio käynnistyy, kun nyt muunnettavat tiedostot ovat valmiita ja lähetetty.',
 
   // The languages: each catalogue names its own language in itself.

@@ -27,7 +27,14 @@ export const MARKS = ['⟦', '⟧'];
 /** @param {import('./text.js').Entry} entry */
 function marked(entry) {
   const mark = (/** @type {string} */ text) => `${MARKS[0]}${text}${MARKS[1]}`;
-  return typeof entry === 'string' ? mark(entry) : Object.fromEntries(Object.entries(entry).map(([form, text]) => [form, mark(text)]));
+  return typeof entry === 'string'
+    ? mark(entry)
+    : Object.fromEntries(Object.entries(entry).map(([form, text]) => [form, mark(text)]));
+}
+
+/** Whether the page speaks the language of this code. @param {string} code */
+export function speaks(code) {
+  return code === PSEUDO || Object.hasOwn(CATALOGUES, code);
 }
 
 /**
@@ -36,10 +43,21 @@ function marked(entry) {
  * @returns {Catalogue}
  */
 export function catalogueOf(code) {
-  if (code === PSEUDO) return Object.fromEntries(Object.entries(en).map(([key, entry]) => [key, marked(entry)]));
-  const catalogue = CATALOGUES[code];
-  if (catalogue === undefined) throw new Error(`the page does not speak "${code}"`);
-  return catalogue;
+  if (code === PSEUDO) return Object.fromEntries(Object.entries(CATALOGUES.en).map(([key, entry]) => [key, marked(entry)]));
+  if (!speaks(code)) throw new Error(`the page does not speak "${code}"`);
+  return CATALOGUES[code];
+}
+
+/**
+ * The text of this key in a language this page speaks, or undefined.
+ * @param {string} code
+ * @param {string} key
+ * @returns {import('./text.js').Entry | undefined}
+ */
+export function entryOf(code, key) {
+  const catalogue = code === PSEUDO ? CATALOGUES.en : catalogueOf(code);
+  if (!Object.hasOwn(catalogue, key)) return undefined;
+  return code === PSEUDO ? marked(catalogue[key]) : catalogue[key];
 }
 
 // Tags that ask for a language of the page under another name: Norwegian

@@ -5,24 +5,28 @@ export default {
   'page.title': 'quill2garmin: GPX-filer fra Quillfen til Garmin, rett i nettleseren',
   'page.dropAnywhere': 'Slipp filene for å konvertere dem',
   'page.lead': 'Gjør om en GPX-fil eksportert fra jaktappen Quillfen til en GPX-fil for Garmin-enheter og Garmins programmer.',
-  'page.privateHtml': '<strong>Filene dine forlater aldri denne enheten.</strong> Konverteringen skjer i selve siden, som virker uten internettforbindelse og ikke sender noe noe sted.',
+  'page.privateHtml':
+    '<strong>Filene dine forlater aldri denne enheten.</strong> Konverteringen skjer i selve siden, som virker uten internettforbindelse og ikke sender noe noe sted.',
   'page.useNewVersion': 'Bruk den nye versjonen',
   'choose.heading': 'Velg filer',
   'choose.title': 'GPX-filer fra Quillfen',
   'choose.dropHere': 'Slipp dem her eller ',
   'choose.button': 'velg filer',
   'choose.dropOnPage': 'Du kan slippe filene hvor som helst på siden. ',
-  'choose.namesHtml': 'Hver konverterte fil lagres blant nedlastingene dine med et navn laget av dagens dato og klokkeslett, <code>-garminified-</code> og filens eget navn. Nettleseren kan spørre én gang om siden får lagre flere filer.',
+  'choose.namesHtml':
+    'Hver konverterte fil lagres blant nedlastingene dine med et navn laget av dagens dato og klokkeslett, <code>-garminified-</code> og filens eget navn. Nettleseren kan spørre én gang om siden får lagre flere filer.',
   'folder.choose': 'Lagre i en mappe…',
   'folder.change': 'Bytt mappe…',
   'folder.modeLegend': 'Hver konverterte fil havner',
   'folder.modeBoth': 'i mappen og blant nedlastingene mine',
   'folder.modeFolder': 'bare i mappen',
-  'folder.note': 'Velg GPX-mappen på en GPS som kobles til som USB-stasjon, så havner filene rett på den; en fil som allerede ligger der, blir aldri erstattet. Enheter som kobles til som medieenhet (MTP), slik telefoner og noen GPS-er gjør, kan ingen nettleser åpne: lagre blant nedlastingene og kopier filene over.',
+  'folder.note':
+    'Velg GPX-mappen på en GPS som kobles til som USB-stasjon, så havner filene rett på den; en fil som allerede ligger der, blir aldri erstattet. Enheter som kobles til som medieenhet (MTP), slik telefoner og noen GPS-er gjør, kan ingen nettleser åpne: lagre blant nedlastingene og kopier filene over.',
   'folder.saving': 'Lagrer i mappen {folder}.',
   'folder.notOpened': 'Mappen kunne ikke åpnes ({reason}).',
   'results.heading': 'Resultater',
-  'footer.licenceHtml': 'quill2garmin er fri programvare: se <a href="LICENSE.txt">lisensen</a> og <a href="licenses/web-page.txt">merknadene om kjøremiljøet i denne siden</a>.',
+  'footer.licenceHtml':
+    'quill2garmin er fri programvare: se <a href="LICENSE.txt">lisensen</a> og <a href="licenses/web-page.txt">merknadene om kjøremiljøet i denne siden</a>.',
 
   // A file's card.
   'card.waiting': 'Venter…',
@@ -32,11 +36,13 @@ export default {
   'card.progressUnknown': 'Konverterer…',
   'card.notConverted': 'Ikke konvertert',
   'card.nothingToConvert': 'Ingenting å konvertere',
-  'card.nothingToConvertHint': 'Filen inneholder verken veipunkter eller sporpunkter, så ingenting ble lagret: en Garmin ville ikke vist noe av den. Ruter konverteres ikke, så eventuelle ruter i filen ville heller ikke vært med.',
+  'card.nothingToConvertHint':
+    'Filen inneholder verken veipunkter eller sporpunkter, så ingenting ble lagret: en Garmin ville ikke vist noe av den. Ruter konverteres ikke, så eventuelle ruter i filen ville heller ikke vært med.',
   'card.programMessage': 'Programmets melding',
   'card.broken': 'Konverteringen kunne ikke kjøre i denne nettleseren ({reason}). Prøv en oppdatert versjon av nettleseren.',
   'card.notShown': 'Ikke vist i sin helhet',
-  'card.notShownHint': 'Siden fikk en feil mens den viste resultatet for denne filen ({reason}). Last inn siden på nytt og konverter filen igjen.',
+  'card.notShownHint':
+    'Siden fikk en feil mens den viste resultatet for denne filen ({reason}). Last inn siden på nytt og konverter filen igjen.',
   'size.bytes': { one: '{count} byte', other: '{count} byte' },
   'size.kB': '{value} kB',
   'size.MB': '{value} MB',
@@ -52,8 +58,10 @@ export default {
   'save.sent': 'Sendt til nedlastingene dine.',
   'save.alsoSent': 'Også sendt til nedlastingene dine.',
   'save.sentInstead': 'Sendt til nedlastingene dine i stedet.',
-  'save.tooLarge': 'Med {size} er filen større enn nettleseren pleier å klare å lagre hel blant nedlastingene dine, så den ble ikke sendt dit: den kunne kommet fram avkuttet, eller ikke i det hele tatt.',
-  'save.tooLargeFolder': 'Velg en mappe å lagre i ovenfor og konverter filen på nytt, eller konverter den med programmet quill2garmin.',
+  'save.tooLarge':
+    'Med {size} er filen større enn nettleseren pleier å klare å lagre hel blant nedlastingene dine, så den ble ikke sendt dit: den kunne kommet fram avkuttet, eller ikke i det hele tatt.',
+  'save.tooLargeFolder':
+    'Velg en mappe å lagre i ovenfor og konverter filen på nytt, eller konverter den med programmet quill2garmin.',
   'save.tooLargeProgram': 'Programmet quill2garmin konverterer den hel.',
   'save.tryAnyway': 'Prøv å lagre den blant nedlastingene mine',
   'save.onPhone': 'På telefon eller nettbrett finner du den i appen Filer, i mappen Download.',
@@ -78,8 +86,14 @@ export default {
   'batch.savedOne': '{saved}.',
   'batch.savedBoth': '{intoFolder} og {toDownloads}.',
   'batch.noneSaved': 'Ingen fil ble lagret.',
-  'batch.folderRefused': { one: '{count} fil kunne ikke lagres i mappen: se kortet dens.', other: '{count} filer kunne ikke lagres i mappen: se kortene deres.' },
-  'batch.ifMissing': { one: 'Mangler den der, trykk på «Lagre igjen» på kortet dens.', other: 'Mangler det en der, trykk på «Lagre igjen» på kortet dens.' },
+  'batch.folderRefused': {
+    one: '{count} fil kunne ikke lagres i mappen: se kortet dens.',
+    other: '{count} filer kunne ikke lagres i mappen: se kortene deres.',
+  },
+  'batch.ifMissing': {
+    one: 'Mangler den der, trykk på «Lagre igjen» på kortet dens.',
+    other: 'Mangler det en der, trykk på «Lagre igjen» på kortet dens.',
+  },
   'announce.failed': '{name}: kunne ikke konverteres',
   'announce.empty': '{name}: ingenting å konvertere',
   'announce.converted': '{name}: konvertert',
@@ -115,7 +129,10 @@ export default {
   'sketch.unnamed': '(uten navn)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} veipunkt her: {names}', other: '{count} veipunkter her: {names}' },
-  'sketch.pickedManyMore': { one: '{count} veipunkt her: {names} og {more} til', other: '{count} veipunkter her: {names} og {more} til' },
+  'sketch.pickedManyMore': {
+    one: '{count} veipunkt her: {names} og {more} til',
+    other: '{count} veipunkter her: {names} og {more} til',
+  },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".
@@ -132,15 +149,19 @@ export default {
   'hint.notUtf8': 'Filen inneholder tekst som ikke er UTF-8.',
   'hint.notUtf8Line': 'Linje {line} er ikke UTF-8-tekst.',
   'hint.notUtf8LineShown': 'Linje {line} er ikke UTF-8-tekst: «{text}».',
-  'hint.notUtf8Fix': 'Den ble trolig lagret med en eldre tegnkoding (Latin-1 eller Windows-1252). Åpne den i et tekstredigeringsprogram og lagre den med kodingen UTF-8 (i Notisblokk: Lagre som, Koding: UTF-8).',
-  'hint.unsupportedEncoding': 'Filen er lagret med tegnkodingen {encoding}; konverteringen leser bare UTF-8. Åpne den i et tekstredigeringsprogram, endre encoding="{encoding}" til encoding="UTF-8" i første linje og lagre den med kodingen UTF-8 (i Notisblokk: Lagre som, Koding: UTF-8).',
+  'hint.notUtf8Fix':
+    'Den ble trolig lagret med en eldre tegnkoding (Latin-1 eller Windows-1252). Åpne den i et tekstredigeringsprogram og lagre den med kodingen UTF-8 (i Notisblokk: Lagre som, Koding: UTF-8).',
+  'hint.unsupportedEncoding':
+    'Filen er lagret med tegnkodingen {encoding}; konverteringen leser bare UTF-8. Åpne den i et tekstredigeringsprogram, endre encoding="{encoding}" til encoding="UTF-8" i første linje og lagre den med kodingen UTF-8 (i Notisblokk: Lagre som, Koding: UTF-8).',
   'hint.empty': 'Filen er tom.',
   'hint.noXml': 'Filen inneholder ikke XML i det hele tatt, så den er ingen GPX-fil.',
   'hint.cutShort': 'Filen slutter midt i: den er avkuttet, kanskje av en kopiering eller nedlasting som ikke ble ferdig.',
-  'hint.cutShortLine': 'Filen slutter midt i, på linje {line}: den er avkuttet, kanskje av en kopiering eller nedlasting som ikke ble ferdig.',
+  'hint.cutShortLine':
+    'Filen slutter midt i, på linje {line}: den er avkuttet, kanskje av en kopiering eller nedlasting som ikke ble ferdig.',
   'hint.notGpx': 'Dette er en XML-fil, men ikke en GPX-fil.',
   'hint.brokenXml': 'Filen bryter reglene for XML, så den er endret eller skadet etter at Quillfen skrev den.',
-  'hint.brokenXmlLine': 'Filen bryter reglene for XML på linje {line}, så den er endret eller skadet etter at Quillfen skrev den.',
+  'hint.brokenXmlLine':
+    'Filen bryter reglene for XML på linje {line}, så den er endret eller skadet etter at Quillfen skrev den.',
   'hint.exportAgain': 'Eksporter den på nytt fra Quillfen og prøv én gang til.',
   'hint.someWaypoint': 'Et veipunkt',
   'hint.waypoint': 'Veipunkt {number}',
@@ -157,16 +178,22 @@ export default {
 
   // Files given to the page other than by the picker or a drop.
   'share.notReady': 'De delte filene kom ikke fram til siden, som ikke var klar. Del dem på nytt.',
-  'share.notTaken': 'De delte filene kunne ikke hentes fra appens lagring ({reason}). De ligger der fortsatt: åpne siden på nytt for å konvertere dem.',
+  'share.notTaken':
+    'De delte filene kunne ikke hentes fra appens lagring ({reason}). De ligger der fortsatt: åpne siden på nytt for å konvertere dem.',
   'share.noFile': 'Delingen inneholdt ingen fil å konvertere. Del GPX-filen som Quillfen eksporterte.',
-  'launch.unread': { one: 'En fil som appen ble åpnet med, kunne ikke leses ({reason}). Åpne den på nytt.', other: '{count} filer som appen ble åpnet med, kunne ikke leses ({reason}). Åpne dem på nytt.' },
+  'launch.unread': {
+    one: 'En fil som appen ble åpnet med, kunne ikke leses ({reason}). Åpne den på nytt.',
+    other: '{count} filer som appen ble åpnet med, kunne ikke leses ({reason}). Åpne dem på nytt.',
+  },
 
   // The installed app.
   'app.ready': 'Klar uten nett: siden åpnes og konverterer nå uten forbindelse.',
   'app.notReady': 'Siden kunne ikke gjøres klar til bruk uten nett ({reason}).',
   'app.newer': 'En nyere versjon av siden er klar.',
-  'app.newerClears': 'En nyere versjon av siden er klar. Bytter du til den, forsvinner resultatene på siden; lagre først det du trenger.',
-  'app.newerWaits': 'En nyere versjon av siden er klar. Bytter du til den, forsvinner resultatene på siden; lagre først det du trenger. Trykker du nå, venter den til filene som konverteres, er ferdige og sendt.',
+  'app.newerClears':
+    'En nyere versjon av siden er klar. Bytter du til den, forsvinner resultatene på siden; lagre først det du trenger.',
+  'app.newerWaits':
+    'En nyere versjon av siden er klar. Bytter du til den, forsvinner resultatene på siden; lagre først det du trenger. Trykker du nå, venter den til filene som konverteres, er ferdige og sendt.',
   'app.startsWhenDone': 'Den nyere versjonen starter når filene som konverteres nå, er ferdige og sendt.',
 
   // The languages: each catalogue names its own language in itself.

@@ -4,25 +4,30 @@ export default {
   // The page as it opens.
   'page.title': 'quill2garmin: GPX-bestanden uit Quillfen voor Garmin, gewoon in je browser',
   'page.dropAnywhere': 'Laat de bestanden los om ze om te zetten',
-  'page.lead': 'Zet een GPX-bestand dat je uit de jacht-app Quillfen hebt geëxporteerd om in een GPX-bestand voor Garmin-toestellen en de software van Garmin.',
-  'page.privateHtml': '<strong>Je bestanden verlaten dit apparaat nooit.</strong> Het omzetten gebeurt in deze pagina zelf, die zonder internetverbinding werkt en niets naar buiten stuurt.',
+  'page.lead':
+    'Zet een GPX-bestand dat je uit de jacht-app Quillfen hebt geëxporteerd om in een GPX-bestand voor Garmin-toestellen en de software van Garmin.',
+  'page.privateHtml':
+    '<strong>Je bestanden verlaten dit apparaat nooit.</strong> Het omzetten gebeurt in deze pagina zelf, die zonder internetverbinding werkt en niets naar buiten stuurt.',
   'page.useNewVersion': 'Nieuwe versie gebruiken',
   'choose.heading': 'Bestanden kiezen',
   'choose.title': 'GPX-bestanden uit Quillfen',
   'choose.dropHere': 'Sleep ze hierheen of ',
   'choose.button': 'kies bestanden',
   'choose.dropOnPage': 'Je kunt de bestanden overal op deze pagina neerzetten. ',
-  'choose.namesHtml': 'Elk omgezet bestand komt bij je downloads, met een naam uit de datum en tijd van vandaag, <code>-garminified-</code> en de eigen naam van het bestand. Je browser vraagt misschien één keer of deze pagina meerdere bestanden mag opslaan.',
+  'choose.namesHtml':
+    'Elk omgezet bestand komt bij je downloads, met een naam uit de datum en tijd van vandaag, <code>-garminified-</code> en de eigen naam van het bestand. Je browser vraagt misschien één keer of deze pagina meerdere bestanden mag opslaan.',
   'folder.choose': 'Opslaan in een map…',
   'folder.change': 'Andere map…',
   'folder.modeLegend': 'Elk omgezet bestand gaat',
   'folder.modeBoth': 'naar de map en naar mijn downloads',
   'folder.modeFolder': 'alleen naar de map',
-  'folder.note': 'Kies de GPX-map van een gps die zich als USB-station aanmeldt, dan komen de bestanden er meteen op; een bestand dat er al staat, wordt nooit vervangen. Toestellen die verbinden als media-apparaat (MTP), zoals telefoons en sommige gps\'en, kan geen enkele browser openen: sla op bij je downloads en kopieer de bestanden daarna over.',
+  'folder.note':
+    "Kies de GPX-map van een gps die zich als USB-station aanmeldt, dan komen de bestanden er meteen op; een bestand dat er al staat, wordt nooit vervangen. Toestellen die verbinden als media-apparaat (MTP), zoals telefoons en sommige gps'en, kan geen enkele browser openen: sla op bij je downloads en kopieer de bestanden daarna over.",
   'folder.saving': 'Opslaan in de map {folder}.',
   'folder.notOpened': 'De map kon niet worden geopend ({reason}).',
   'results.heading': 'Resultaten',
-  'footer.licenceHtml': 'quill2garmin is vrije software: zie <a href="LICENSE.txt">de licentie</a> en <a href="licenses/web-page.txt">de vermeldingen over de runtime in deze pagina</a>.',
+  'footer.licenceHtml':
+    'quill2garmin is vrije software: zie <a href="LICENSE.txt">de licentie</a> en <a href="licenses/web-page.txt">de vermeldingen over de runtime in deze pagina</a>.',
 
   // A file's card.
   'card.waiting': 'Wacht…',
@@ -32,11 +37,13 @@ export default {
   'card.progressUnknown': 'Omzetten…',
   'card.notConverted': 'Niet omgezet',
   'card.nothingToConvert': 'Niets om te zetten',
-  'card.nothingToConvertHint': 'Dit bestand bevat geen enkel waypoint en geen enkel trackpunt, dus is er niets opgeslagen: een Garmin zou er niets van tonen. Routes worden niet omgezet, dus eventuele routes in het bestand zouden er ook niet in staan.',
+  'card.nothingToConvertHint':
+    'Dit bestand bevat geen enkel waypoint en geen enkel trackpunt, dus is er niets opgeslagen: een Garmin zou er niets van tonen. Routes worden niet omgezet, dus eventuele routes in het bestand zouden er ook niet in staan.',
   'card.programMessage': 'Melding van het programma',
   'card.broken': 'Het omzetten kon in deze browser niet starten ({reason}). Probeer het met een actuele versie van je browser.',
   'card.notShown': 'Niet volledig getoond',
-  'card.notShownHint': 'Er ging iets mis op deze pagina bij het tonen van het resultaat van dit bestand ({reason}). Laad de pagina opnieuw en zet het bestand nog eens om.',
+  'card.notShownHint':
+    'Er ging iets mis op deze pagina bij het tonen van het resultaat van dit bestand ({reason}). Laad de pagina opnieuw en zet het bestand nog eens om.',
   'size.bytes': { one: '{count} byte', other: '{count} bytes' },
   'size.kB': '{value} kB',
   'size.MB': '{value} MB',
@@ -52,8 +59,10 @@ export default {
   'save.sent': 'Naar je downloads gestuurd.',
   'save.alsoSent': 'Ook naar je downloads gestuurd.',
   'save.sentInstead': 'In plaats daarvan naar je downloads gestuurd.',
-  'save.tooLarge': 'Met {size} is dit bestand groter dan je browser in zijn geheel bij je downloads kan opslaan, dus het is daar niet heen gestuurd: het zou afgekapt of helemaal niet kunnen aankomen.',
-  'save.tooLargeFolder': 'Kies hierboven een map om in op te slaan en zet het bestand opnieuw om, of zet het om met het programma quill2garmin.',
+  'save.tooLarge':
+    'Met {size} is dit bestand groter dan je browser in zijn geheel bij je downloads kan opslaan, dus het is daar niet heen gestuurd: het zou afgekapt of helemaal niet kunnen aankomen.',
+  'save.tooLargeFolder':
+    'Kies hierboven een map om in op te slaan en zet het bestand opnieuw om, of zet het om met het programma quill2garmin.',
   'save.tooLargeProgram': 'Het programma quill2garmin zet het in zijn geheel om.',
   'save.tryAnyway': 'Toch proberen bij mijn downloads op te slaan',
   'save.onPhone': 'Op een telefoon of tablet vind je het in de app Bestanden, in de map Download.',
@@ -72,14 +81,29 @@ export default {
   'batch.failed': { one: '{count} mislukt', other: '{count} mislukt' },
   'batch.failedLong': { one: '{count} kon niet worden omgezet', other: '{count} konden niet worden omgezet' },
   'batch.spoken': '{tally}. {closing}',
-  'batch.intoFolder': { one: '{count} bestand opgeslagen in de map {folder}', other: '{count} bestanden opgeslagen in de map {folder}' },
-  'batch.intoFolders': { one: '{count} bestand opgeslagen in de gekozen mappen', other: '{count} bestanden opgeslagen in de gekozen mappen' },
-  'batch.toDownloads': { one: '{count} bestand naar je downloads gestuurd', other: '{count} bestanden naar je downloads gestuurd' },
+  'batch.intoFolder': {
+    one: '{count} bestand opgeslagen in de map {folder}',
+    other: '{count} bestanden opgeslagen in de map {folder}',
+  },
+  'batch.intoFolders': {
+    one: '{count} bestand opgeslagen in de gekozen mappen',
+    other: '{count} bestanden opgeslagen in de gekozen mappen',
+  },
+  'batch.toDownloads': {
+    one: '{count} bestand naar je downloads gestuurd',
+    other: '{count} bestanden naar je downloads gestuurd',
+  },
   'batch.savedOne': '{saved}.',
   'batch.savedBoth': '{intoFolder} en {toDownloads}.',
   'batch.noneSaved': 'Er is geen bestand opgeslagen.',
-  'batch.folderRefused': { one: '{count} bestand kon niet in de map: zie de kaart ervan.', other: '{count} bestanden konden niet in de map: zie hun kaarten.' },
-  'batch.ifMissing': { one: 'Staat het er niet, tik dan op de kaart ervan op ‘Opnieuw opslaan’.', other: 'Ontbreekt er daar een, tik dan op de kaart ervan op ‘Opnieuw opslaan’.' },
+  'batch.folderRefused': {
+    one: '{count} bestand kon niet in de map: zie de kaart ervan.',
+    other: '{count} bestanden konden niet in de map: zie hun kaarten.',
+  },
+  'batch.ifMissing': {
+    one: 'Staat het er niet, tik dan op de kaart ervan op ‘Opnieuw opslaan’.',
+    other: 'Ontbreekt er daar een, tik dan op de kaart ervan op ‘Opnieuw opslaan’.',
+  },
   'announce.failed': '{name}: kon niet worden omgezet',
   'announce.empty': '{name}: niets om te zetten',
   'announce.converted': '{name}: omgezet',
@@ -115,12 +139,17 @@ export default {
   'sketch.unnamed': '(zonder naam)',
   'sketch.picked': '{name}: {symbol}',
   'sketch.pickedMany': { one: '{count} waypoint hier: {names}', other: '{count} waypoints hier: {names}' },
-  'sketch.pickedManyMore': { one: '{count} waypoint hier: {names} en nog {more}', other: '{count} waypoints hier: {names} en nog {more}' },
+  'sketch.pickedManyMore': {
+    one: '{count} waypoint hier: {names} en nog {more}',
+    other: '{count} waypoints hier: {names} en nog {more}',
+  },
   'sketch.nameSeparator': ', ',
 
   // The plain words under "Not converted".
-  'hint.read.choose': 'Je browser kon dit bestand niet lezen. Controleer of het nog op dezelfde plek staat en kies het daarna opnieuw.',
-  'hint.read.share': 'Je browser kon dit bestand niet lezen. Controleer of het nog op dezelfde plek staat en deel het daarna opnieuw.',
+  'hint.read.choose':
+    'Je browser kon dit bestand niet lezen. Controleer of het nog op dezelfde plek staat en kies het daarna opnieuw.',
+  'hint.read.share':
+    'Je browser kon dit bestand niet lezen. Controleer of het nog op dezelfde plek staat en deel het daarna opnieuw.',
   'hint.gpxFile.choose': 'Kies het GPX-bestand dat Quillfen heeft geëxporteerd.',
   'hint.gpxFile.share': 'Deel het GPX-bestand dat Quillfen heeft geëxporteerd.',
   'hint.png': 'Dit is een PNG-afbeelding, geen GPX-bestand.',
@@ -132,15 +161,20 @@ export default {
   'hint.notUtf8': 'Dit bestand bevat tekst die geen UTF-8 is.',
   'hint.notUtf8Line': 'Regel {line} is geen UTF-8-tekst.',
   'hint.notUtf8LineShown': 'Regel {line} is geen UTF-8-tekst: ‘{text}’.',
-  'hint.notUtf8Fix': 'Het is waarschijnlijk opgeslagen in een oudere codering (Latin-1 of Windows-1252). Open het in een teksteditor en sla het op met de codering UTF-8 (in Kladblok: Opslaan als, Codering: UTF-8).',
-  'hint.unsupportedEncoding': 'Dit bestand is opgeslagen in de codering {encoding}; het omzetten leest alleen UTF-8. Open het in een teksteditor, verander in de eerste regel encoding="{encoding}" in encoding="UTF-8" en sla het op met de codering UTF-8 (in Kladblok: Opslaan als, Codering: UTF-8).',
+  'hint.notUtf8Fix':
+    'Het is waarschijnlijk opgeslagen in een oudere codering (Latin-1 of Windows-1252). Open het in een teksteditor en sla het op met de codering UTF-8 (in Kladblok: Opslaan als, Codering: UTF-8).',
+  'hint.unsupportedEncoding':
+    'Dit bestand is opgeslagen in de codering {encoding}; het omzetten leest alleen UTF-8. Open het in een teksteditor, verander in de eerste regel encoding="{encoding}" in encoding="UTF-8" en sla het op met de codering UTF-8 (in Kladblok: Opslaan als, Codering: UTF-8).',
   'hint.empty': 'Dit bestand is leeg.',
   'hint.noXml': 'Dit bestand bevat helemaal geen XML, dus het is geen GPX-bestand.',
-  'hint.cutShort': 'Dit bestand houdt halverwege op: het is afgebroken, misschien door kopiëren of downloaden dat niet klaar kwam.',
-  'hint.cutShortLine': 'Dit bestand houdt halverwege op, op regel {line}: het is afgebroken, misschien door kopiëren of downloaden dat niet klaar kwam.',
+  'hint.cutShort':
+    'Dit bestand houdt halverwege op: het is afgebroken, misschien door kopiëren of downloaden dat niet klaar kwam.',
+  'hint.cutShortLine':
+    'Dit bestand houdt halverwege op, op regel {line}: het is afgebroken, misschien door kopiëren of downloaden dat niet klaar kwam.',
   'hint.notGpx': 'Dit is een XML-bestand, maar geen GPX-bestand.',
   'hint.brokenXml': 'Dit bestand breekt de regels van XML, dus het is veranderd of beschadigd nadat Quillfen het schreef.',
-  'hint.brokenXmlLine': 'Dit bestand breekt de regels van XML op regel {line}, dus het is veranderd of beschadigd nadat Quillfen het schreef.',
+  'hint.brokenXmlLine':
+    'Dit bestand breekt de regels van XML op regel {line}, dus het is veranderd of beschadigd nadat Quillfen het schreef.',
   'hint.exportAgain': 'Exporteer het opnieuw uit Quillfen en probeer het nog een keer.',
   'hint.someWaypoint': 'Een waypoint',
   'hint.waypoint': 'Waypoint {number}',
@@ -153,20 +187,28 @@ export default {
   'hint.longitudeNotNumber': '{waypoint} heeft een lengtegraad die geen getal is.',
   'hint.decimalComma': '{text} staat met een komma; GPX wil een punt: {fixed}.',
   'hint.correctWaypoint': 'Verbeter of verwijder dat waypoint in Quillfen en exporteer opnieuw.',
-  'hint.outOfMemory': 'Dit bestand is groter dan het geheugen dat je browser deze pagina geeft. Het programma quill2garmin kan het wel omzetten.',
+  'hint.outOfMemory':
+    'Dit bestand is groter dan het geheugen dat je browser deze pagina geeft. Het programma quill2garmin kan het wel omzetten.',
 
   // Files given to the page other than by the picker or a drop.
   'share.notReady': 'De gedeelde bestanden zijn niet op deze pagina aangekomen, want die was nog niet klaar. Deel ze opnieuw.',
-  'share.notTaken': 'De gedeelde bestanden konden niet uit de opslag van deze app worden gehaald ({reason}). Ze blijven daar bewaard: open deze pagina opnieuw om ze om te zetten.',
-  'share.noFile': 'Er zat geen bestand om om te zetten in wat er gedeeld werd. Deel het GPX-bestand dat Quillfen heeft geëxporteerd.',
-  'launch.unread': { one: 'Een bestand waarmee deze app werd geopend, kon niet worden gelezen ({reason}). Open het opnieuw.', other: '{count} bestanden waarmee deze app werd geopend, konden niet worden gelezen ({reason}). Open ze opnieuw.' },
+  'share.notTaken':
+    'De gedeelde bestanden konden niet uit de opslag van deze app worden gehaald ({reason}). Ze blijven daar bewaard: open deze pagina opnieuw om ze om te zetten.',
+  'share.noFile':
+    'Er zat geen bestand om om te zetten in wat er gedeeld werd. Deel het GPX-bestand dat Quillfen heeft geëxporteerd.',
+  'launch.unread': {
+    one: 'Een bestand waarmee deze app werd geopend, kon niet worden gelezen ({reason}). Open het opnieuw.',
+    other: '{count} bestanden waarmee deze app werd geopend, konden niet worden gelezen ({reason}). Open ze opnieuw.',
+  },
 
   // The installed app.
   'app.ready': 'Klaar voor offline: deze pagina opent en zet nu ook zonder verbinding om.',
   'app.notReady': 'Deze pagina kon niet klaargemaakt worden voor offline gebruik ({reason}).',
   'app.newer': 'Er staat een nieuwere versie van deze pagina klaar.',
-  'app.newerClears': 'Er staat een nieuwere versie van deze pagina klaar. Overstappen wist de resultaten op deze pagina; sla eerst op wat je nodig hebt.',
-  'app.newerWaits': 'Er staat een nieuwere versie van deze pagina klaar. Overstappen wist de resultaten op deze pagina; sla eerst op wat je nodig hebt. Tik je nu, dan wacht ze tot de bestanden die worden omgezet klaar en verstuurd zijn.',
+  'app.newerClears':
+    'Er staat een nieuwere versie van deze pagina klaar. Overstappen wist de resultaten op deze pagina; sla eerst op wat je nodig hebt.',
+  'app.newerWaits':
+    'Er staat een nieuwere versie van deze pagina klaar. Overstappen wist de resultaten op deze pagina; sla eerst op wat je nodig hebt. Tik je nu, dan wacht ze tot de bestanden die worden omgezet klaar en verstuurd zijn.',
   'app.startsWhenDone': 'De nieuwere versie start zodra de bestanden die nu worden omgezet klaar en verstuurd zijn.',
 
   // The languages: each catalogue names its own language in itself.

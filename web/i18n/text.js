@@ -1,29 +1,21 @@
 // The one way a text reaches the screen: t(key, values) looks the key up in
 // the catalogue, picks the plural form by values.count and fills each
 // {name} with its value, numbers written as the language writes them.
-import { PSEUDO, catalogueOf } from './languages.js';
+import { catalogueOf, entryOf, PSEUDO, speaks } from './languages.js';
 
 /** @typedef {string | Partial<Record<Intl.LDMLPluralRule, string>>} Entry */
 /** @typedef {Record<string, Entry>} Catalogue */
 /** @typedef {Record<string, string | number>} Values */
 
-/** @param {string} code */
-function speaking(code) {
-  // The pseudo-language writes numbers as English does.
-  const locale = code === PSEUDO ? 'en' : code;
-  return {
-    code,
-    catalogue: catalogueOf(code),
-    plurals: new Intl.PluralRules(locale),
-    numbers: new Intl.NumberFormat(locale),
-    // A size's tenths, as the card has always shown them: no grouping.
-    tenths: new Intl.NumberFormat(locale, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false }),
-  };
+/**
+ * The code of the language spoken now: the one the page's document is in,
+ * its <html lang>, set as the page starts and by its switch. So the page
+ * holds its language in one place, the place screen readers read it from.
+ * English where there is no page, as when the page is built.
+ */
+export function language() {
+  return globalThis.document?.documentElement.lang || 'en';
 }
-
-// The page's one language at a time, chosen as it starts and by its switch;
-// English until then, as the page is built.
-let current = speaking('en');
 
 /**
  * Speaks the language of this code from now on: its texts, its plurals and
@@ -31,12 +23,14 @@ let current = speaking('en');
  * @param {string} code
  */
 export function useLanguage(code) {
-  current = speaking(code);
+  if (!speaks(code)) throw new Error(`the page does not speak "${code}"`);
+  document.documentElement.lang = code;
 }
 
-/** The code of the language spoken now. */
-export function language() {
-  return current.code;
+// The pseudo-language writes numbers as English does.
+function locale() {
+  const code = language();
+  return code === PSEUDO ? 'en' : code;
 }
 
 /**
@@ -45,13 +39,13 @@ export function language() {
  * @returns {string}
  */
 export function t(key, values = {}) {
-  const entry = current.catalogue[key];
+  const entry = entryOf(language(), key);
   if (entry === undefined) throw new Error(`the page has no text "${key}"`);
   const text = typeof entry === 'string' ? entry : pluralForm(key, entry, values.count);
   return text.replace(/\{(\w+)\}/g, (_, name) => {
     const value = values[name];
     if (value === undefined) throw new Error(`the text "${key}" needs a value for {${name}}`);
-    return typeof value === 'number' ? current.numbers.format(value) : value;
+    return typeof value === 'number' ? number(value) : value;
   });
 }
 
@@ -62,7 +56,7 @@ export function t(key, values = {}) {
  */
 function pluralForm(key, forms, count) {
   if (typeof count !== 'number') throw new Error(`the text "${key}" needs a number for {count}`);
-  const form = forms[current.plurals.select(count)] ?? forms.other;
+  const form = forms[new Intl.PluralRules(locale()).select(count)] ?? forms.other;
   if (form === undefined) throw new Error(`the text "${key}" has no form "other"`);
   return form;
 }
@@ -72,7 +66,7 @@ function pluralForm(key, forms, count) {
  * @param {number} n
  */
 export function number(n) {
-  return current.numbers.format(n);
+  return n.toLocaleString(locale());
 }
 
 /**
@@ -81,8 +75,16 @@ export function number(n) {
  */
 export function sizeText(bytes) {
   if (bytes < 1e3) return t('size.bytes', { count: bytes });
-  if (bytes < 1e6) return t('size.kB', { value: current.tenths.format(bytes / 1e3) });
-  return t('size.MB', { value: current.tenths.format(bytes / 1e6) });
+  if (bytes < 1e6) return t('size.kB', { value: tenths(bytes / 1e3) });
+  return t('size.MB', { value: tenths(bytes / 1e6) });
+}
+
+/**
+ * A size's tenths, as the card has always shown them: no grouping.
+ * @param {number} value
+ */
+function tenths(value) {
+  return value.toLocaleString(locale(), { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
 }
 
 /**
@@ -90,5 +92,5 @@ export function sizeText(bytes) {
  * @returns {Catalogue}
  */
 export function entries() {
-  return current.catalogue;
+  return catalogueOf(language());
 }

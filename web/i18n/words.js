@@ -20,7 +20,10 @@ export const TYPES = ['bar', 'pass', 'tower', 'parking', 'salt_lick', 'food_plac
 
 /** @param {string} text */
 function plain(text) {
-  return text.toLowerCase().replace(/[\s_]+/g, ' ').trim();
+  return text
+    .toLowerCase()
+    .replace(/[\s_]+/g, ' ')
+    .trim();
 }
 
 /**

@@ -4,12 +4,12 @@ import { addCard } from './view.js';
 import { createBatches } from './batch.js';
 import { createConverter } from './converter.js';
 import { startIntake } from './intake.js';
+import { chooseLanguage, offerLanguages } from './language.js';
 import { createQueue } from './queue.js';
 import { createSaving } from './saving.js';
 import { isSite, startSite } from './site.js';
 import { createSketchLayout } from './sketch-layout.js';
 import { createStore } from './store.js';
-import { chooseLanguage, offerLanguages } from './language.js';
 
 /** @typedef {import('./store.js').FileState} FileState */
 

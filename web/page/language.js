@@ -1,7 +1,7 @@
 // The page's language: the one chosen on this device, else the best match
 // of the browser's languages, else English; and the switch that names each
 // language in itself.
-import { CATALOGUES, bestLanguage } from '../i18n/languages.js';
+import { bestLanguage, CATALOGUES, speaks } from '../i18n/languages.js';
 import { fillTexts } from '../i18n/page-texts.js';
 import { language, t, useLanguage } from '../i18n/text.js';
 
@@ -32,7 +32,6 @@ function keepChoice(code) {
  * @param {(element: HTMLElement, key: string) => boolean} [still]
  */
 function speak(still) {
-  document.documentElement.lang = language();
   fillTexts(document, still);
   for (const template of document.querySelectorAll('template')) fillTexts(template.content);
 }
@@ -51,7 +50,7 @@ function showsItsOwnText(element, key) {
 /** Speaks the chosen language, or the browser's; to call before any text is drawn. */
 export function chooseLanguage() {
   const chosen = chosenHere();
-  useLanguage(chosen !== null && Object.hasOwn(CATALOGUES, chosen) ? chosen : bestLanguage(navigator.languages));
+  useLanguage(chosen !== null && speaks(chosen) ? chosen : bestLanguage(navigator.languages));
   speak();
 }
 
@@ -64,16 +63,21 @@ export function chooseLanguage() {
  */
 export function offerLanguages(canReload) {
   const select = /** @type {HTMLSelectElement} */ (document.getElementById('language'));
-  const names = Object.entries(CATALOGUES).map(([code, catalogue]) => ({ code, name: /** @type {string} */ (catalogue['language.name']) }));
+  const names = Object.entries(CATALOGUES).map(([code, catalogue]) => ({
+    code,
+    name: /** @type {string} */ (catalogue['language.name']),
+  }));
   const collator = new Intl.Collator('en');
   names.sort((a, b) => collator.compare(a.name, b.name));
   // A language the switch does not offer (the pseudo-language) is shown as spoken.
   if (!Object.hasOwn(CATALOGUES, language())) names.unshift({ code: language(), name: t('language.name') });
-  select.replaceChildren(...names.map(({ code, name }) => {
-    const option = new Option(name, code, false, code === language());
-    option.lang = code;
-    return option;
-  }));
+  select.replaceChildren(
+    ...names.map(({ code, name }) => {
+      const option = new Option(name, code, false, code === language());
+      option.lang = code;
+      return option;
+    }),
+  );
   select.addEventListener('change', () => {
     const before = language();
     keepChoice(select.value);
@@ -82,8 +86,11 @@ export function offerLanguages(canReload) {
       return;
     }
     for (const drawn of document.querySelectorAll('#results > *:not([lang])')) drawn.setAttribute('lang', before);
-    const own = new Set(/** @type {HTMLElement[]} */ ([...document.querySelectorAll('[data-t], [data-t-aria-label]')])
-      .filter((element) => showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? '')));
+    const own = new Set(
+      /** @type {HTMLElement[]} */ ([...document.querySelectorAll('[data-t], [data-t-aria-label]')]).filter((element) =>
+        showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? ''),
+      ),
+    );
     useLanguage(select.value);
     speak((element) => own.has(element));
   });

@@ -4,15 +4,19 @@
 // browser asks for, writing numbers and plurals as that language does.
 //
 //   node --test web/test/languages.test.mjs
-import { after, describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
+import { after, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { CATALOGUES, PSEUDO, bestLanguage, catalogueOf } from '../i18n/languages.js';
+import { bestLanguage, CATALOGUES, catalogueOf, PSEUDO } from '../i18n/languages.js';
 import { number, sizeText, t, useLanguage } from '../i18n/text.js';
-import { SYMBOL_WORDS, TYPES, symbolText, typeText } from '../i18n/words.js';
+import { SYMBOL_WORDS, symbolText, TYPES, typeText } from '../i18n/words.js';
 
+// The page holds its language in its document's <html lang>: here a document
+// of that alone stands for it.
+globalThis.document = { documentElement: { lang: 'en' } };
 const ROOT = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const en = CATALOGUES.en;
 const translated = Object.entries(CATALOGUES).filter(([code]) => code !== 'en');
@@ -33,7 +37,17 @@ const SHARED = {
   fr: ['summary.waypoints', 'table.one', 'type.parking'],
   it: ['size.kB', 'size.MB', 'table.one', 'type.bar'],
   nb: ['size.kB', 'size.MB', 'type.bar'],
-  nl: ['size.bytes', 'size.kB', 'size.MB', 'summary.waypoints', 'summary.track', 'table.one', 'sketch.waypoints', 'hint.waypoint', 'type.bar'],
+  nl: [
+    'size.bytes',
+    'size.kB',
+    'size.MB',
+    'summary.waypoints',
+    'summary.track',
+    'table.one',
+    'sketch.waypoints',
+    'hint.waypoint',
+    'type.bar',
+  ],
   pl: ['size.kB', 'size.MB', 'type.bar', 'type.parking'],
   sv: ['size.kB', 'size.MB', 'type.bar', 'type.pass'],
 };
@@ -57,13 +71,15 @@ function faults(code, catalogue) {
     // A text with a count may take plural forms where English needs none.
     const plural = typeof entry !== 'string';
     if (typeof english !== 'string' && !plural) found.push(`${key}: needs the plural forms ${categories.join(', ')}`);
-    if (plural && typeof english === 'string' && !wanted.has('count')) found.push(`${key}: has plural forms but no count to choose them by`);
+    if (plural && typeof english === 'string' && !wanted.has('count'))
+      found.push(`${key}: has plural forms but no count to choose them by`);
     if (plural && Object.keys(entry).sort().join() !== categories.join()) {
       found.push(`${key}: has the forms ${Object.keys(entry).sort().join(', ')}, not ${categories.join(', ')}`);
     }
     for (const [form, text] of plural ? Object.entries(entry) : [['', entry]]) {
       const has = holders(text);
-      for (const name of has) if (!wanted.has(name)) found.push(`${key}${form && ` (${form})`}: {${name}} is no placeholder of en.js`);
+      for (const name of has)
+        if (!wanted.has(name)) found.push(`${key}${form && ` (${form})`}: {${name}} is no placeholder of en.js`);
       // The count may go unsaid where one is meant, as English says "A file".
       for (const name of wanted) {
         if (!has.has(name) && !(name === 'count' && form === 'one')) found.push(`${key}${form && ` (${form})`}: lacks {${name}}`);
@@ -109,7 +125,20 @@ describe('every catalogue', () => {
 
   it('names its language in itself, each differently', () => {
     const names = Object.values(CATALOGUES).map((catalogue) => catalogue['language.name']);
-    assert.deepEqual(names, ['Čeština', 'Dansk', 'Deutsch', 'English', 'Español', 'Suomi', 'Français', 'Italiano', 'Norsk bokmål', 'Nederlands', 'Polski', 'Svenska']);
+    assert.deepEqual(names, [
+      'Čeština',
+      'Dansk',
+      'Deutsch',
+      'English',
+      'Español',
+      'Suomi',
+      'Français',
+      'Italiano',
+      'Norsk bokmål',
+      'Nederlands',
+      'Polski',
+      'Svenska',
+    ]);
   });
 
   it('has words for each symbol the converter writes and each type it knows', () => {
@@ -123,7 +152,7 @@ describe('every catalogue', () => {
 });
 
 describe('choosing the language', () => {
-  it('takes the first of the browser\'s languages the page speaks, by its language alone, else English', () => {
+  it("takes the first of the browser's languages the page speaks, by its language alone, else English", () => {
     const cases = [
       [['de-DE', 'en'], 'de'],
       [['de-AT'], 'de'],
@@ -150,7 +179,7 @@ describe('choosing the language', () => {
   });
 });
 
-describe('a language\'s words', () => {
+describe("a language's words", () => {
   after(() => useLanguage('en'));
 
   it('writes numbers, sizes and plurals as the language does', () => {
@@ -159,10 +188,21 @@ describe('a language\'s words', () => {
       ['de', () => sizeText(1_234_567), '1,2 MB'],
       ['de', () => t('batch.toDownloads', { count: 1 }), '1 Datei an deine Downloads geschickt'],
       ['fr', () => number(582497), '582\u202f497'],
-      ['fr', () => t('batch.toDownloads', { count: 1_000_000 }), '1\u202f000\u202f000 de fichiers envoyés vers vos téléchargements'],
-      ['pl', () => [1, 2, 5, 22].map((count) => t('batch.toDownloads', { count })).join(' | '),
-        'Wysłano do pobranych: 1 plik | Wysłano do pobranych: 2 pliki | Wysłano do pobranych: 5 plików | Wysłano do pobranych: 22 pliki'],
-      ['cs', () => [1, 3, 5].map((count) => t('sketch.waypoints', { count })).join(' | '), '1 trasový bod | 3 trasové body | 5 trasových bodů'],
+      [
+        'fr',
+        () => t('batch.toDownloads', { count: 1_000_000 }),
+        '1\u202f000\u202f000 de fichiers envoyés vers vos téléchargements',
+      ],
+      [
+        'pl',
+        () => [1, 2, 5, 22].map((count) => t('batch.toDownloads', { count })).join(' | '),
+        'Wysłano do pobranych: 1 plik | Wysłano do pobranych: 2 pliki | Wysłano do pobranych: 5 plików | Wysłano do pobranych: 22 pliki',
+      ],
+      [
+        'cs',
+        () => [1, 3, 5].map((count) => t('sketch.waypoints', { count })).join(' | '),
+        '1 trasový bod | 3 trasové body | 5 trasových bodů',
+      ],
       ['fi', () => sizeText(999_949), '999,9 kt'],
       ['en', () => number(582497), '582,497'],
     ];
@@ -172,7 +212,7 @@ describe('a language\'s words', () => {
     }
   });
 
-  it('keeps Garmin\'s symbols and Quillfen\'s types as written, with the language\'s words beside them where they differ', () => {
+  it("keeps Garmin's symbols and Quillfen's types as written, with the language's words beside them where they differ", () => {
     const cases = [
       ['de', 'Tree Stand', 'salt_lick', 'Tree Stand · Hochsitz', 'salt_lick · Salzlecke'],
       ['de', 'Pizza', 'camera', 'Pizza', 'camera'],

@@ -7,24 +7,41 @@
 //
 //   node --test web/test/page-languages.test.mjs   (after cmake --workflow --preset web and --preset test)
 //   Q2G_SHOTS=docs/screenshots node --test ...      also takes the German and Finnish screenshots
-import { after, before, describe, it } from 'node:test';
+
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { createServer } from 'node:http';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
+import { after, before, describe, it } from 'node:test';
 
 import { CATALOGUES, MARKS, PSEUDO } from '../i18n/languages.js';
 import { t, useLanguage } from '../i18n/text.js';
 import { tallyParts } from '../page/tally.js';
-import { EXAMPLE, GOLDEN, PAGE_URL, ROOT, SITE, TIMESTAMP, holdWorker, launch, launchProfile, openPage } from './browser.mjs';
+import { EXAMPLE, GOLDEN, holdWorker, launch, launchProfile, openPage, PAGE_URL, ROOT, SITE, TIMESTAMP } from './browser.mjs';
 
+// The page holds its language in its document's <html lang>: here a document
+// of that alone stands for it.
+globalThis.document = { documentElement: { lang: 'en' } };
 const PROGRAM = process.env.Q2G_PROGRAM ?? join(ROOT, 'build-test', 'quill2garmin');
 const CODES = Object.keys(CATALOGUES);
-const LOCALES = { cs: 'cs-CZ', da: 'da-DK', de: 'de-DE', en: 'en-GB', es: 'es-ES', fi: 'fi-FI', fr: 'fr-FR', it: 'it-IT',
-  nb: 'nb-NO', nl: 'nl-NL', pl: 'pl-PL', sv: 'sv-SE' };
-const HEAD = '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
+const LOCALES = {
+  cs: 'cs-CZ',
+  da: 'da-DK',
+  de: 'de-DE',
+  en: 'en-GB',
+  es: 'es-ES',
+  fi: 'fi-FI',
+  fr: 'fr-FR',
+  it: 'it-IT',
+  nb: 'nb-NO',
+  nl: 'nl-NL',
+  pl: 'pl-PL',
+  sv: 'sv-SE',
+};
+const HEAD =
+  '<?xml version="1.0" encoding="UTF-8"?>\n<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n';
 const CUT = `${HEAD}  <wpt lat="47.8" lon="11.4">\n    <name>Kanzel`;
 const COMMA = `${HEAD}  <wpt lat="47.8" lon="11.4"><name>A</name></wpt>\n  <wpt lat="47,5" lon="11.4"><name>Kirrung</name></wpt>\n</gpx>\n`;
 
@@ -34,7 +51,10 @@ function file(name, content) {
 
 // A track of this many points, so that its count needs grouping.
 function trackOf(points) {
-  const trkpts = Array.from({ length: points }, (_, i) => `<trkpt lat="47.${String(800000 + i).padStart(6, '0')}" lon="11.4"></trkpt>`);
+  const trkpts = Array.from(
+    { length: points },
+    (_, i) => `<trkpt lat="47.${String(800000 + i).padStart(6, '0')}" lon="11.4"></trkpt>`,
+  );
   return `${HEAD}  <trk><name>Pirsch</name><trkseg>${trkpts.join('')}</trkseg></trk>\n</gpx>\n`;
 }
 
@@ -67,20 +87,29 @@ async function outcomes(page, count) {
 
 // Every rule axe has, the experimental ones and those off by default included.
 async function axeFaults(page) {
-  await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+  await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) =>
+    all.forEach((d) => {
+      d.open = true;
+    }),
+  );
   if (await page.evaluate(() => window.axe === undefined)) {
     await page.addScriptTag({ path: join(ROOT, 'web', 'test', 'node_modules', 'axe-core', 'axe.min.js') });
   }
   return page.evaluate(async () => {
     const rules = Object.fromEntries(window.axe.getRules().map(({ ruleId }) => [ruleId, { enabled: true }]));
-    return (await window.axe.run({ rules })).violations
-      .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    return (await window.axe.run({ rules })).violations.map(
+      (v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`,
+    );
   });
 }
 
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+});
 
 // A page for one test, in a browser set to this locale, that asks for
 // nothing but itself and the worker it makes from its own text.
@@ -89,14 +118,18 @@ async function pageIn(t, locale, options = {}) {
   const downloads = [];
   opened.page.on('download', (download) => downloads.push(download));
   t.after(async () => {
-    assert.deepEqual(opened.requests.filter((url) => url !== PAGE_URL && !url.startsWith('blob:')), [], 'requests beyond the page itself');
+    assert.deepEqual(
+      opened.requests.filter((url) => url !== PAGE_URL && !url.startsWith('blob:')),
+      [],
+      'requests beyond the page itself',
+    );
     await opened.context.close();
   });
   return { ...opened, downloads };
 }
 
-describe('the page in the browser\'s language', () => {
-  it('speaks German to a German browser, with German numbers, and keeps the program\'s lines, names and bytes', async (t) => {
+describe("the page in the browser's language", () => {
+  it("speaks German to a German browser, with German numbers, and keeps the program's lines, names and bytes", async (t) => {
     const { page, downloads } = await pageIn(t, 'de-DE');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
     assert.equal(await page.title(), 'quill2garmin: GPX-Dateien aus Quillfen für Garmin, direkt im Browser');
@@ -107,12 +140,20 @@ describe('the page in the browser\'s language', () => {
     for (let waited = 0; downloads.length < 1 && waited < 10_000; waited += 50) await page.waitForTimeout(50);
     const name = downloads[0].suggestedFilename();
     assert.match(name, /^\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-garminified-quillfen-export\.gpx$/);
-    assert.equal(readFileSync(await downloads[0].path(), 'latin1').replace(TIMESTAMP, 'TIMESTAMP'), readFileSync(GOLDEN, 'latin1'));
+    assert.equal(
+      readFileSync(await downloads[0].path(), 'latin1').replace(TIMESTAMP, 'TIMESTAMP'),
+      readFileSync(GOLDEN, 'latin1'),
+    );
     const view = page.locator('.result');
     assert.deepEqual(await view.locator('.line').allTextContents(), [`Wrote file ${name}`]);
-    assert.equal(await view.locator('.file-size').textContent(), `${(readFileSync(EXAMPLE).length / 1e3).toFixed(1).replace('.', ',')} kB`);
+    assert.equal(
+      await view.locator('.file-size').textContent(),
+      `${(readFileSync(EXAMPLE).length / 1e3).toFixed(1).replace('.', ',')} kB`,
+    );
     assert.equal(await view.locator('.saved-where').textContent(), 'An deine Downloads geschickt.');
-    const rows = await view.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].slice(1).map((td) => td.textContent)));
+    const rows = await view
+      .locator('tbody tr')
+      .evaluateAll((trs) => trs.map((tr) => [...tr.cells].slice(1).map((td) => td.textContent)));
     assert.deepEqual(rows[0], ['Hochsitz Eichenhang', 'tower · Hochsitz', 'Tree Stand · Hochsitz']);
     assert.deepEqual(rows[6], ['Salzlecke am Bach', 'salt_lick · Salzlecke', 'Square Blue · Quadrat, blau']);
     assert.deepEqual(rows[8], ['Gasthof "Zur Linde" & Jägerstube', 'food_place · Einkehr', 'Pizza']);
@@ -120,33 +161,62 @@ describe('the page in the browser\'s language', () => {
     assert.equal(await view.locator('caption').textContent(), 'Alle 15 Wegpunkte');
 
     // A batch: failures first, each hint German, each line the program's own.
-    await page.setInputFiles('#files', [file('pirsch.gpx', trackOf(1234)), file('cut.gpx', CUT), file('komma.gpx', COMMA),
-      file('leer.gpx', `${HEAD}</gpx>\n`)]);
+    await page.setInputFiles('#files', [
+      file('pirsch.gpx', trackOf(1234)),
+      file('cut.gpx', CUT),
+      file('komma.gpx', COMMA),
+      file('leer.gpx', `${HEAD}</gpx>\n`),
+    ]);
     await outcomes(page, 5);
     await page.locator('.batch-end:not([hidden])').waitFor();
     assert.equal(await page.locator('#tally').textContent(), '1 fertig · 1 leer · 2 Fehler');
-    assert.equal(await page.locator('.batch-end:not([hidden])').textContent(),
-      '1 Datei an deine Downloads geschickt. Fehlt sie dort, tippe auf ihrer Karte auf „Erneut speichern“.');
+    assert.equal(
+      await page.locator('.batch-end:not([hidden])').textContent(),
+      '1 Datei an deine Downloads geschickt. Fehlt sie dort, tippe auf ihrer Karte auf „Erneut speichern“.',
+    );
     const card = (fileName) => page.locator('.result', { has: page.locator('.file-name', { hasText: fileName }) });
-    for (const [fileName, content] of [['cut.gpx', CUT], ['komma.gpx', COMMA]]) {
+    for (const [fileName, content] of [
+      ['cut.gpx', CUT],
+      ['komma.gpx', COMMA],
+    ]) {
       assert.equal(await card(fileName).locator('.verdict').textContent(), 'Nicht umgewandelt');
       assert.deepEqual(await card(fileName).locator('.line').allTextContents(), programLines(fileName, content));
     }
-    assert.equal(await card('cut.gpx').locator('.hint').textContent(),
-      `${said('de', 'hint.cutShortLine', { line: 4 })} ${said('de', 'hint.exportAgain')}`);
-    assert.equal(await card('komma.gpx').locator('.hint').textContent(), 'Bei Wegpunkt 2 („Kirrung“) ist die Breite keine Zahl. ' +
-      '47,5 ist mit Komma geschrieben; GPX braucht einen Punkt: 47.5. Berichtige oder lösche diesen Wegpunkt in Quillfen und exportiere neu.');
+    assert.equal(
+      await card('cut.gpx').locator('.hint').textContent(),
+      `${said('de', 'hint.cutShortLine', { line: 4 })} ${said('de', 'hint.exportAgain')}`,
+    );
+    assert.equal(
+      await card('komma.gpx').locator('.hint').textContent(),
+      'Bei Wegpunkt 2 („Kirrung“) ist die Breite keine Zahl. ' +
+        '47,5 ist mit Komma geschrieben; GPX braucht einen Punkt: 47.5. Berichtige oder lösche diesen Wegpunkt in Quillfen und exportiere neu.',
+    );
     const facts = await card('pirsch.gpx').locator('.facts dd').allTextContents();
     assert.equal(facts[2], '1.234');
-    assert.equal(await card('pirsch.gpx').locator('figcaption').textContent(), 'Maßstabsgetreue Skizze ohne Karte: der Track (1.234 Punkte).');
+    assert.equal(
+      await card('pirsch.gpx').locator('figcaption').textContent(),
+      'Maßstabsgetreue Skizze ohne Karte: der Track (1.234 Punkte).',
+    );
     assert.equal(await card('leer.gpx').locator('.verdict').textContent(), 'Nichts zum Umwandeln');
   });
 
   it('names each language in itself, speaks the one chosen and keeps the choice on this device', async (t) => {
     const { page, context } = await pageIn(t, 'de-DE');
     const options = await page.locator('#language option').evaluateAll((all) => all.map((o) => `${o.lang} ${o.textContent}`));
-    assert.deepEqual(options, ['cs Čeština', 'da Dansk', 'de Deutsch', 'en English', 'es Español', 'fr Français', 'it Italiano',
-      'nl Nederlands', 'nb Norsk bokmål', 'pl Polski', 'fi Suomi', 'sv Svenska']);
+    assert.deepEqual(options, [
+      'cs Čeština',
+      'da Dansk',
+      'de Deutsch',
+      'en English',
+      'es Español',
+      'fr Français',
+      'it Italiano',
+      'nl Nederlands',
+      'nb Norsk bokmål',
+      'pl Polski',
+      'fi Suomi',
+      'sv Svenska',
+    ]);
     assert.equal(await page.locator('#language').inputValue(), 'de');
     assert.equal(await page.getByLabel('Sprache').count(), 1);
 
@@ -164,7 +234,9 @@ describe('the page in the browser\'s language', () => {
     // language, said so for screen readers, and what comes next is Swedish.
     await page.setInputFiles('#files', EXAMPLE);
     await outcomes(page, 1);
-    await page.evaluate(() => { window.stayed = true; });
+    await page.evaluate(() => {
+      window.stayed = true;
+    });
     await page.selectOption('#language', 'sv');
     assert.equal(await page.evaluate(() => window.stayed), true, 'the page was reloaded');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'sv');
@@ -180,11 +252,16 @@ describe('the page in the browser\'s language', () => {
 });
 
 describe('every language', () => {
-  it('fits phones of 320 and 390 px: no sideways scrolling, the tally of a large batch on one line, every control a finger\'s size', async (t) => {
+  it("fits phones of 320 and 390 px: no sideways scrolling, the tally of a large batch on one line, every control a finger's size", async (t) => {
     const shots = process.env.Q2G_SHOTS;
     const faults = [];
     for (const code of CODES) {
-      const { page } = await pageIn(t, LOCALES[code], { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+      const { page } = await pageIn(t, LOCALES[code], {
+        viewport: { width: 390, height: 844 },
+        hasTouch: true,
+        isMobile: true,
+        deviceScaleFactor: 2,
+      });
       await page.setInputFiles('#files', EXAMPLE);
       await outcomes(page, 1);
       await page.waitForFunction(() => document.querySelector('.picture .labels').childElementCount > 0);
@@ -192,8 +269,12 @@ describe('every language', () => {
         await page.setViewportSize({ width, height: 844 });
         if (shots && ['de', 'fi'].includes(code)) await page.screenshot({ path: join(shots, `${width}-one-file-${code}.png`) });
       }
-      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE, 'latin1')), file('cut.gpx', CUT),
-        file('comma.gpx', COMMA), file('nothing.gpx', `${HEAD}</gpx>\n`)]);
+      await page.setInputFiles('#files', [
+        file('good.gpx', readFileSync(EXAMPLE, 'latin1')),
+        file('cut.gpx', CUT),
+        file('comma.gpx', COMMA),
+        file('nothing.gpx', `${HEAD}</gpx>\n`),
+      ]);
       await outcomes(page, 5);
       await page.locator('.batch-end:not([hidden])').waitFor();
       // The tally as a batch of 150 converted, 1 empty and 6 failed has it,
@@ -209,10 +290,14 @@ describe('every language', () => {
           const tally = document.getElementById('tally');
           const shown = [...tally.childNodes].filter((node) => node.textContent !== ' · ');
           const before = shown.map((node) => node.textContent);
-          shown.forEach((node, i) => { node.textContent = parts[i]; });
+          shown.forEach((node, i) => {
+            node.textContent = parts[i];
+          });
           const wide = document.documentElement.scrollWidth > document.documentElement.clientWidth;
           const tallyLines = Math.round(tally.clientHeight / parseFloat(getComputedStyle(tally).lineHeight));
-          shown.forEach((node, i) => { node.textContent = before[i]; });
+          shown.forEach((node, i) => {
+            node.textContent = before[i];
+          });
           const small = [...document.querySelectorAll('button, summary, a[href], select, #folder-mode label, label[for="files"]')]
             .filter((e) => e.getClientRects().length > 0)
             .map((e) => ({ what: e.textContent.trim().slice(0, 30), box: e.getBoundingClientRect() }))
@@ -229,12 +314,16 @@ describe('every language', () => {
     assert.deepEqual(faults, []);
   });
 
-  it('has no accessibility fault by any of axe\'s rules, empty and after a batch', async (t) => {
+  it("has no accessibility fault by any of axe's rules, empty and after a batch", async (t) => {
     for (const code of CODES) {
       const { page } = await pageIn(t, LOCALES[code], { viewport: { width: 390, height: 844 } });
       assert.equal(await page.evaluate(() => document.documentElement.lang), code);
       assert.deepEqual(await axeFaults(page), [], `${code}, empty`);
-      await page.setInputFiles('#files', [file('good.gpx', readFileSync(EXAMPLE, 'latin1')), file('cut.gpx', CUT), file('nothing.gpx', `${HEAD}</gpx>\n`)]);
+      await page.setInputFiles('#files', [
+        file('good.gpx', readFileSync(EXAMPLE, 'latin1')),
+        file('cut.gpx', CUT),
+        file('nothing.gpx', `${HEAD}</gpx>\n`),
+      ]);
       await outcomes(page, 3);
       await page.locator('.batch-end:not([hidden])').waitFor();
       assert.deepEqual(await axeFaults(page), [], `${code}, a batch`);
@@ -302,14 +391,20 @@ describe('the catalogue as the one source of texts', () => {
       file('cut.gpx', CUT),
       file('kml.gpx', '<?xml version="1.0"?>\n<kml></kml>\n'),
       file('broken.gpx', `${HEAD}  <wpt lat="47.8" lon="11.4"></trk>\n</gpx>\n`),
-      file('latin1.gpx', '<?xml version="1.0" encoding="ISO-8859-1"?>\n<gpx><wpt lat="1" lon="2"><name>J\xe4ger</name></wpt></gpx>\n'),
+      file(
+        'latin1.gpx',
+        '<?xml version="1.0" encoding="ISO-8859-1"?>\n<gpx><wpt lat="1" lon="2"><name>J\xe4ger</name></wpt></gpx>\n',
+      ),
       file('bytes.gpx', `${HEAD}  <wpt lat="47.8" lon="11.4"><name>J\xe4ger</name></wpt>\n</gpx>\n`),
       file('comma.gpx', COMMA),
       file('far.gpx', `${HEAD}  <wpt lat="1e999" lon="11.4"></wpt>\n</gpx>\n`),
       file('track.gpx', trackOf(3)),
       // Five stands in one place: one count on the sketch, naming three and "2 more".
-      file('stands.gpx', `${HEAD}${[1, 2, 3, 4, 5].map((i) => `  <wpt lat="47.8" lon="11.4"><name>Stand ${i}</name><type>pass</type></wpt>\n`).join('')}` +
-        '  <wpt lat="47.9" lon="11.5"><name>Kanzel</name><type>tower</type></wpt>\n</gpx>\n'),
+      file(
+        'stands.gpx',
+        `${HEAD}${[1, 2, 3, 4, 5].map((i) => `  <wpt lat="47.8" lon="11.4"><name>Stand ${i}</name><type>pass</type></wpt>\n`).join('')}` +
+          '  <wpt lat="47.9" lon="11.5"><name>Kanzel</name><type>tower</type></wpt>\n</gpx>\n',
+      ),
     ];
     await page.setInputFiles('#files', inputs);
     await page.setInputFiles('#files', gone);
@@ -318,7 +413,11 @@ describe('the catalogue as the one source of texts', () => {
     await release();
     await outcomes(page, inputs.length + 1);
     await page.locator('.batch-end:not([hidden])').waitFor();
-    await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) => all.forEach((d) => { d.open = true; }));
+    await page.locator('details.summary:not([hidden]), details.message').evaluateAll((all) =>
+      all.forEach((d) => {
+        d.open = true;
+      }),
+    );
     // Each failure has a hint of its own: none is missed by the fixtures.
     const hints = await page.locator('.result.failed .hint').allTextContents();
     assert.equal(new Set(hints).size, inputs.length + 1 - 4, hints.join('\n'));
@@ -342,8 +441,14 @@ describe('the catalogue as the one source of texts', () => {
       const name = normalize(path.endsWith('/') ? `${path}index.html` : path).replace(/^\/+/, '');
       if (request.method !== 'GET') return response.writeHead(501).end();
       try {
-        const type = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.webmanifest': 'application/manifest+json' }[extname(name)];
-        return response.writeHead(200, { 'content-type': type ?? 'application/octet-stream' }).end(readFileSync(join(folder, name)));
+        const type = {
+          '.html': 'text/html; charset=utf-8',
+          '.js': 'text/javascript',
+          '.webmanifest': 'application/manifest+json',
+        }[extname(name)];
+        return response
+          .writeHead(200, { 'content-type': type ?? 'application/octet-stream' })
+          .end(readFileSync(join(folder, name)));
       } catch {
         return response.writeHead(404).end();
       }
@@ -358,7 +463,7 @@ describe('the catalogue as the one source of texts', () => {
       rmSync(folder, { recursive: true, force: true });
       rmSync(profile, { recursive: true, force: true });
     });
-    const page = context.pages()[0] ?? await context.newPage();
+    const page = context.pages()[0] ?? (await context.newPage());
     const check = async (when) => assert.deepEqual(await page.evaluate(unmarkedTexts, { marks: MARKS, data: [] }), [], when);
     const status = page.locator('#app-status-text');
     await page.goto(url);
@@ -370,21 +475,43 @@ describe('the catalogue as the one source of texts', () => {
     await page.goto(`${url}?share`);
     await page.locator('#share-note', { hasText: said(PSEUDO, 'share.notReady') }).waitFor();
     await check('a share that was lost');
-    const { action, params: { files: [field] } } = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8')).share_target;
-    await page.evaluate(({ target, name }) => {
-      const form = Object.assign(document.createElement('form'), { method: 'post', enctype: 'multipart/form-data', action: target });
-      form.innerHTML = `<input type="file" name="${name}" multiple>`;
-      document.body.append(form);
-      form.submit();
-    }, { target: new URL(action, url).href, name: field.name });
+    const {
+      action,
+      params: {
+        files: [field],
+      },
+    } = JSON.parse(readFileSync(join(SITE, 'manifest.webmanifest'), 'utf8')).share_target;
+    await page.evaluate(
+      ({ target, name }) => {
+        const form = Object.assign(document.createElement('form'), {
+          method: 'post',
+          enctype: 'multipart/form-data',
+          action: target,
+        });
+        form.innerHTML = `<input type="file" name="${name}" multiple>`;
+        document.body.append(form);
+        form.submit();
+      },
+      { target: new URL(action, url).href, name: field.name },
+    );
     await page.locator('#share-note', { hasText: said(PSEUDO, 'share.noFile') }).waitFor();
     await check('a share of no file');
 
     // The next build, found while a file is being converted, offered, and chosen.
     const index = join(profile, 'next-index.html');
     writeFileSync(index, `${readFileSync(join(SITE, 'index.html'), 'utf8')}\n`);
-    const build = spawnSync('cmake', [`-DSOURCE=${join(ROOT, 'web')}`, `-DINDEX=${index}`, `-DICONS=${SITE}`, `-DOUT=${folder}`,
-      '-P', join(ROOT, 'web', 'site.cmake')], { encoding: 'utf8' });
+    const build = spawnSync(
+      'cmake',
+      [
+        `-DSOURCE=${join(ROOT, 'web')}`,
+        `-DINDEX=${index}`,
+        `-DICONS=${SITE}`,
+        `-DOUT=${folder}`,
+        '-P',
+        join(ROOT, 'web', 'site.cmake'),
+      ],
+      { encoding: 'utf8' },
+    );
     assert.equal(build.status, 0, build.stderr);
     await page.reload();
     const release = await holdWorker(page);

@@ -47,7 +47,8 @@ export function start() {
 
   // Another language loads the page again in it, unless that would lose
   // results shown or files being converted or sent.
-  const resultsShown = () => document.querySelector('#results .result') !== null ||
+  const resultsShown = () =>
+    document.querySelector('#results .result') !== null ||
     !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
   offerLanguages(() => !busy() && !resultsShown());
   saving.start();

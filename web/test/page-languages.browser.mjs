@@ -5,7 +5,8 @@
 // bytes, and Garmin's symbols stay as they are; every language fits a
 // phone and passes axe; and no text a person reads bypasses the catalogue.
 //
-//   node --test web/test/page-languages.test.mjs   (after cmake --workflow --preset web and --preset test)
+//   node --test web/test/page-languages.browser.mjs   (after cmake --workflow --preset web and --preset test)
+// (Named apart from the module tests, web/test/*.test.mjs, which run with no browser and no build.)
 //   Q2G_SHOTS=docs/screenshots node --test ...      also takes the German and Finnish screenshots
 
 import assert from 'node:assert/strict';

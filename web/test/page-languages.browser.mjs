@@ -6,8 +6,9 @@
 // phone and passes axe; and no text a person reads bypasses the catalogue.
 //
 //   node --test web/test/page-languages.browser.mjs   (after cmake --workflow --preset web and --preset test)
-// (Named apart from the module tests, web/test/*.test.mjs, which run with no browser and no build.)
 //   Q2G_SHOTS=docs/screenshots node --test ...      also takes the German and Finnish screenshots
+//
+// Named apart from the module tests (web/test/*.test.mjs), which run with no browser and no build.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';

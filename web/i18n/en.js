@@ -199,4 +199,28 @@ export default {
   'app.newerWaits':
     'A newer version of this page is ready. Using it clears the results on this page; save what you need first. Pressed now, it waits until the files being converted are done and sent.',
   'app.startsWhenDone': 'The newer version starts when the files now being converted are done and sent.',
+
+  // The languages: each catalogue names its own language in itself.
+  'language.name': 'English',
+  'language.label': 'Language',
+
+  // Garmin's symbol names as the file carries them, and Quillfen's types as
+  // the export names them, with the language's own words beside them where
+  // they differ (English has none to add).
+  'words.beside': '{name} · {words}',
+  'symbol.tollBooth': 'Toll Booth',
+  'symbol.blind': 'Blind',
+  'symbol.treeStand': 'Tree Stand',
+  'symbol.parkingArea': 'Parking Area',
+  'symbol.squareBlue': 'Square Blue',
+  'symbol.pizza': 'Pizza',
+  'symbol.campground': 'Campground',
+  'symbol.flagBlue': 'Flag, Blue',
+  'type.bar': 'bar',
+  'type.pass': 'pass',
+  'type.tower': 'tower',
+  'type.parking': 'parking',
+  'type.salt_lick': 'salt lick',
+  'type.food_place': 'food place',
+  'type.gathering_place': 'gathering place',
 };

@@ -22,3 +22,22 @@ export function filledPage(page) {
     )
     .replace(/\sdata-t-aria-label="([\w.]+)"/g, (marked, key) => ` aria-label="${escaped(t(key), true)}"${marked}`);
 }
+
+/**
+ * The same texts filled in on the page itself, in the language spoken now,
+ * in those elements of root that still is true of (all, unless said).
+ * @param {ParentNode} root
+ * @param {(element: HTMLElement, key: string) => boolean} [still]
+ */
+export function fillTexts(root, still = () => true) {
+  for (const element of /** @type {NodeListOf<HTMLElement>} */ (root.querySelectorAll('[data-t]'))) {
+    const key = /** @type {string} */ (element.dataset.t);
+    if (!still(element, key)) continue;
+    if (key.endsWith('Html')) element.innerHTML = t(key);
+    else element.textContent = t(key);
+  }
+  for (const element of /** @type {NodeListOf<HTMLElement>} */ (root.querySelectorAll('[data-t-aria-label]'))) {
+    const key = /** @type {string} */ (element.dataset.tAriaLabel);
+    if (still(element, key)) element.setAttribute('aria-label', t(key));
+  }
+}

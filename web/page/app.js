@@ -4,6 +4,7 @@
 import { createBatches } from './batch.js';
 import { createConverter } from './converter.js';
 import { startIntake } from './intake.js';
+import { chooseLanguage, offerLanguages } from './language.js';
 import { createQueue } from './queue.js';
 import { createSaving } from './saving.js';
 import { isSite, startSite } from './site.js';
@@ -12,6 +13,8 @@ import { createStore } from './store.js';
 import { addCard } from './view.js';
 
 export function start() {
+  // The person's language first: everything after draws its texts in it.
+  chooseLanguage();
   const store = createStore();
   const saving = createSaving(store);
   /** @type {ReturnType<typeof createQueue>} */
@@ -45,6 +48,12 @@ export function start() {
     queue.whenIdle(() => saving.whenSent(() => (busy() ? whenSettled(then) : then())));
   };
 
+  // Another language loads the page again in it, unless that would lose
+  // results shown or files being converted or sent.
+  const resultsShown = () =>
+    document.querySelector('#results .result') !== null ||
+    !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
+  offerLanguages(() => !busy() && !resultsShown());
   saving.start();
   startIntake(take);
   if (isSite()) startSite({ take, busy, whenSettled, onChange: queue.onChange });

@@ -1,6 +1,7 @@
 // The sketch of a converted file: its track and waypoints drawn to scale,
 // with a legend of the symbols, names placed apart and named on a tap.
 import { number, t } from '../i18n/text.js';
+import { symbolText } from '../i18n/words.js';
 import { svgElement, WIDTH } from './svg.js';
 
 /**
@@ -191,7 +192,7 @@ function fillLegend(legend, bySymbol) {
     const item = document.createElement('li');
     const icon = svgElement('svg', { viewBox: '-8 -8 16 16', 'aria-hidden': 'true', class: 'legend-mark' });
     icon.append(markElement(mark));
-    item.append(icon, t('sketch.legendItem', { symbol, count: mark.count }));
+    item.append(icon, t('sketch.legendItem', { symbol: symbolText(symbol), count: mark.count }));
     legend.append(item);
   }
 }
@@ -241,7 +242,7 @@ function shownName(name) {
 
 /** @param {{ name: string, symbol: string }} waypoint */
 function nameOf({ name, symbol }) {
-  return t('sketch.picked', { name: shownName(name), symbol });
+  return t('sketch.picked', { name: shownName(name), symbol: symbolText(symbol) });
 }
 
 const NAMES_SHOWN = 3;

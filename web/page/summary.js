@@ -1,6 +1,7 @@
 // What a converted file holds, under its card: the facts, the sketch and
 // the waypoint table.
 import { number, t } from '../i18n/text.js';
+import { symbolText, typeText } from '../i18n/words.js';
 import { drawSketch } from './sketch.js';
 
 /**
@@ -83,7 +84,7 @@ function fillTable(table, summary, fileName) {
   const body = /** @type {HTMLElement} */ (table.querySelector('tbody'));
   rows.forEach((row, index) => {
     const tr = document.createElement('tr');
-    [number(index + 1), row.name, row.type, row.symbol].forEach((value, column) => {
+    [number(index + 1), row.name, typeText(row.type), symbolText(row.symbol)].forEach((value, column) => {
       const td = document.createElement('td');
       td.textContent = value;
       const label = COLUMNS[column];

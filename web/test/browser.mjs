@@ -39,14 +39,16 @@ export async function launch() {
 export async function launchProfile(folder, options = {}) {
   if (!existsSync(join(SITE, 'index.html'))) throw new Error(`${SITE} is missing: build it with cmake --workflow --preset web`);
   return chromium.launchPersistentContext(folder, {
-    executablePath: CHROMIUM, headless: true, args: FLAGS, acceptDownloads: true, ...options,
+    executablePath: CHROMIUM, headless: true, args: FLAGS, acceptDownloads: true, locale: 'en-US', ...options,
   });
 }
 
 // A page of a fresh offline context, opened on the web page, recording
 // every request it makes.
 export async function openPage(browser, options = {}) {
-  const context = await browser.newContext({ acceptDownloads: true, offline: true, ...options });
+  // English unless a test asks for another language: the machine's own
+  // must not choose the page's.
+  const context = await browser.newContext({ acceptDownloads: true, offline: true, locale: 'en-US', ...options });
   const page = await context.newPage();
   const requests = [];
   context.on('request', (request) => requests.push(request.url()));

@@ -216,16 +216,16 @@ describe('the page', () => {
     assert.ok(shown.some((value) => value > 0 && value < 0.5), `the bar moved while reading: ${shown}`);
     // Writing has its share: the bar is not full while the output is still written.
     const stages = await page.evaluate(() => window.stagesShown);
-    assert.ok(stages.some((stage) => /^Writing… (5\d|[6-9]\d) %$/.test(stage)), `writing was shown under way: ${stages}`);
+    assert.ok(stages.some((stage) => /^Wird geschrieben… (5\d|[6-9]\d) %$/.test(stage)), `writing was shown under way: ${stages}`);
     assert.deepEqual(shown, [...shown].sort((a, b) => a - b), 'the bar never went back');
     assert.equal((await saved(page, downloads, 1)).length, 1);
     const bytes = readFileSync(await downloads[0].path(), 'latin1');
     assert.ok(bytes.length > 4 << 20, 'the output spans several pieces');
     assert.equal(bytes.replace(TIMESTAMP, 'TIMESTAMP'), programOutput(content).replace(TIMESTAMP, 'TIMESTAMP'));
-    // Numbers read as English, in a browser set to German too.
+    // A browser set to German reads German, its numbers as German writes them.
     const view = page.locator('.result');
-    assert.equal(await view.locator('.facts dd').first().textContent(), '40,000');
-    assert.equal(await view.locator('caption').textContent(), 'The first 300 of 40,000 waypoints');
+    assert.equal(await view.locator('.facts dd').first().textContent(), '40.000');
+    assert.equal(await view.locator('caption').textContent(), 'Die ersten 300 von 40.000 Wegpunkten');
   });
 
   it('shows each waypoint with its Quillfen type as read and the symbol chosen, and draws them', async (t) => {

@@ -2,7 +2,8 @@
 // docs/web.png and docs/web-phone.png, in a laptop's window and on a phone,
 // and docs/screenshots/app-narrow.png and app-wide.png, the installed app as
 // its manifest shows it in the install prompt. (The page tests take the
-// screenshots of a batch: Q2G_SHOTS=docs/screenshots node --test ...)
+// screenshots of a batch, and the languages' tests those in German and
+// Finnish: Q2G_SHOTS=docs/screenshots node --test ...)
 //   node web/test/screenshot.mjs
 import { join } from 'node:path';
 

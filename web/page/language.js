@@ -1,0 +1,97 @@
+// The page's language: the one chosen on this device, else the best match
+// of the browser's languages, else English; and the switch that names each
+// language in itself.
+import { bestLanguage, CATALOGUES, speaks } from '../i18n/languages.js';
+import { fillTexts } from '../i18n/page-texts.js';
+import { language, t, useLanguage } from '../i18n/text.js';
+
+// Where the choice is kept: this browser's storage for the page, which a
+// page opened from disk has too. A browser that keeps nothing asks again.
+const CHOSEN = 'quill2garmin.language';
+
+function chosenHere() {
+  try {
+    return localStorage.getItem(CHOSEN);
+  } catch {
+    return null;
+  }
+}
+
+/** @param {string} code */
+function keepChoice(code) {
+  try {
+    localStorage.setItem(CHOSEN, code);
+  } catch {
+    // Storage refused: the choice holds until the page is closed.
+  }
+}
+
+/**
+ * The page's own texts, and those of the card each file gets, in the
+ * language now spoken: those elements of the page that still is true of.
+ * @param {(element: HTMLElement, key: string) => boolean} [still]
+ */
+function speak(still) {
+  fillTexts(document, still);
+  for (const template of document.querySelectorAll('template')) fillTexts(template.content);
+}
+
+/**
+ * Whether an element shows its text from the catalogue as the page was
+ * built, and is no file's: the page may have put another there since (a
+ * folder chosen, a card's outcome).
+ * @param {HTMLElement} element
+ * @param {string} key
+ */
+function showsItsOwnText(element, key) {
+  return element.closest('#results') === null && (key.endsWith('Html') || element.textContent === t(key));
+}
+
+/** Speaks the chosen language, or the browser's; to call before any text is drawn. */
+export function chooseLanguage() {
+  const chosen = chosenHere();
+  useLanguage(chosen !== null && speaks(chosen) ? chosen : bestLanguage(navigator.languages));
+  speak();
+}
+
+/**
+ * The switch. Another language is spoken at once: the page is loaded again
+ * in it where nothing would be lost (canReload), else the page's own texts
+ * and what is drawn from then on change, and the cards already drawn keep
+ * their language, marked as such for screen readers.
+ * @param {() => boolean} canReload
+ */
+export function offerLanguages(canReload) {
+  const select = /** @type {HTMLSelectElement} */ (document.getElementById('language'));
+  const names = Object.entries(CATALOGUES).map(([code, catalogue]) => ({
+    code,
+    name: /** @type {string} */ (catalogue['language.name']),
+  }));
+  const collator = new Intl.Collator('en');
+  names.sort((a, b) => collator.compare(a.name, b.name));
+  // A language the switch does not offer (the pseudo-language) is shown as spoken.
+  if (!Object.hasOwn(CATALOGUES, language())) names.unshift({ code: language(), name: t('language.name') });
+  select.replaceChildren(
+    ...names.map(({ code, name }) => {
+      const option = new Option(name, code, false, code === language());
+      option.lang = code;
+      return option;
+    }),
+  );
+  select.addEventListener('change', () => {
+    const before = language();
+    keepChoice(select.value);
+    if (canReload()) {
+      window.location.reload();
+      return;
+    }
+    for (const drawn of document.querySelectorAll('#results > *:not([lang])')) drawn.setAttribute('lang', before);
+    const own = new Set(
+      /** @type {HTMLElement[]} */ ([...document.querySelectorAll('[data-t], [data-t-aria-label]')]).filter((element) =>
+        showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? ''),
+      ),
+    );
+    useLanguage(select.value);
+    speak((element) => own.has(element));
+  });
+}

@@ -56,13 +56,17 @@ void requireSameContent(const q2g::Gpx& original, const q2g::Gpx& again) {
         require(original.Wpt[i].Lat == again.Wpt[i].Lat, "waypoint latitude survives");
         require(original.Wpt[i].Lon == again.Wpt[i].Lon, "waypoint longitude survives");
     }
-    const auto& points = original.Trk.Trkseg.Trkpt;
-    const auto& pointsAgain = again.Trk.Trkseg.Trkpt;
-    require(points.size() == pointsAgain.size(), "track point count survives");
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        require(points[i].Lat == pointsAgain[i].Lat && points[i].Lon == pointsAgain[i].Lon,
-                "track point survives");
-    }
+    std::vector<std::string> points;
+    original.Trk.Trkseg.Trkpt.forEach([&](const q2g::Trkpt& point) {
+        points.emplace_back(point.Lat);
+        points.emplace_back(point.Lon);
+    });
+    require(points.size() == 2 * again.Trk.Trkseg.Trkpt.size(), "track point count survives");
+    std::size_t i = 0;
+    again.Trk.Trkseg.Trkpt.forEach([&](const q2g::Trkpt& point) {
+        require(points[i] == point.Lat && points[i + 1] == point.Lon, "track point survives");
+        i += 2;
+    });
     require(original.Trk.Name == again.Trk.Name, "track name survives");
     // Read back, the link's character data also holds the layout around its text child.
     require(std::string(original.Metadata.Link.Chardata) + "\n            \n        " ==

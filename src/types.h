@@ -161,10 +161,9 @@ inline constexpr TextField<Trkpt> kTrkptTexts[] = {
 static_assert(coversInOrder(kTrkptTexts),
               "every text of Trkpt needs its row in kTrkptTexts, in the order Trkpt declares them");
 
-// The track points, handed out as Trkpt values, kept in 12 bytes each: a
-// large export holds millions of them.
+// The track points, handed out in order as Trkpt values, kept in about 7
+// bytes each: a large export holds millions of them.
 using TrkptList = PackedPointList<Trkpt, kTrkptTexts>;
-static_assert(sizeof(TrkptList::Refs) == 12);
 
 struct Trkseg {
     TrkptList Trkpt;

@@ -214,8 +214,9 @@ TEST(DocumentConversion, SetsMetadataBoundsAndTrackColour) {
 
     EXPECT_EQ(gpx.XMLName.Local, "gpx");
     EXPECT_EQ(gpx.Trk.Name, "Morning hunt");
-    ASSERT_EQ(gpx.Trk.Trkseg.Trkpt.size(), 2u);
-    EXPECT_EQ(gpx.Trk.Trkseg.Trkpt[1].Lat, "-89.9");
+    std::vector<std::string> latitudes;
+    gpx.Trk.Trkseg.Trkpt.forEach([&](const Trkpt& point) { latitudes.emplace_back(point.Lat); });
+    EXPECT_EQ(latitudes, (std::vector<std::string>{"89.9", "-89.9"}));
     // The waypoints are left to their own conversion.
     ASSERT_EQ(gpx.Wpt.size(), 2u);
     EXPECT_EQ(gpx.Wpt[0].Sym, "Waypoint");

@@ -80,7 +80,7 @@ inline std::vector<DocumentCase> goldenDocuments() {
          [](Gpx& gpx) {
              gpx = Gpx{};
              gpx.Wpt.resize(1);
-             gpx.Trk.Trkseg.Trkpt.resize(1);
+             gpx.Trk.Trkseg.Trkpt.push_back({});
          }},
         {"escaped.gpx",
          [](Gpx& gpx) {

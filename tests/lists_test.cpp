@@ -134,35 +134,83 @@ TEST(ChunkedList, ShrinkingGivesBackWholeChunks) {
     EXPECT_TRUE(list.empty());
 }
 
-// A track point keeps copies of its texts, packed end to end; a text too
-// long for a length field or a chunk is kept whole on its own. Each comes
-// back as it was given after the bytes it came from are gone.
-TEST(TrkptList, KeepsCopiesOfEveryText) {
-    std::vector<std::string> texts = {"47.5", "", "11.25", std::string(70000, '9'),
-                                      std::string(ChunkedList<char>::kChunkEntries + 1, '8')};
-    // Enough short texts to cross chunks at every offset within a text.
-    for (std::size_t i = 0; texts.size() < 2 * ChunkedList<char>::kChunkEntries / 5; ++i) {
-        texts.push_back(std::to_string(i % 100000) + "." + std::to_string(i % 7));
+// A track point keeps copies of its texts, each given back as it was after
+// the bytes it came from are gone, walked in order as often as asked: texts
+// of digits, points and signs packed after the text before (sharing none,
+// some, more than a header counts, or all of it; longer or shorter than it),
+// and every other text, long or empty or of other characters, kept aside.
+// Enough points to fill blocks and chunks at every offset. plain says that
+// both texts of a point are of the packed kind: surely so for texts of at
+// most 15 such characters, never for others or those longer than 24.
+TEST(TrkptList, KeepsCopiesOfEveryTextInOrder) {
+    const auto coded = [](const std::string& text) {
+        return text.find_first_not_of("*+,-./0123456789") == std::string::npos;
+    };
+    const auto surelyPacked = [&](const std::string& text) { return text.size() <= 15 && coded(text); };
+    const auto neverPacked = [&](const std::string& text) { return text.size() > 24 || !coded(text); };
+    std::vector<std::string> texts = {"47.5",
+                                      "",
+                                      "11.25",
+                                      "0x1p-2",
+                                      "1_000.5",
+                                      "-0",
+                                      "+47.1",
+                                      "1e5",
+                                      " 47.5",
+                                      "47.5 ",
+                                      "&amp;",
+                                      "\xC3\xA4",
+                                      "*,/",
+                                      "4:5",
+                                      std::string(24, '7'),
+                                      std::string(25, '7'),
+                                      std::string(70000, '9'),
+                                      std::string(ChunkedList<char>::kChunkEntries + 1, '8'),
+                                      "47.1234567890123456789",
+                                      "47.1234567890123456780",
+                                      "47.1234567890123456780",
+                                      "47.1",
+                                      "47.10",
+                                      "47",
+                                      "-",
+                                      ".",
+                                      "+",
+                                      "9",
+                                      "12345678901234567890",
+                                      "12345678",
+                                      "123456789012345",
+                                      "1234567"};
+    for (std::size_t i = 0; texts.size() < 3 * ChunkedList<char>::kChunkEntries / 7; ++i) {
+        std::string text = i % 3 == 0 ? "-" : "";
+        text += std::to_string(i % 90) + "." + std::to_string(i * 7919);
+        texts.push_back(text);
     }
-    TrkptList list;
+    if (texts.size() % 2 != 0) texts.push_back("1");
+    TrkptList list{{"1", "2"}};
+    list.clear();
     {
         std::vector<std::string> given = texts;
         for (std::size_t i = 0; i + 1 < given.size(); i += 2) list.push_back({given[i], given[i + 1]});
         for (std::string& text : given) std::fill(text.begin(), text.end(), '#');
     }
     ASSERT_EQ(list.size(), texts.size() / 2);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_EQ(list[i].Lat, texts[2 * i]);
-        ASSERT_EQ(list[i].Lon, texts[2 * i + 1]);
+    for (int walk = 0; walk < 2; ++walk) {
+        std::size_t walked = 0;
+        list.forEach([&](const Trkpt& point, bool plain) {
+            const std::size_t i = walked++;
+            const std::string& lat = texts[2 * i];
+            const std::string& lon = texts[2 * i + 1];
+            ASSERT_EQ(point.Lat, lat) << i;
+            ASSERT_EQ(point.Lon, lon) << i;
+            if (surelyPacked(lat) && surelyPacked(lon)) {
+                EXPECT_TRUE(plain) << i;
+            }
+            if (neverPacked(lat) || neverPacked(lon)) {
+                EXPECT_FALSE(plain) << i;
+            }
+        });
+        EXPECT_EQ(walked, list.size());
     }
-    std::size_t walked = 0;
-    list.forEach([&](const Trkpt& point) {
-        ASSERT_EQ(point.Lat, texts[2 * walked]) << walked;
-        ASSERT_EQ(point.Lon, texts[2 * walked + 1]) << walked;
-        ++walked;
-    });
-    EXPECT_EQ(walked, list.size());
 }
 
 // The reader keeps each text with the list as it reads it and adds the

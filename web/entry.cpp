@@ -195,8 +195,11 @@ val trackPlot(const TrkptList& points) {
             pairs.push_back(lon);
         }
     };
-    for (std::size_t i = 0; i < points.size(); i += step) add(points[i]);
-    if (!points.empty() && (points.size() - 1) % step != 0) add(points[points.size() - 1]);
+    std::size_t i = 0;
+    points.forEach([&](const Trkpt& point) {
+        if (i % step == 0 || i + 1 == points.size()) add(point);
+        ++i;
+    });
     // A copy the page owns, apart from this module's memory.
     return val(emscripten::typed_memory_view(pairs.size(), pairs.data())).call<val>("slice");
 }

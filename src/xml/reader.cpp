@@ -187,6 +187,23 @@ bool readChildFromTable(Reader& r, const Item& child, Record& record, Readers& r
     }
 }
 
+// Sets each text of record that is an attribute of tag to keep(its value),
+// in the order written, so that of two with one local part the later wins.
+// Each row a constant, so that only the attribute rows are compared, each
+// with a name known when compiled: a track point's two are read this way
+// millions of times.
+template <const auto& kFields, class Record, class Keep>
+void readAttributes(const Item& tag, Record& record, Keep keep) {
+    for (const Attribute& attribute : tag.attributes) {
+        forEachField<kFields>([&](auto row) {
+            constexpr const auto& field = kFields[row];
+            if constexpr (field.place == TextPlace::Attribute) {
+                if (field.name == attribute.name.local) field.toChange(record) = keep(attribute.value);
+            }
+        });
+    }
+}
+
 // Reads the element whose start tag is tag into record, as its table names
 // the parts: the attributes, in the order written, so that of two with one
 // local part the later wins; the text elements; the character data, when the
@@ -197,15 +214,7 @@ template <const auto& kFields, class Record, class... ReadChild>
 bool readFromTable(Reader& r, const Item& tag, Record& record, ReadChild&&... readChild) {
     static_assert(recordCount<kFields>() == sizeof...(ReadChild),
                   "a record's reader is handed one reader for each row of place Record, in row order");
-    for (const Attribute& attribute : tag.attributes) {
-        forEachField<kFields>([&](auto row) {
-            constexpr const auto& field = kFields[row];
-            if constexpr (field.place == TextPlace::Attribute) {
-                if (field.name == attribute.name.local)
-                    field.toChange(record) = r.store.keep(attribute.value);
-            }
-        });
-    }
+    readAttributes<kFields>(tag, record, [&](std::string_view value) { return r.store.keep(value); });
     constexpr std::size_t kCharDataRow = firstRowOf<kFields>(TextPlace::CharData);
     constexpr bool kKeepsCharData = kCharDataRow < std::size(kFields);
     if constexpr (kKeepsCharData) r.chardata.clear();
@@ -228,11 +237,8 @@ bool readMetadata(Reader& r, const Item& tag, Metadata& metadata) {
         });
 }
 
-// A record's attributes that its list's table names, each kept with the list,
-// in the order written, so that of two with one local part the later wins.
-// Each row a constant, so that only the attribute rows are compared, each
-// with a name known when compiled: a track point's two are read this way
-// millions of times.
+// A record's attributes that its list's table names, each kept with the
+// list, as readAttributes takes them.
 template <class List>
 void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) {
     for (const Attribute& attribute : tag.attributes) {
@@ -266,9 +272,11 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
     return read;
 }
 
+// The point's texts are views into the start tag, packed by the list before
+// the scanner moves on.
 bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
-    TrkptList::Refs trkpt{};
-    readTableAttributes(list, tag, TableFields<TrkptList>{trkpt});
+    Trkpt trkpt{};
+    readAttributes<kTrkptTexts>(tag, trkpt, [](std::string_view value) { return value; });
     list.push_back(trkpt);
     return skipElement(r);
 }

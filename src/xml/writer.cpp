@@ -397,8 +397,8 @@ char* copyRecord(char* to, const Pieces& pieces,
 // A view is compared by its address and size, not its bytes, which holds
 // only because the bytes behind a view seen once stay as they were until
 // the document is written: the record is const while it is written, its
-// texts live in its store, its lists or static storage, and a list's texts
-// never move or change while the list lives.
+// texts live in its store, the waypoint list or static storage, and the
+// list's texts never move or change while the list lives.
 template <class Layout>
 struct KnownUnchanged {
     std::array<std::string_view, kPieces<Layout>.kTextCount> texts{};
@@ -428,9 +428,10 @@ bool leavesOutAnElement(const Record& record) {
 // change and it fits the output's buffer, all of it in one reservation;
 // otherwise piece by piece, its texts escaped. A record that leaves out an
 // element, whose layout the pieces do not make, is written element by element.
-template <class Layout>
+// Whether its text at place i needs no change is unchanged(i, text)'s word.
+template <class Layout, class Unchanged>
 void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& record,
-                 KnownUnchanged<Layout>& known) {
+                 Unchanged unchanged) {
     static constexpr auto& pieces = kPieces<Layout>;
     constexpr std::size_t kTexts = pieces.kTextCount;
     static_assert(pieces.depthAfter == Layout::kDepth, "a record closes every element it opens");
@@ -445,12 +446,12 @@ void writeRecord(XmlWriter<WriteBuffer>& xml, const typename Layout::Record& rec
     Layout::write(listing, record);
 
     std::size_t size = pieces.bytes.size();
-    bool unchanged = true;
+    bool asTheyStand = true;
     for (std::size_t i = 0; i < kTexts; ++i) {
         size += list.texts[i].size();
-        unchanged = unchanged && known.isUnchangedAt(i, list.texts[i]);
+        asTheyStand = asTheyStand && unchanged(i, list.texts[i]);
     }
-    if (unchanged && size <= kWriterBufferSize) {
+    if (asTheyStand && size <= kWriterBufferSize) {
         xml.out.commit(
             copyRecord(xml.out.room(size), pieces, list.texts, std::make_index_sequence<kTexts>{}));
     } else {
@@ -585,9 +586,12 @@ private:
 
 void writeTrkseg(XmlWriter<WriteBuffer>& xml, const Trkseg& trkseg, RecordCount& count) {
     writeFromTable<kTrksegTexts>(xml, kTrksegElement, trkseg, [&] {
-        KnownUnchanged<TrkptLayout> known;
-        trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
-            writeRecord(xml, trkpt, known);
+        // A point's texts are its own: there is nothing to know from the
+        // point before, and digits, points and signs need no look.
+        trkseg.Trkpt.forEach([&](const Trkpt& trkpt, bool plain) {
+            writeRecord<TrkptLayout>(xml, trkpt, [plain](std::size_t, std::string_view text) {
+                return plain || isUnchanged(text);
+            });
             count.add();
         });
     });
@@ -613,7 +617,9 @@ void writeRoot(XmlWriter<WriteBuffer>& xml, const Gpx& gpx,
         [&] {
             KnownUnchanged<WptLayout> known;
             for (const Wpt& wpt : gpx.Wpt) {
-                writeRecord(xml, wpt, known);
+                writeRecord<WptLayout>(xml, wpt, [&known](std::size_t place, std::string_view text) {
+                    return known.isUnchangedAt(place, text);
+                });
                 count.add();
             }
         },

@@ -57,11 +57,12 @@ export function chooseLanguage() {
 /**
  * The switch. Another language is spoken at once: the page is loaded again
  * in it where nothing would be lost (canReload), else the page's own texts
- * and what is drawn from then on change, and the cards already drawn keep
- * their language, marked as such for screen readers.
+ * and what is drawn from then on change, and spoken is told of the language
+ * before, which what is drawn for good keeps.
  * @param {() => boolean} canReload
+ * @param {(before: string) => void} spoken
  */
-export function offerLanguages(canReload) {
+export function offerLanguages(canReload, spoken) {
   const select = /** @type {HTMLSelectElement} */ (document.getElementById('language'));
   const names = Object.entries(CATALOGUES).map(([code, catalogue]) => ({
     code,
@@ -85,7 +86,6 @@ export function offerLanguages(canReload) {
       window.location.reload();
       return;
     }
-    for (const drawn of document.querySelectorAll('#results > *:not([lang])')) drawn.setAttribute('lang', before);
     const own = new Set(
       /** @type {HTMLElement[]} */ ([...document.querySelectorAll('[data-t], [data-t-aria-label]')]).filter((element) =>
         showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? ''),
@@ -93,5 +93,6 @@ export function offerLanguages(canReload) {
     );
     useLanguage(select.value);
     speak((element) => own.has(element));
+    spoken(before);
   });
 }

@@ -251,6 +251,36 @@ describe("the page in the browser's language", () => {
     assert.equal(await newest.getAttribute('lang'), null);
     await newest.locator('.saved-where', { hasText: 'Skickad till dina nedladdningar.' }).waitFor();
   });
+
+  it('switched while files are converted, keeps each text in the language it was drawn in, said so', async (t) => {
+    const { page } = await pageIn(t, 'de-DE');
+    const release = await holdWorker(page);
+    const example = readFileSync(EXAMPLE, 'latin1');
+    await page.setInputFiles('#files', [file('eins.gpx', example), file('zwei.gpx', example), file('drei.gpx', example)]);
+    await release({ holding: true });
+    await outcomes(page, 1);
+    // One file done, one being converted, one waiting: the page cannot be
+    // loaded again, and what is drawn from now on is Swedish.
+    await page.selectOption('#language', 'sv');
+    await release();
+    await outcomes(page, 3);
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    const card = (fileName) => page.locator('.result', { has: page.locator('.file-name', { hasText: fileName }) });
+    const spoken = (locator) => locator.evaluate((element) => element.closest('[lang]').lang);
+    assert.equal(await spoken(card('eins.gpx')), 'de');
+    assert.equal(await card('eins.gpx').locator('.saved-where').textContent(), 'An deine Downloads geschickt.');
+    assert.equal(await card('eins.gpx').locator('.summary > summary').textContent(), 'Was in der Datei steckt');
+    for (const fileName of ['zwei.gpx', 'drei.gpx']) {
+      assert.equal(await spoken(card(fileName)), 'sv', fileName);
+      assert.equal(await card(fileName).locator('.saved-where').textContent(), 'Skickad till dina nedladdningar.');
+      assert.equal(await card(fileName).locator('.summary > summary').textContent(), 'Vad filen innehåller');
+    }
+    const end = page.locator('.batch-end:not([hidden])');
+    assert.equal(await spoken(end), 'sv');
+    assert.match(await end.textContent(), /^3 filer skickade till dina nedladdningar\./);
+    assert.equal(await spoken(page.locator('#tally')), 'sv');
+    assert.equal(await page.locator('#tally').textContent(), '3 klara');
+  });
 });
 
 describe('every language', () => {

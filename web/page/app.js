@@ -49,11 +49,17 @@ export function start() {
   };
 
   // Another language loads the page again in it, unless that would lose
-  // results shown or files being converted or sent.
+  // results shown, files being converted or sent, or the folder chosen.
   const resultsShown = () =>
     document.querySelector('#results .result') !== null ||
     !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
-  offerLanguages(() => !busy() && !resultsShown(), batches.spoken);
+  offerLanguages(
+    () => !busy() && !resultsShown() && !saving.hasFolder(),
+    (before) => {
+      batches.spoken(before);
+      saving.spoken();
+    },
+  );
   saving.start();
   startIntake(take);
   if (isSite()) startSite({ take, busy, whenSettled, onChange: queue.onChange });

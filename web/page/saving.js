@@ -86,9 +86,16 @@ export function createSaving(store) {
       return;
     }
     folder = opened;
-    folderName.textContent = t('folder.saving', { folder: folder.name });
-    /** @type {HTMLElement} */ (document.getElementById('choose-folder')).textContent = t('folder.change');
+    showFolder(folder);
     /** @type {HTMLElement} */ (document.getElementById('folder-mode')).hidden = false;
+  }
+
+  /** @param {FileSystemDirectoryHandle} chosen */
+  function showFolder(chosen) {
+    /** @type {HTMLElement} */ (document.getElementById('folder-name')).textContent = t('folder.saving', {
+      folder: chosen.name,
+    });
+    /** @type {HTMLElement} */ (document.getElementById('choose-folder')).textContent = t('folder.change');
   }
 
   return {
@@ -97,6 +104,14 @@ export function createSaving(store) {
       if (!('showDirectoryPicker' in window)) return;
       /** @type {HTMLElement} */ (document.getElementById('folder')).hidden = false;
       /** @type {HTMLElement} */ (document.getElementById('choose-folder')).addEventListener('click', chooseFolder);
+    },
+    /** Whether a folder is chosen: loading the page again would forget it. */
+    hasFolder() {
+      return folder !== null;
+    },
+    /** The folder chosen, named in the language spoken now. */
+    spoken() {
+      if (folder !== null) showFolder(folder);
     },
     takenNames() {
       return taken.slice();

@@ -21,7 +21,19 @@ import { after, before, describe, it } from 'node:test';
 import { CATALOGUES, MARKS, PSEUDO } from '../i18n/languages.js';
 import { t, useLanguage } from '../i18n/text.js';
 import { tallyParts } from '../page/tally.js';
-import { EXAMPLE, GOLDEN, holdWorker, launch, launchProfile, openPage, PAGE_URL, ROOT, SITE, TIMESTAMP } from './browser.mjs';
+import {
+  EXAMPLE,
+  GOLDEN,
+  holdWorker,
+  launch,
+  launchProfile,
+  openPage,
+  PAGE,
+  PAGE_URL,
+  ROOT,
+  SITE,
+  TIMESTAMP,
+} from './browser.mjs';
 
 // The page holds its language in its document's <html lang>: here a document
 // of that alone stands for it.
@@ -280,6 +292,35 @@ describe("the page in the browser's language", () => {
     assert.match(await end.textContent(), /^3 filer skickade till dina nedladdningar\./);
     assert.equal(await spoken(page.locator('#tally')), 'sv');
     assert.equal(await page.locator('#tally').textContent(), '3 klara');
+  });
+
+  it('switched with a folder chosen, keeps the folder and its choice, and names them in the new language', async (t) => {
+    // A folder can be opened on a secure origin only: the page served here.
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }).end(readFileSync(PAGE));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => server.close());
+    const context = await browser.newContext({ locale: 'de-DE' });
+    t.after(() => context.close());
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = () => navigator.storage.getDirectory();
+    });
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/quill2garmin.html`);
+    await page.click('#choose-folder');
+    await page.waitForSelector('#folder-mode:not([hidden])');
+    await page.check('input[name="folder-mode"][value="folder"]');
+    await page.evaluate(() => {
+      window.stayed = true;
+    });
+    await page.selectOption('#language', 'sv');
+    assert.equal(await page.evaluate(() => window.stayed), true, 'the page was loaded again, which forgets the folder');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sv');
+    assert.equal(await page.locator('input[name="folder-mode"]:checked').getAttribute('value'), 'folder');
+    const folder = await page.evaluate(async () => (await navigator.storage.getDirectory()).name);
+    assert.equal(await page.locator('#folder-name').textContent(), said('sv', 'folder.saving', { folder }));
+    assert.equal(await page.locator('#choose-folder').textContent(), said('sv', 'folder.change'));
   });
 });
 

@@ -9,6 +9,11 @@ import { language, t, useLanguage } from '../i18n/text.js';
 // page opened from disk has too. A browser that keeps nothing asks again.
 const CHOSEN = 'quill2garmin.language';
 
+// The notes the page draws outside the cards, with texts of the catalogue
+// but none of their own in page.html: each keeps the language it was drawn
+// in until it is drawn again.
+const NOTES = '#app-status-text, #share-note, #folder-name';
+
 function chosenHere() {
   try {
     return localStorage.getItem(CHOSEN);
@@ -91,6 +96,9 @@ export function offerLanguages(canReload, spoken) {
         showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? ''),
       ),
     );
+    for (const note of /** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll(NOTES))) {
+      if (note.textContent !== '' && !note.hasAttribute('lang')) note.lang = before;
+    }
     useLanguage(select.value);
     speak((element) => own.has(element));
     spoken(before);

@@ -82,6 +82,7 @@ export function createSaving(store) {
       if (error.name !== 'AbortError') {
         // not just closed
         folderName.textContent = t('folder.notOpened', { reason: error.message });
+        folderName.removeAttribute('lang'); // in the language spoken now
       }
       return;
     }
@@ -92,9 +93,9 @@ export function createSaving(store) {
 
   /** @param {FileSystemDirectoryHandle} chosen */
   function showFolder(chosen) {
-    /** @type {HTMLElement} */ (document.getElementById('folder-name')).textContent = t('folder.saving', {
-      folder: chosen.name,
-    });
+    const folderName = /** @type {HTMLElement} */ (document.getElementById('folder-name'));
+    folderName.textContent = t('folder.saving', { folder: chosen.name });
+    folderName.removeAttribute('lang'); // in the language spoken now
     /** @type {HTMLElement} */ (document.getElementById('choose-folder')).textContent = t('folder.change');
   }
 

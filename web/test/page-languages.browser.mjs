@@ -294,6 +294,28 @@ describe("the page in the browser's language", () => {
     assert.equal(await page.locator('#tally').textContent(), '3 klara');
   });
 
+  it('switched while busy, keeps the language of the notes it drew until it draws them again', async (t) => {
+    const { page, context } = await pageIn(t, 'de-DE');
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = async () => {
+        throw new DOMException('in use', 'NotReadableError');
+      };
+    });
+    await page.reload();
+    await holdWorker(page);
+    await page.setInputFiles('#files', EXAMPLE);
+    await page.click('#choose-folder');
+    const note = page.locator('#folder-name');
+    const spoken = () => note.evaluate((element) => element.closest('[lang]').lang);
+    assert.equal(await note.textContent(), said('de', 'folder.notOpened', { reason: 'in use' }));
+    await page.selectOption('#language', 'sv');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sv');
+    assert.equal(await spoken(), 'de');
+    await page.click('#choose-folder');
+    await page.waitForFunction(() => document.getElementById('folder-name').closest('[lang]').lang === 'sv');
+    assert.equal(await note.textContent(), said('sv', 'folder.notOpened', { reason: 'in use' }));
+  });
+
   it('switched with a folder chosen, keeps the folder and its choice, and names them in the new language', async (t) => {
     // A folder can be opened on a secure origin only: the page served here.
     const server = createServer((request, response) => {

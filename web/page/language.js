@@ -22,12 +22,17 @@ function chosenHere() {
   }
 }
 
-/** @param {string} code */
+/**
+ * Whether the choice is kept: a page loaded again speaks it.
+ * @param {string} code
+ */
 function keepChoice(code) {
   try {
     localStorage.setItem(CHOSEN, code);
+    return true;
   } catch {
     // Storage refused: the choice holds until the page is closed.
+    return false;
   }
 }
 
@@ -61,9 +66,9 @@ export function chooseLanguage() {
 
 /**
  * The switch. Another language is spoken at once: the page is loaded again
- * in it where nothing would be lost (canReload), else the page's own texts
- * and what is drawn from then on change, and spoken is told of the language
- * before, which what is drawn for good keeps.
+ * in it where the choice is kept and nothing would be lost (canReload),
+ * else the page's own texts and what is drawn from then on change, and
+ * spoken is told of the language before, which what is drawn for good keeps.
  * @param {() => boolean} canReload
  * @param {(before: string) => void} spoken
  */
@@ -86,8 +91,8 @@ export function offerLanguages(canReload, spoken) {
   );
   select.addEventListener('change', () => {
     const before = language();
-    keepChoice(select.value);
-    if (canReload()) {
+    // Loaded again, a page whose choice was not kept would speak the browser's language.
+    if (keepChoice(select.value) && canReload()) {
       window.location.reload();
       return;
     }

@@ -294,6 +294,23 @@ describe("the page in the browser's language", () => {
     assert.equal(await page.locator('#tally').textContent(), '3 klara');
   });
 
+  it('switched where the browser keeps nothing on the device, speaks the language chosen all the same', async (t) => {
+    const { page, context } = await pageIn(t, 'de-DE');
+    // As a browser that blocks a page's storage answers it.
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('The operation is insecure.', 'SecurityError');
+        },
+      });
+    });
+    await page.reload();
+    await page.selectOption('#language', 'fi');
+    await page.waitForFunction(() => document.documentElement.lang !== 'de', null, { timeout: 5000 }).catch(() => {});
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
+    assert.equal(await page.locator('.drop-title').textContent(), 'Quillfenin GPX-tiedostot');
+  });
+
   it('switched while busy, keeps the language of the notes it drew until it draws them again', async (t) => {
     const { page, context } = await pageIn(t, 'de-DE');
     await context.addInitScript(() => {

@@ -10,7 +10,7 @@ import { createSaving } from './saving.js';
 import { isSite, startSite } from './site.js';
 import { createSketchLayout } from './sketch-layout.js';
 import { createStore } from './store.js';
-import { addCard } from './view.js';
+import { addCard, speakAgain } from './view.js';
 
 export function start() {
   // The person's language first: everything after draws its texts in it.
@@ -29,7 +29,7 @@ export function start() {
     batches: () => batches,
   });
   queue = createQueue(store, converter.convert);
-  batches = createBatches(store, { addCard, whenSent: saving.whenSent, queued: queue.added });
+  batches = createBatches(store, { addCard, speakAgain, whenSent: saving.whenSent, queued: queue.added });
   const take = batches.take;
 
   // Leaving or reloading the page now would lose files still being
@@ -49,11 +49,17 @@ export function start() {
   };
 
   // Another language loads the page again in it, unless that would lose
-  // results shown or files being converted or sent.
+  // results shown, files being converted or sent, or the folder chosen.
   const resultsShown = () =>
     document.querySelector('#results .result') !== null ||
     !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
-  offerLanguages(() => !busy() && !resultsShown());
+  offerLanguages(
+    () => !busy() && !resultsShown() && !saving.hasFolder(),
+    (before) => {
+      batches.spoken(before);
+      saving.spoken();
+    },
+  );
   saving.start();
   startIntake(take);
   if (isSite()) startSite({ take, busy, whenSettled, onChange: queue.onChange });

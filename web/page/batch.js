@@ -1,7 +1,7 @@
 // The batches on the page: each one's section of cards, its tally kept in
 // view while it runs, the line that closes it, and what is announced.
 import { t } from '../i18n/text.js';
-import { counts, deliveries } from './store.js';
+import { counts, deliveries, isDone } from './store.js';
 import { closingLine, tallyParts, tallyText } from './tally.js';
 
 /**
@@ -51,10 +51,10 @@ function drawTally(element, batch) {
 
 /**
  * @param {Store} store
- * @param {{ addCard: (state: FileState, list: HTMLElement) => void,
+ * @param {{ addCard: (state: FileState, list: HTMLElement) => void, speakAgain: (state: FileState) => void,
  *   whenSent: (then: () => void) => void, queued: () => void }} uses
  */
-export function createBatches(store, { addCard, whenSent, queued }) {
+export function createBatches(store, { addCard, speakAgain, whenSent, queued }) {
   /** @type {Map<Batch, Section>} */
   const sections = new Map();
   const tally = byId('tally');
@@ -154,6 +154,32 @@ export function createBatches(store, { addCard, whenSent, queued }) {
       announce(t(`announce.${outcome}`, { name }));
       showTally(batch);
       if (store.done(batch)) whenSent(() => close(batch));
+    },
+
+    /**
+     * Another language is spoken from now on. What is drawn for good keeps
+     * the language it was drawn in, said so for screen readers: a closed
+     * batch, and each card done of the running one. The cards still to come
+     * and the tally in view speak the new one.
+     * @param {string} before the language spoken until now
+     */
+    spoken(before) {
+      /** @param {HTMLElement} element */
+      const keep = (element) => {
+        if (!element.hasAttribute('lang')) element.lang = before;
+      };
+      for (const [batch, { section }] of sections) {
+        if (batch.closed) {
+          keep(section);
+          continue;
+        }
+        for (const state of batch.files) {
+          if (isDone(state)) keep(byId(state.id));
+          else speakAgain(state);
+        }
+      }
+      const newest = [...sections.keys()].at(-1);
+      if (newest !== undefined) showTally(newest);
     },
   };
 }

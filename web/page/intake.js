@@ -13,6 +13,7 @@ import { announce } from './batch.js';
 function showNote(text) {
   const note = /** @type {HTMLElement} */ (document.getElementById('share-note'));
   note.textContent = text;
+  note.removeAttribute('lang'); // in the language spoken now
   note.hidden = false;
   note.scrollIntoView({ block: 'center' });
   announce(text);

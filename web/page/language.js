@@ -9,6 +9,11 @@ import { language, t, useLanguage } from '../i18n/text.js';
 // page opened from disk has too. A browser that keeps nothing asks again.
 const CHOSEN = 'quill2garmin.language';
 
+// The notes the page draws outside the cards, with texts of the catalogue
+// but none of their own in page.html: each keeps the language it was drawn
+// in until it is drawn again.
+const NOTES = '#app-status-text, #share-note, #folder-name';
+
 function chosenHere() {
   try {
     return localStorage.getItem(CHOSEN);
@@ -17,12 +22,17 @@ function chosenHere() {
   }
 }
 
-/** @param {string} code */
+/**
+ * Whether the choice is kept: a page loaded again speaks it.
+ * @param {string} code
+ */
 function keepChoice(code) {
   try {
     localStorage.setItem(CHOSEN, code);
+    return true;
   } catch {
     // Storage refused: the choice holds until the page is closed.
+    return false;
   }
 }
 
@@ -56,12 +66,13 @@ export function chooseLanguage() {
 
 /**
  * The switch. Another language is spoken at once: the page is loaded again
- * in it where nothing would be lost (canReload), else the page's own texts
- * and what is drawn from then on change, and the cards already drawn keep
- * their language, marked as such for screen readers.
+ * in it where the choice is kept and nothing would be lost (canReload),
+ * else the page's own texts and what is drawn from then on change, and
+ * spoken is told of the language before, which what is drawn for good keeps.
  * @param {() => boolean} canReload
+ * @param {(before: string) => void} spoken
  */
-export function offerLanguages(canReload) {
+export function offerLanguages(canReload, spoken) {
   const select = /** @type {HTMLSelectElement} */ (document.getElementById('language'));
   const names = Object.entries(CATALOGUES).map(([code, catalogue]) => ({
     code,
@@ -80,18 +91,21 @@ export function offerLanguages(canReload) {
   );
   select.addEventListener('change', () => {
     const before = language();
-    keepChoice(select.value);
-    if (canReload()) {
+    // Loaded again, a page whose choice was not kept would speak the browser's language.
+    if (keepChoice(select.value) && canReload()) {
       window.location.reload();
       return;
     }
-    for (const drawn of document.querySelectorAll('#results > *:not([lang])')) drawn.setAttribute('lang', before);
     const own = new Set(
       /** @type {HTMLElement[]} */ ([...document.querySelectorAll('[data-t], [data-t-aria-label]')]).filter((element) =>
         showsItsOwnText(element, element.dataset.t ?? element.dataset.tAriaLabel ?? ''),
       ),
     );
+    for (const note of /** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll(NOTES))) {
+      if (note.textContent !== '' && !note.hasAttribute('lang')) note.lang = before;
+    }
     useLanguage(select.value);
     speak((element) => own.has(element));
+    spoken(before);
   });
 }

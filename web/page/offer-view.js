@@ -68,9 +68,13 @@ function offerSharing(view, file) {
   // share() is called at once: after an await the press no longer counts
   // as the person's own.
   button.addEventListener('click', () => {
+    part(view, '.share-failed').hidden = true;
     navigator.share({ files: [file] }).catch((error) => {
       if (error.name === 'AbortError') return; // the person closed the share sheet
-      part(view, '.saved-where').textContent = t('share.failed', { reason: error.message });
+      // Beside where the file went, which still stands.
+      const failed = part(view, '.share-failed');
+      failed.textContent = t('share.failed', { reason: error.message });
+      failed.hidden = false;
     });
   });
 }

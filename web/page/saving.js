@@ -82,13 +82,21 @@ export function createSaving(store) {
       if (error.name !== 'AbortError') {
         // not just closed
         folderName.textContent = t('folder.notOpened', { reason: error.message });
+        folderName.removeAttribute('lang'); // in the language spoken now
       }
       return;
     }
     folder = opened;
-    folderName.textContent = t('folder.saving', { folder: folder.name });
-    /** @type {HTMLElement} */ (document.getElementById('choose-folder')).textContent = t('folder.change');
+    showFolder(folder);
     /** @type {HTMLElement} */ (document.getElementById('folder-mode')).hidden = false;
+  }
+
+  /** @param {FileSystemDirectoryHandle} chosen */
+  function showFolder(chosen) {
+    const folderName = /** @type {HTMLElement} */ (document.getElementById('folder-name'));
+    folderName.textContent = t('folder.saving', { folder: chosen.name });
+    folderName.removeAttribute('lang'); // in the language spoken now
+    /** @type {HTMLElement} */ (document.getElementById('choose-folder')).textContent = t('folder.change');
   }
 
   return {
@@ -97,6 +105,14 @@ export function createSaving(store) {
       if (!('showDirectoryPicker' in window)) return;
       /** @type {HTMLElement} */ (document.getElementById('folder')).hidden = false;
       /** @type {HTMLElement} */ (document.getElementById('choose-folder')).addEventListener('click', chooseFolder);
+    },
+    /** Whether a folder is chosen: loading the page again would forget it. */
+    hasFolder() {
+      return folder !== null;
+    },
+    /** The folder chosen, named in the language spoken now. */
+    spoken() {
+      if (folder !== null) showFolder(folder);
     },
     takenNames() {
       return taken.slice();

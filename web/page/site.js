@@ -23,7 +23,9 @@ export function isSite() {
  */
 function showAppStatus(text, offerUpdate) {
   /** @type {HTMLElement} */ (document.getElementById('app-status')).hidden = false;
-  /** @type {HTMLElement} */ (document.getElementById('app-status-text')).textContent = text;
+  const status = /** @type {HTMLElement} */ (document.getElementById('app-status-text'));
+  status.textContent = text;
+  status.removeAttribute('lang'); // in the language spoken now
   /** @type {HTMLElement} */ (document.getElementById('update')).hidden = !offerUpdate;
 }
 

@@ -21,8 +21,8 @@
  * @typedef {{ id: number, files: FileState[], closed: boolean }} Batch
  */
 
-/** @param {FileState} state */
-function isDone({ phase }) {
+/** Whether the file's card is drawn for good. @param {FileState} state */
+export function isDone({ phase }) {
   return phase === 'converted' || phase === 'empty' || phase === 'failed';
 }
 

@@ -1,5 +1,6 @@
 // One file's card: its name and size, its progress, and its outcome as the
 // worker answers it, with the program's own lines.
+import { fillTexts } from '../i18n/page-texts.js';
 import { sizeText, t } from '../i18n/text.js';
 import { hintFor } from './hints.js';
 import { showSummary as drawSummary } from './summary.js';
@@ -52,6 +53,21 @@ export function addCard({ id, file }, list) {
   bar.removeAttribute('value');
   bar.setAttribute('aria-label', t('card.converting', { name: file.name }));
   list.append(view);
+}
+
+/**
+ * A card still to be drawn, in the language spoken now: the texts it was
+ * made with. A progress shown is said again at the next.
+ * @param {FileState} state
+ */
+export function speakAgain(state) {
+  const { file, phase } = state;
+  const view = cardOf(state);
+  fillTexts(view);
+  part(view, '.file-size').textContent = sizeText(file.size);
+  part(view, 'progress').setAttribute('aria-label', t('card.converting', { name: file.name }));
+  if (phase === 'queued') part(view, '.stage').textContent = t('card.waiting');
+  else if (!part(view, 'progress').hasAttribute('value')) part(view, '.stage').textContent = t('card.progressUnknown');
 }
 
 /**

@@ -22,6 +22,11 @@ const FAULTS = [
   /^(export )?(let|var) /,
   /^(export )?const \w+ = new (?!Intl\.)/,
   /^(export )?const \w+ = [\w.]*\(/,
+  /^(export )?const \w+ = [[{'"`].*[\]}'"`]\.\w+\(/,
+  /^[\]})]+\.\w+\(/,
+  /^(new|await|void) /,
+  /^\(/,
+  /^export default (?!\{)[\w.]+\(/,
   /^[\w.]+\s*(\(|=[^=>]|\[)/,
 ];
 
@@ -33,8 +38,12 @@ const modules = new Map(
   ),
 );
 
+// Every module a module loads: imported, imported for its work alone, or
+// whose names it exports again.
 function importsOf(name, text) {
-  return [...text.matchAll(/^import [^;]*? from '(\.[^']+)';/gms)].map((match) => normalize(join(dirname(name), match[1])));
+  return [...text.matchAll(/^(?:import|export) (?:[^;]*? from )?'(\.[^']+)';/gms)].map((match) =>
+    normalize(join(dirname(name), match[1])),
+  );
 }
 
 describe('the modules', () => {
@@ -69,10 +78,21 @@ describe('the modules', () => {
       'const seen = new WeakMap();',
       'start();',
       'onmessage = () => {};',
+      "const ACTIONS = ['./?share', 'share'].map((action) => new URL(action, location.href));",
+      '].forEach((name) => names.add(name));',
+      'new ResizeObserver(resized).observe(document.body);',
+      'await ready;',
+      '(() => start())();',
+      'export default start();',
     ];
     assert.deepEqual(
       script.filter((line) => FAULTS.some((fault) => fault.test(line))),
       script,
     );
+  });
+
+  it('would find the modules a module loads however it names them', () => {
+    const text = ["import { t } from '../i18n/text.js';", "import './start.js';", "export { add } from './store.js';"];
+    assert.deepEqual(importsOf('page/app.js', text.join('\n')), ['i18n/text.js', 'page/start.js', 'page/store.js']);
   });
 });

@@ -21,7 +21,19 @@ import { after, before, describe, it } from 'node:test';
 import { CATALOGUES, MARKS, PSEUDO } from '../i18n/languages.js';
 import { t, useLanguage } from '../i18n/text.js';
 import { tallyParts } from '../page/tally.js';
-import { EXAMPLE, GOLDEN, holdWorker, launch, launchProfile, openPage, PAGE_URL, ROOT, SITE, TIMESTAMP } from './browser.mjs';
+import {
+  EXAMPLE,
+  GOLDEN,
+  holdWorker,
+  launch,
+  launchProfile,
+  openPage,
+  PAGE,
+  PAGE_URL,
+  ROOT,
+  SITE,
+  TIMESTAMP,
+} from './browser.mjs';
 
 // The page holds its language in its document's <html lang>: here a document
 // of that alone stands for it.
@@ -250,6 +262,104 @@ describe("the page in the browser's language", () => {
     const newest = page.locator('.batch').first();
     assert.equal(await newest.getAttribute('lang'), null);
     await newest.locator('.saved-where', { hasText: 'Skickad till dina nedladdningar.' }).waitFor();
+  });
+
+  it('switched while files are converted, keeps each text in the language it was drawn in, said so', async (t) => {
+    const { page } = await pageIn(t, 'de-DE');
+    const release = await holdWorker(page);
+    const example = readFileSync(EXAMPLE, 'latin1');
+    await page.setInputFiles('#files', [file('eins.gpx', example), file('zwei.gpx', example), file('drei.gpx', example)]);
+    await release({ holding: true });
+    await outcomes(page, 1);
+    // One file done, one being converted, one waiting: the page cannot be
+    // loaded again, and what is drawn from now on is Swedish.
+    await page.selectOption('#language', 'sv');
+    await release();
+    await outcomes(page, 3);
+    await page.locator('.batch-end:not([hidden])').waitFor();
+    const card = (fileName) => page.locator('.result', { has: page.locator('.file-name', { hasText: fileName }) });
+    const spoken = (locator) => locator.evaluate((element) => element.closest('[lang]').lang);
+    assert.equal(await spoken(card('eins.gpx')), 'de');
+    assert.equal(await card('eins.gpx').locator('.saved-where').textContent(), 'An deine Downloads geschickt.');
+    assert.equal(await card('eins.gpx').locator('.summary > summary').textContent(), 'Was in der Datei steckt');
+    for (const fileName of ['zwei.gpx', 'drei.gpx']) {
+      assert.equal(await spoken(card(fileName)), 'sv', fileName);
+      assert.equal(await card(fileName).locator('.saved-where').textContent(), 'Skickad till dina nedladdningar.');
+      assert.equal(await card(fileName).locator('.summary > summary').textContent(), 'Vad filen innehåller');
+    }
+    const end = page.locator('.batch-end:not([hidden])');
+    assert.equal(await spoken(end), 'sv');
+    assert.match(await end.textContent(), /^3 filer skickade till dina nedladdningar\./);
+    assert.equal(await spoken(page.locator('#tally')), 'sv');
+    assert.equal(await page.locator('#tally').textContent(), '3 klara');
+  });
+
+  it('switched where the browser keeps nothing on the device, speaks the language chosen all the same', async (t) => {
+    const { page, context } = await pageIn(t, 'de-DE');
+    // As a browser that blocks a page's storage answers it.
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('The operation is insecure.', 'SecurityError');
+        },
+      });
+    });
+    await page.reload();
+    await page.selectOption('#language', 'fi');
+    await page.waitForFunction(() => document.documentElement.lang !== 'de', null, { timeout: 5000 }).catch(() => {});
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'fi');
+    assert.equal(await page.locator('.drop-title').textContent(), 'Quillfenin GPX-tiedostot');
+  });
+
+  it('switched while busy, keeps the language of the notes it drew until it draws them again', async (t) => {
+    const { page, context } = await pageIn(t, 'de-DE');
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = async () => {
+        throw new DOMException('in use', 'NotReadableError');
+      };
+    });
+    await page.reload();
+    await holdWorker(page);
+    await page.setInputFiles('#files', EXAMPLE);
+    await page.click('#choose-folder');
+    const note = page.locator('#folder-name');
+    const spoken = () => note.evaluate((element) => element.closest('[lang]').lang);
+    assert.equal(await note.textContent(), said('de', 'folder.notOpened', { reason: 'in use' }));
+    await page.selectOption('#language', 'sv');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sv');
+    assert.equal(await spoken(), 'de');
+    await page.click('#choose-folder');
+    await page.waitForFunction(() => document.getElementById('folder-name').closest('[lang]').lang === 'sv');
+    assert.equal(await note.textContent(), said('sv', 'folder.notOpened', { reason: 'in use' }));
+  });
+
+  it('switched with a folder chosen, keeps the folder and its choice, and names them in the new language', async (t) => {
+    // A folder can be opened on a secure origin only: the page served here.
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }).end(readFileSync(PAGE));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => server.close());
+    const context = await browser.newContext({ locale: 'de-DE' });
+    t.after(() => context.close());
+    await context.addInitScript(() => {
+      window.showDirectoryPicker = () => navigator.storage.getDirectory();
+    });
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/quill2garmin.html`);
+    await page.click('#choose-folder');
+    await page.waitForSelector('#folder-mode:not([hidden])');
+    await page.check('input[name="folder-mode"][value="folder"]');
+    await page.evaluate(() => {
+      window.stayed = true;
+    });
+    await page.selectOption('#language', 'sv');
+    assert.equal(await page.evaluate(() => window.stayed), true, 'the page was loaded again, which forgets the folder');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'sv');
+    assert.equal(await page.locator('input[name="folder-mode"]:checked').getAttribute('value'), 'folder');
+    const folder = await page.evaluate(async () => (await navigator.storage.getDirectory()).name);
+    assert.equal(await page.locator('#folder-name').textContent(), said('sv', 'folder.saving', { folder }));
+    assert.equal(await page.locator('#choose-folder').textContent(), said('sv', 'folder.change'));
   });
 });
 

@@ -564,6 +564,7 @@ describe('the page', () => {
         // would leave it.
         const active = window.event?.type === 'click' && navigator.userActivation.isActive;
         if (window.cancel) throw new DOMException('Share canceled', 'AbortError');
+        if (window.refuse) throw new DOMException('An earlier share has not yet completed.', 'InvalidStateError');
         window.shared.push({ active, files: await Promise.all(files.map(async (f) => ({ name: f.name, type: f.type, text: await f.text() }))) });
       };
       Object.defineProperty(navigator, 'canShare', { value: ({ files }) => files.every((f) => f.name.endsWith('.gpx')) });
@@ -586,6 +587,17 @@ describe('the page', () => {
     await button.click();
     await page.waitForTimeout(200);
     assert.equal(await page.locator('.result .download').innerText(), before);
+    // A share refused says so beside where the file went, which still stands.
+    await page.evaluate(() => {
+      window.cancel = false;
+      window.refuse = true;
+    });
+    const where = await page.locator('.result .saved-where').textContent();
+    await button.click();
+    const refused = page.locator('.result .share-failed:not([hidden])');
+    await refused.waitFor();
+    assert.equal(await refused.textContent(), 'Could not share the file (An earlier share has not yet completed.).');
+    assert.equal(await page.locator('.result .saved-where').textContent(), where);
   });
 
   it('has no accessibility fault by any of axe\'s rules, empty, after one file and after a batch, announces briefly and names its progress bars', async (t) => {

@@ -12,7 +12,10 @@ namespace q2g::bench {
 
 namespace {
 
-CivilTime fixedClock() { return {2024, 10, 12, 16, 41, 7}; }
+std::chrono::sys_seconds fixedClock() {
+    using namespace std::chrono;
+    return sys_days{2024y / 10 / 12} + 16h + 41min + 7s;
+}
 
 void writeAll(benchmark::State& state, const std::string& input) {
     Gpx gpx;

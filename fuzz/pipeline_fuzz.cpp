@@ -24,7 +24,10 @@ namespace {
 
 using q2g::fuzz::require;
 
-q2g::CivilTime fixedClock() { return {2023, 11, 5, 7, 3, 9}; }
+std::chrono::sys_seconds fixedClock() {
+    using namespace std::chrono;
+    return sys_days{2023y / 11 / 5} + 7h + 3min + 9s;
+}
 
 bool isDecodeFailure(std::string_view description) {
     return description == "EOF" || description.starts_with("XML syntax error on line ") ||

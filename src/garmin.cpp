@@ -9,10 +9,10 @@
 namespace q2g {
 
 std::string_view Timestamps::now() {
-    CivilTime reading = clock_();
+    const std::chrono::sys_seconds reading = clock_();
     if (lastText_.empty() || reading != last_) {
         last_ = reading;
-        lastText_ = texts_.keep(formatCivilTime(reading, 'T', ':') + 'Z');
+        lastText_ = texts_.keep(formatCivilTime(civilTime(reading), 'T', ':') + 'Z');
     }
     return lastText_;
 }

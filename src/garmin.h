@@ -73,7 +73,7 @@ public:
 
 private:
     ReadClock clock_;
-    CivilTime last_{};
+    std::chrono::sys_seconds last_{};
     std::string_view lastText_;
     TextStore texts_;
 };

@@ -31,6 +31,17 @@ TEST(CivilTime, BreaksDownPointsInTime) {
     }
 }
 
+// A reading lies between two of the standard clock, the first allowed the
+// second it may lag by where whole seconds are counted at the system's tick.
+TEST(UtcNow, ReadsTheSystemClockInWholeSeconds) {
+    using namespace std::chrono;
+    const sys_seconds before = floor<seconds>(system_clock::now());
+    const sys_seconds reading = utcNow();
+    const sys_seconds after = floor<seconds>(system_clock::now());
+    EXPECT_LE(before - 1s, reading);
+    EXPECT_LE(reading, after);
+}
+
 #ifndef _WIN32
 // The system's own conversion agrees over the four-digit years.
 TEST(CivilTime, AgreesWithTheSystemsUtcConversion) {

@@ -13,11 +13,16 @@
 namespace q2g {
 namespace {
 
-CivilTime fixedClock() { return {2023, 11, 5, 7, 3, 9}; }
+std::chrono::sys_seconds fixedClock() {
+    using namespace std::chrono;
+    return sys_days{2023y / 11 / 5} + 7h + 3min + 9s;
+}
 
 // A clock whose second advances at every reading, starting at 07:03:09.
 int advancingReadings = 0;
-CivilTime advancingClock() { return {2023, 11, 5, 7, 3, 9 + advancingReadings++}; }
+std::chrono::sys_seconds advancingClock() {
+    return fixedClock() + std::chrono::seconds{advancingReadings++};
+}
 
 struct SymbolCase {
     std::string_view type;
@@ -180,7 +185,8 @@ TEST(DocumentConversion, TimesOutliveTheClock) {
     }
     // A second clock's reading reuses the memory the first one freed, so a
     // time still pointing there reads differently.
-    Timestamps later([] { return CivilTime{1999, 1, 1, 0, 0, 0}; });
+    Timestamps later(
+        [] { return std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{1999} / 1 / 1}}; });
     EXPECT_EQ(later.now(), "1999-01-01T00:00:00Z");
     EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
     EXPECT_EQ(gpx.Wpt[0].Time, "2023-11-05T07:03:09Z");

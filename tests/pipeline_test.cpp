@@ -14,7 +14,10 @@
 namespace q2g {
 namespace {
 
-CivilTime fixedClock() { return {2023, 11, 5, 7, 3, 9}; }
+std::chrono::sys_seconds fixedClock() {
+    using namespace std::chrono;
+    return sys_days{2023y / 11 / 5} + 7h + 3min + 9s;
+}
 
 std::string fileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);

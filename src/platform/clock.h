@@ -31,10 +31,11 @@ inline CivilTime civilTime(std::chrono::sys_seconds time) {
             static_cast<int>(clock.seconds().count())};
 }
 
-// A clock as the conversions see it: one reading per call.
-using ReadClock = CivilTime (*)();
+// A clock as the conversions see it: one reading per call, in whole seconds,
+// which a caller breaks down only when the second has changed.
+using ReadClock = std::chrono::sys_seconds (*)();
 
-CivilTime utcNow();
+std::chrono::sys_seconds utcNow();
 CivilTime localNow();
 
 // The year, month and day joined by "-", dateTimeSeparator, then the hour,

@@ -16,10 +16,11 @@ CivilTime fromTm(const std::tm& fields) {
 
 }  // namespace
 
-// Calendar arithmetic rather than gmtime_r, which takes a process-wide lock
-// on every call, and the conversions read the clock twice per waypoint.
-CivilTime utcNow() {
-    return civilTime(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+// The seconds of time(), as for the local time of the file's name: a
+// timestamp needs no finer reading, and the conversions read the clock twice
+// per waypoint.
+std::chrono::sys_seconds utcNow() {
+    return std::chrono::sys_seconds{std::chrono::seconds{std::time(nullptr)}};
 }
 
 CivilTime localNow() {

@@ -14,10 +14,12 @@ CivilTime fromSystemTime(const SYSTEMTIME& fields) {
 
 }  // namespace
 
-CivilTime utcNow() {
+std::chrono::sys_seconds utcNow() {
+    using namespace std::chrono;
     SYSTEMTIME fields{};
     ::GetSystemTime(&fields);
-    return fromSystemTime(fields);
+    const sys_days day{year{fields.wYear} / fields.wMonth / fields.wDay};
+    return day + hours{fields.wHour} + minutes{fields.wMinute} + seconds{fields.wSecond};
 }
 
 CivilTime localNow() {

@@ -209,15 +209,16 @@ val trackPlot(const TrkptList& points) {
 // reaches beyond the bounds, which come from the waypoints.
 val trackReach(const TrkptList& points) {
     double minLat = INFINITY, maxLat = -INFINITY, minLon = INFINITY, maxLon = -INFINITY;
-    for (const Trkpt& point : points) {
+    // The points are walked in order, the one way the list hands them out.
+    points.forEach([&](const Trkpt& point) {
         const double lat = coordinate(point.Lat);
         const double lon = coordinate(point.Lon);
-        if (!std::isfinite(lat) || !std::isfinite(lon)) continue;
+        if (!std::isfinite(lat) || !std::isfinite(lon)) return;
         minLat = std::min(minLat, lat);
         maxLat = std::max(maxLat, lat);
         minLon = std::min(minLon, lon);
         maxLon = std::max(maxLon, lon);
-    }
+    });
     if (minLat > maxLat) return val::null();
     val reach = val::object();
     reach.set("minlat", minLat);

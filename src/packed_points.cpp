@@ -74,12 +74,14 @@ unsigned char* pack(std::string_view text, LastText& last, unsigned char* out) {
     const std::size_t size = text.size();
     if (size > kLongestPacked) return nullptr;
     const Words words = wordsOf(text);
-    // Past the shorter text the two differ, a character against a zero.
+    // Past the shorter text the two differ, a character against a zero,
+    // unless the character is a NUL: no more is shared than last holds, as
+    // its unpacked copy has other bytes after it.
     std::size_t shared = 0;
     for (std::size_t at = 0; at < kLongestPacked && shared == at; at += 8) {
         shared = at + firstDifference(words[at / 8], loadWord(&last.bytes[at]));
     }
-    shared = std::min({shared, size, kMostCounted});
+    shared = std::min({shared, size, last.size, kMostCounted});
     const std::size_t fresh = size - shared;
     if (fresh > kMostCounted) return nullptr;
     // The characters shared are last's, all coded.

@@ -138,17 +138,24 @@ TEST(ChunkedList, ShrinkingGivesBackWholeChunks) {
 // the bytes it came from are gone, walked in order as often as asked: texts
 // of digits, points and signs packed after the text before (sharing none,
 // some, more than a header counts, or all of it; longer or shorter than it),
-// and every other text, long or empty or of other characters, kept aside.
-// Enough points to fill blocks and chunks at every offset. plain says that
-// both texts of a point are of the packed kind: surely so for texts of at
-// most 15 such characters, never for others or those longer than 24.
+// and every other text, long or empty or of other characters, kept aside:
+// a NUL too, which the text before does not end in though its bytes after
+// it are zeros. Enough points to fill blocks and chunks at every offset.
+// plain says that both texts of a point are of the packed kind: surely so
+// for texts of at most 15 such characters, never for others or those longer
+// than 24.
 TEST(TrkptList, KeepsCopiesOfEveryTextInOrder) {
     const auto coded = [](const std::string& text) {
         return text.find_first_not_of("*+,-./0123456789") == std::string::npos;
     };
     const auto surelyPacked = [&](const std::string& text) { return text.size() <= 15 && coded(text); };
     const auto neverPacked = [&](const std::string& text) { return text.size() > 24 || !coded(text); };
-    std::vector<std::string> texts = {"47.5",
+    using namespace std::string_literals;
+    std::vector<std::string> texts = {"5",
+                                      "6",
+                                      "5\0"s,
+                                      "6\0\0"s,
+                                      "47.5",
                                       "",
                                       "11.25",
                                       "0x1p-2",

@@ -187,6 +187,17 @@ bool readChildFromTable(Reader& r, const Item& child, Record& record, Readers& r
     }
 }
 
+// The text of row kRow in record: its member, or in a list's record as it is
+// read, its reference.
+template <const auto& kFields, std::size_t kRow, class Record>
+auto& textOf(Record& record) {
+    return kFields[kRow].toChange(record);
+}
+template <const auto& kFields, std::size_t kRow, class List>
+TextRef& textOf(TableFields<List> fields) {
+    return fields.refs[kRow];
+}
+
 // Sets each text of record that is an attribute of tag to keep(its value),
 // in the order written, so that of two with one local part the later wins.
 // Each row a constant, so that only the attribute rows are compared, each
@@ -198,7 +209,8 @@ void readAttributes(const Item& tag, Record& record, Keep keep) {
         forEachField<kFields>([&](auto row) {
             constexpr const auto& field = kFields[row];
             if constexpr (field.place == TextPlace::Attribute) {
-                if (field.name == attribute.name.local) field.toChange(record) = keep(attribute.value);
+                if (field.name == attribute.name.local)
+                    textOf<kFields, row>(record) = keep(attribute.value);
             }
         });
     }
@@ -237,20 +249,6 @@ bool readMetadata(Reader& r, const Item& tag, Metadata& metadata) {
         });
 }
 
-// A record's attributes that its list's table names, each kept with the
-// list, as readAttributes takes them.
-template <class List>
-void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) {
-    for (const Attribute& attribute : tag.attributes) {
-        forEachField<List::kFields>([&](auto row) {
-            constexpr const auto& field = List::kFields[row];
-            if constexpr (field.place == TextPlace::Attribute) {
-                if (field.name == attribute.name.local) fields.refs[row] = list.keep(attribute.value);
-            }
-        });
-    }
-}
-
 // A waypoint's extensions are not read: no row of its table names an
 // <extensions> child, so that child is skipped, and the rows of the texts
 // inside it are never looked up. The list keeps each text as it is read,
@@ -258,7 +256,7 @@ void readTableAttributes(List& list, const Item& tag, TableFields<List> fields) 
 bool readWpt(Reader& r, const Item& tag, WptList& list) {
     WptList::Refs wpt{};
     const TableFields<WptList> fields{wpt};
-    readTableAttributes(list, tag, fields);
+    readAttributes<kWptTexts>(tag, fields, [&](std::string_view value) { return list.keep(value); });
     const bool read = readContent(
         r, nullptr,
         [&](const Item& child) {

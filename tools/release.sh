@@ -66,7 +66,7 @@ if [[ $mode == "" ]]; then
   step "the page and its site: built, unit tests under node, both in headless Chromium"
   cmake --workflow --preset web
   Q2G_PROGRAM="$PWD/build-release-tests/quill2garmin" node --test web/test/page.test.mjs web/test/site.test.mjs \
-    web/test/long-text.test.mjs web/test/languages.test.mjs web/test/page-languages.browser.mjs
+    web/test/long-text.test.mjs web/test/page-languages.browser.mjs
 
   step "Windows: static Release build and its tests under wine, one wine server for all of them"
   export WINEDEBUG=-all

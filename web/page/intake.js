@@ -25,7 +25,7 @@ function showNote(text) {
  * output needs one.
  * @param {File} file
  */
-export function withGpxName(file) {
+function withGpxName(file) {
   if (/\.gpx$/i.test(file.name)) return file;
   return new File([file], `${file.name}.gpx`, { type: file.type, lastModified: file.lastModified });
 }
@@ -130,5 +130,3 @@ export function takeShares(take) {
     take(data.files.map(withGpxName), { shared: true });
   };
 }
-
-export { showNote };

@@ -35,7 +35,7 @@ function showAppStatus(text, offerUpdate) {
  * @param {boolean} running
  * @param {boolean} resultsShown
  */
-export function offerText(running, resultsShown) {
+function offerText(running, resultsShown) {
   if (running) return t('app.newerWaits');
   return resultsShown ? t('app.newerClears') : t('app.newer');
 }

@@ -79,7 +79,7 @@ const COLOURS = ['#1d5c3a', '#0b57d0', '#9a4d00', '#7b1fa2', '#00737a', '#c2185b
  * @param {number} index
  * @returns {Mark}
  */
-export function markFor(index) {
+function markFor(index) {
   return {
     shape: SHAPES[index % SHAPES.length],
     colour: COLOURS[(index + Math.floor(index / SHAPES.length)) % COLOURS.length],

@@ -18,7 +18,7 @@ import { drawSketch } from './sketch.js';
  * @param {Summary} summary
  * @returns {Reach | null}
  */
-export function trackBeyondBounds({ bounds, trackReach }) {
+function trackBeyondBounds({ bounds, trackReach }) {
   if (bounds === null || trackReach === null) return null;
   const [minlat, maxlat, minlon, maxlon] = [bounds.minlat, bounds.maxlat, bounds.minlon, bounds.maxlon].map(Number);
   const beyond =

@@ -2,16 +2,13 @@
 // slice by slice, as the converter's worker asks, and hands each over. It
 // reads as the core would, so that a failure gives the same reason.
 
+import { reasonOf } from './progress.js';
+
 /** @typedef {{ id: string, file: File, sliceBytes: number, ahead: number, at: number, done: boolean }} Reading */
 
 const sync = new FileReaderSync();
 /** @type {Reading | null} */
 let reading = null;
-
-/** @param {any} error */
-function reasonOf(error) {
-  return error?.message || error?.name || String(error);
-}
 
 /** @param {Reading} read */
 function readOn(read) {

@@ -6,7 +6,7 @@
 const kWarmUpWaypoints = 200;
 const kWarmUpTrackPoints = 2000;
 
-export function warmUpDocument() {
+function warmUpDocument() {
   const parts = [
     '<?xml version="1.0" encoding="UTF-8"?>\n',
     '<gpx xmlns="http://www.topografix.com/GPX/1/1" version="1.1" creator="Quillfen">\n',

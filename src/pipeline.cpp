@@ -53,10 +53,10 @@ Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, Read
     tell(observer.read, gpx);
     Timestamps timestamps(clock);
     if (auto converted = convertRecord(gpx, timestamps, observer); !converted) return converted;
-    tell(observer.converted, gpx);
     Expected<Sink> sink = openOutput();
     if (!sink) return CreateFailure{std::move(sink.error())};
     writeDocument(gpx, kNamespaces, sink.value(), observer.wrote);
+    tell(observer.written, gpx);
     return Ok{};
 }
 

@@ -23,10 +23,10 @@ struct ConversionObserver {
     FunctionRef<void(const Gpx& gpx)> read{};
     // Waypoint number (from 1, in list order) is converted: the -v lines.
     FunctionRef<void(std::size_t number)> waypointConverted{};
-    // The record converted, before it is written.
-    FunctionRef<void(const Gpx& gpx)> converted{};
     // Records (waypoints and track points) written so far, of all of them.
     FunctionRef<void(std::size_t records, std::size_t total)> wrote{};
+    // The record converted and written: the output has every byte.
+    FunctionRef<void(const Gpx& gpx)> written{};
 };
 
 // Makes the output, or tells why it cannot be made; called once the record

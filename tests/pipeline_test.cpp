@@ -42,13 +42,15 @@ Expected<Ok, ConversionFailure> convertRecorded(std::string_view input, Recordin
     const auto waypointConverted = [&](std::size_t number) {
         recording.events.push_back("waypoint " + std::to_string(number));
     };
-    const auto converted = [&](const Gpx& gpx) {
-        // The record handed out is converted: its waypoints carry their symbols.
-        recording.events.push_back("converted, first symbol " +
-                                   std::string(gpx.Wpt.empty() ? "none" : gpx.Wpt[0].Sym));
-    };
     const auto wrote = [&](std::size_t records, std::size_t total) {
         recording.events.push_back("wrote " + std::to_string(records) + " of " + std::to_string(total));
+    };
+    const auto written = [&](const Gpx& gpx) {
+        // The record handed out is converted (its waypoints carry their
+        // symbols), and the output has its last bytes.
+        recording.events.push_back("written, first symbol " +
+                                   std::string(gpx.Wpt.empty() ? "none" : gpx.Wpt[0].Sym) + ", " +
+                                   (recording.written.ends_with("</gpx>") ? "whole" : "in part"));
     };
     const auto put = [&](std::string_view bytes) {
         recording.written.append(bytes);
@@ -63,7 +65,7 @@ Expected<Ok, ConversionFailure> convertRecorded(std::string_view input, Recordin
     };
     MemorySource memory{input, 7};  // reads shorter than asked for
     const ConversionObserver observer{
-        .read = read, .waypointConverted = waypointConverted, .converted = converted, .wrote = wrote};
+        .read = read, .waypointConverted = waypointConverted, .wrote = wrote, .written = written};
     return Parse(sourceOf(memory), open, fixedClock, observer);
 }
 
@@ -75,9 +77,9 @@ TEST(Pipeline, TellsEachStepInOrderAndOpensTheOutputOnlyOnceConverted) {
     Recording recording;
     ASSERT_TRUE(convertRecorded(input, recording));
     const std::vector<std::string> expected = {
-        "read 2 waypoints", "waypoint 1", "waypoint 2", "converted, first symbol Tree Stand", "open",
-        "wrote 3 of 3",
-    };
+        "read 2 waypoints", "waypoint 1",
+        "waypoint 2",       "open",
+        "wrote 3 of 3",     "written, first symbol Tree Stand, whole"};
     EXPECT_EQ(recording.events, expected);
     EXPECT_TRUE(recording.written.starts_with("<?xml version=\"1.0\"?>\n<gpx xmlns="));
     EXPECT_TRUE(recording.written.ends_with("</gpx>"));
@@ -161,8 +163,8 @@ TEST(Pipeline, AnOutputThatCannotBeMadeIsACreateFailure) {
     const auto* create = std::get_if<CreateFailure>(&converted.error());
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(describe(create->system), "open out.gpx: Permission denied");
-    const std::vector<std::string> expected = {"read 1 waypoints", "waypoint 1",
-                                               "converted, first symbol Flag, Blue", "open"};
+    // Nothing is written, so the observer hears of no writing.
+    const std::vector<std::string> expected = {"read 1 waypoints", "waypoint 1", "open"};
     EXPECT_EQ(recording.events, expected);
     EXPECT_EQ(recording.written, "");
 }

@@ -182,49 +182,65 @@ double coordinate(std::string_view text) {
     return value ? value.value() : std::nan("");
 }
 
-// Latitude and longitude pairs, one after the other, of every step-th track
-// point and the last; a pair that is not two finite numbers is left out.
-val trackPlot(const TrkptList& points) {
-    std::vector<double> pairs;
-    const std::size_t step = std::max<std::size_t>(1, (points.size() + kPlotPoints - 1) / kPlotPoints);
-    auto add = [&pairs](const Trkpt& point) {
-        const double lat = coordinate(point.Lat);
-        const double lon = coordinate(point.Lon);
-        if (std::isfinite(lat) && std::isfinite(lon)) {
-            pairs.push_back(lat);
-            pairs.push_back(lon);
-        }
-    };
-    std::size_t i = 0;
-    points.forEach([&](const Trkpt& point) {
-        if (i % step == 0 || i + 1 == points.size()) add(point);
-        ++i;
-    });
-    // A copy the page owns, apart from this module's memory.
-    return val(emscripten::typed_memory_view(pairs.size(), pairs.data())).call<val>("slice");
-}
-
-// How far the track's points reach, every point counted, or null for a
-// track without a point of two finite numbers: the summary says where it
-// reaches beyond the bounds, which come from the waypoints.
-val trackReach(const TrkptList& points) {
+// How far the track's points reach, every point of two finite numbers
+// counted.
+struct Reach {
     double minLat = INFINITY, maxLat = -INFINITY, minLon = INFINITY, maxLon = -INFINITY;
-    points.forEach([&](const Trkpt& point) {
-        const double lat = coordinate(point.Lat);
-        const double lon = coordinate(point.Lon);
-        if (!std::isfinite(lat) || !std::isfinite(lon)) return;
+
+    void include(double lat, double lon) {
         minLat = std::min(minLat, lat);
         maxLat = std::max(maxLat, lat);
         minLon = std::min(minLon, lon);
         maxLon = std::max(maxLon, lon);
+    }
+};
+
+// The track as the summary shows it, from one walk over its points: the
+// latitude and longitude pairs, one after the other, of every step-th point
+// and the last, and how far every point reaches. A point that is not two
+// finite numbers is left out of both.
+struct TrackShape {
+    std::vector<double> plot;
+    Reach reach;
+};
+
+TrackShape trackShape(const TrkptList& points) {
+    TrackShape shape;
+    const std::size_t step = std::max<std::size_t>(1, (points.size() + kPlotPoints - 1) / kPlotPoints);
+    std::size_t i = 0;
+    std::size_t nextPlotted = 0;
+    points.forEach([&](const Trkpt& point) {
+        const double lat = coordinate(point.Lat);
+        const double lon = coordinate(point.Lon);
+        const bool plotted = i == nextPlotted || i + 1 == points.size();
+        ++i;
+        if (!std::isfinite(lat) || !std::isfinite(lon)) return;
+        shape.reach.include(lat, lon);
+        if (!plotted) return;
+        nextPlotted = i - 1 + step;
+        shape.plot.push_back(lat);
+        shape.plot.push_back(lon);
     });
-    if (minLat > maxLat) return val::null();
-    val reach = val::object();
-    reach.set("minlat", minLat);
-    reach.set("maxlat", maxLat);
-    reach.set("minlon", minLon);
-    reach.set("maxlon", maxLon);
-    return reach;
+    return shape;
+}
+
+// The plot's pairs, in a copy the page owns, apart from this module's memory.
+val trackPlot(const TrackShape& shape) {
+    return val(emscripten::typed_memory_view(shape.plot.size(), shape.plot.data())).call<val>("slice");
+}
+
+// How far the track's points reach, or null for a track without a point of
+// two finite numbers: the summary says where it reaches beyond the bounds,
+// which come from the waypoints.
+val trackReach(const TrackShape& shape) {
+    const Reach& reach = shape.reach;
+    if (reach.minLat > reach.maxLat) return val::null();
+    val record = val::object();
+    record.set("minlat", reach.minLat);
+    record.set("maxlat", reach.maxLat);
+    record.set("minlon", reach.minLon);
+    record.set("maxlon", reach.maxLon);
+    return record;
 }
 
 // Each of the first waypoints as the table and the picture show it: its
@@ -266,8 +282,9 @@ val summary(const Gpx& gpx, const std::vector<std::string>& typesAsRead) {
     result.set("trackName", shownText(gpx.Trk.Name));
     result.set("trackPoints", gpx.Trk.Trkseg.Trkpt.size());
     result.set("bounds", bounds);
-    result.set("track", trackPlot(gpx.Trk.Trkseg.Trkpt));
-    result.set("trackReach", trackReach(gpx.Trk.Trkseg.Trkpt));
+    const TrackShape shape = trackShape(gpx.Trk.Trkseg.Trkpt);
+    result.set("track", trackPlot(shape));
+    result.set("trackReach", trackReach(shape));
     return result;
 }
 
@@ -287,12 +304,17 @@ val convertChosenFile(const std::string& fileName, const val& reader, val& outpu
             watch.typesAsRead.push_back(shownText(gpx.Wpt.text<&Wpt::Type>(i)));
         }
     };
-    const auto summarise = [&watch](const Gpx& gpx) { watch.summary = summary(gpx, watch.typesAsRead); };
+    // The output is complete first: the worker's Blob maker finishes it
+    // while the summary is made.
+    const auto summarise = [&watch](const Gpx& gpx) {
+        watch.output.call<void>("finish");
+        watch.summary = summary(gpx, watch.typesAsRead);
+    };
     const auto tellWritten = [&watch](std::size_t records, std::size_t total) {
         watch.output.call<void>("wrote", records, total);
     };
     const ConversionObserver observer{
-        .read = keepTypesAsRead, .converted = summarise, .wrote = tellWritten};
+        .read = keepTypesAsRead, .wrote = tellWritten, .written = summarise};
     const auto readFile = [&](char* into, std::size_t room) {
         return read(fileName, reader, into, room);
     };
@@ -356,9 +378,10 @@ val takeWaitingRecord() { return std::exchange(waiting(), {}).record; }
 
 // Converts the file fileName, read through the worker's reader (see
 // readChosenFile), handing the converted bytes to output.put piece by piece,
-// in order, and telling output.wrote(records, total) how far the writing has
-// come. A record with a failure has handed over nothing whole. The summary
-// lists the first rows waypoints.
+// in order, telling output.wrote(records, total) how far the writing has
+// come, and calling output.finish() once the last bytes are handed over. A
+// record with a failure has handed over nothing whole. The summary lists the
+// first rows waypoints.
 val convertFile(const std::string& fileName, const val& reader, val output, std::size_t rows) {
     return convertReadBy(fileName, reader, std::move(output), rows, readChosenFile);
 }

@@ -90,7 +90,7 @@ async function coreRecord(page, name, bytes) {
       },
     };
     const { failure, fault, line, encoding, waypoint, messages } =
-      module.convertFile(name, reader, { put() {}, wrote() {} }, 0);
+      module.convertFile(name, reader, { put() {}, wrote() {}, finish() {} }, 0);
     return { failure, fault, line, encoding, waypoint, text: messages[0]?.line ?? '' };
   }, { name, bytes: [...Buffer.from(bytes, 'latin1')] });
 }

@@ -2,7 +2,7 @@
 // worker's own defines createCore (the WebAssembly build's MODULARIZE).
 
 /**
- * @typedef {{ put: (view: Uint8Array) => void, wrote: (records: number, total: number) => void }} Output
+ * @typedef {{ put: (view: Uint8Array) => void, wrote: (records: number, total: number) => void, finish: () => unknown }} Output
  * @typedef {{
  *   canWait: boolean,
  *   HEAPU8: Uint8Array,

@@ -16,6 +16,8 @@ const kPieceBytes = 8 << 20;
 export function outputPieces(blobMaker, file, id) {
   let gathered = new Uint8Array(kPieceBytes);
   let used = 0;
+  /** @type {Promise<Blob> | null} */
+  let finished = null;
   /** @param {Uint8Array} piece */
   const hand = (piece) => blobMaker.postMessage({ id, piece }, [piece.buffer]);
   const handGathered = () => {
@@ -36,17 +38,20 @@ export function outputPieces(blobMaker, file, id) {
       }
     },
     /**
-     * The output, once the core has handed over its last bytes.
+     * The output, once the core has handed over its last bytes: the core
+     * asks for it as soon as it has, and the worker waits for it after.
      * @returns {Promise<Blob>}
      */
     finish() {
+      if (finished !== null) return finished;
       handGathered();
-      return new Promise((resolve) => {
+      finished = new Promise((resolve) => {
         blobMaker.onmessage = ({ data }) => {
           if (data.id === id) resolve(data.output);
         };
         blobMaker.postMessage({ id, done: true });
       });
+      return finished;
     },
     /** A failed conversion's pieces are let go. */
     drop() {

@@ -47,5 +47,5 @@ export function warmUp(module) {
       return count;
     },
   };
-  module.convertFile('warm-up.gpx', reader, { put() {}, wrote() {} }, 0);
+  module.convertFile('warm-up.gpx', reader, { put() {}, wrote() {}, finish() {} }, 0);
 }

@@ -87,9 +87,11 @@ export function slicesRead(file) {
 }
 
 // Where the core may wait (core-waiting.js), a worker of its own reads the
-// file ahead while the core converts, in slices of kAheadSliceBytes,
-// kAheadSlices beyond the one the core takes at most, and hands each over as
-// it comes. Smaller slices than the core's own let it start sooner.
+// file ahead while the core converts, kAheadSlices slices beyond the one the
+// core takes at most, and hands each over as it comes. The first is the
+// core's first window, each after it twice the one before, up to
+// kAheadSliceBytes: smaller slices than the core's own let it start sooner.
+const kFirstSliceBytes = 1 << 20;
 const kAheadSliceBytes = 8 << 20;
 const kAheadSlices = 4;
 
@@ -110,7 +112,13 @@ export function slicesAhead(readAhead, file, id) {
     arrived.push(data);
     if (wake !== null) wake();
   };
-  readAhead.postMessage({ id, file, sliceBytes: kAheadSliceBytes, ahead: kAheadSlices });
+  readAhead.postMessage({
+    id,
+    file,
+    firstSliceBytes: kFirstSliceBytes,
+    sliceBytes: kAheadSliceBytes,
+    ahead: kAheadSlices,
+  });
   const take = () => {
     const { slice, failure } = /** @type {{ slice?: Uint8Array, failure?: string }} */ (arrived.shift());
     if (failure !== undefined || slice === undefined) throw new Error(failure);

@@ -89,9 +89,10 @@ async function coreRecord(page, name, bytes) {
         return piece.length;
       },
     };
-    const { failure, fault, line, encoding, waypoint, messages } =
+    const { failure, fault, line, encoding, waypoint, messages, summary } =
       module.convertFile(name, reader, { put() {}, wrote() {}, finish() {} }, 0);
-    return { failure, fault, line, encoding, waypoint, text: messages[0]?.line ?? '' };
+    const track = summary ? { plot: [...summary.track], reach: summary.trackReach } : null;
+    return { failure, fault, line, encoding, waypoint, text: messages[0]?.line ?? '', track };
   }, { name, bytes: [...Buffer.from(bytes, 'latin1')] });
 }
 
@@ -322,12 +323,40 @@ describe('the page', () => {
       ['converted', readFileSync(EXAMPLE, 'latin1'), none],
     ];
     for (const [what, content, expected] of cases) {
-      const { text, ...record } = await coreRecord(page, `${what}.gpx`, content);
+      const { text, track, ...record } = await coreRecord(page, `${what}.gpx`, content);
       assert.deepEqual(record, expected, `${what}: ${text}`);
       // A syntax error's text shows the record's line.
       const shown = text.match(/ on line (\d+): /);
       if (shown) assert.equal(record.line, Number(shown[1]), what);
     }
+  });
+
+  it('draws every step-th track point and reaches as far as every point of two numbers, however written', async (t) => {
+    const { page } = await freshPage(t);
+    // 9,000 points wandering with 6 to 8 decimals, so that the sketch takes
+    // every third; among them points of other texts, which count only when
+    // both coordinates are finite numbers.
+    const points = Array.from({ length: 9000 }, (_, i) => {
+      const decimals = 6 + (i % 3);
+      return [(47.5 + 0.05 * Math.sin(i / 300)).toFixed(decimals), (-94.3 + 0.04 * Math.cos(i / 200)).toFixed(decimals)];
+    });
+    const others = {
+      1500: ['48.5', 'east'], 2001: ['NaN', '-95'], 3000: ['47.59e0', '-0.943e2'], 4500: ['inf', '-94.31'],
+      6000: ['47.0000001', '-94.1'], 7500: ['46.9', ''], 8998: ['+47.61', '-9.43E1'], 8999: ['47.55', '-94.2999999999'],
+    };
+    for (const [at, texts] of Object.entries(others)) points[Number(at)] = texts;
+    const content = `${HEAD}  <trk><trkseg>\n${points.map(([lat, lon]) => `    <trkpt lat="${lat}" lon="${lon}"></trkpt>\n`).join('')}  </trkseg></trk>\n</gpx>\n`;
+    // Number reads each of these texts as the core does.
+    const pairs = points.map(([lat, lon]) => [lat, lon].map((text) => (text === '' ? Number.NaN : Number(text))));
+    const counted = pairs.filter((pair) => pair.every(Number.isFinite));
+    const reach = {
+      minlat: Math.min(...counted.map(([lat]) => lat)), maxlat: Math.max(...counted.map(([lat]) => lat)),
+      minlon: Math.min(...counted.map(([, lon]) => lon)), maxlon: Math.max(...counted.map(([, lon]) => lon)),
+    };
+    const plot = pairs.filter((pair, i) => (i % 3 === 0 || i === pairs.length - 1) && pair.every(Number.isFinite)).flat();
+    const { track } = await coreRecord(page, 'wandering.gpx', content);
+    assert.deepEqual(track.reach, reach);
+    assert.deepEqual(track.plot, plot);
   });
 
   it('gives files chosen at once distinct downloads, even under one name, as each one\'s line says', async (t) => {

@@ -120,6 +120,9 @@ export function createBatches(store, { addCard, speakAgain, whenSent, queued }) 
     take(files, { shared = false } = {}) {
       if (files.length === 0) return;
       const { added, started } = store.add(files, shared);
+      // A file's turn may start before the cards are drawn: drawing them
+      // would hold it back, and the worker's answers come after.
+      queued();
       const [{ batch }] = added;
       if (started) {
         // The tally in view is the new batch's: each closed one of several
@@ -138,7 +141,6 @@ export function createBatches(store, { addCard, speakAgain, whenSent, queued }) 
         const shown = batch.files.length > 1 ? /** @type {HTMLElement} */ (tally.parentElement) : list.lastElementChild;
         shown?.scrollIntoView({ block: 'start' });
       }
-      queued();
     },
 
     /** Counts the file's outcome. @param {FileState} state @param {Outcome} outcome */

@@ -81,7 +81,7 @@ constexpr SymbolForType kSymbols[] = {
     {"pass", "Blind"},
     {"tower", "Tree Stand"},
     {"parking", "Parking Area"},
-    {"salt_lick", "Square Blue"},
+    {"salt_lick", "Square, Blue"},
     {"food_place", "Pizza"},
     {"gathering_place", "Campground"},
 };

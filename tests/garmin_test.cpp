@@ -35,7 +35,7 @@ TEST(WaypointConversion, SymbolComesFromTheWholeTypeText) {
         {"pass", "Blind"},
         {"tower", "Tree Stand"},
         {"parking", "Parking Area"},
-        {"salt_lick", "Square Blue"},
+        {"salt_lick", "Square, Blue"},
         {"food_place", "Pizza"},
         {"gathering_place", "Campground"},
         // Exact, case-sensitive, whole-text matches only.

@@ -57,9 +57,10 @@ bool isUnkept(const Reader& r, std::string_view local) {
 
 // Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
+// The element is not first tried as a leaf: those skipped are mostly track
+// points, whose first text, the indentation, the try would scan twice.
 bool skipElement(Reader& r) {
     std::string_view unused;
-    if (r.scanner.takeLeafContent(unused)) return true;
     for (std::size_t depth = 1; depth > 0;) {
         // Most of what is inside one that is skipped is indentation and
         // leaves, each taken whole.

@@ -138,18 +138,18 @@ Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
     return Ok{};
 }
 
-// The box of the track points, for a file without waypoints. Nothing checks
+// The box of the track points, for a file without waypoints: taken as they
+// were read when that took every one, else found by a walk. Nothing checks
 // track points, so a coordinate that is no usable number is left out of the
 // box instead of stopping the run; the point's other coordinate still counts.
 // Without a usable latitude and a usable longitude there is no box, and the
 // file gets no bounds: GPX has no empty bound.
 void setTrackBounds(Gpx& gpx, const TrackBox& taken) {
     const TrkptList& points = gpx.Trk.Trkseg.Trkpt;
+    const bool tookEvery = taken.points == points.size();
     TrackBox walked;
-    if (taken.points != points.size()) {
-        points.forEach([&](const Trkpt& point) { takeTrackPoint(walked, gpx, point); });
-    }
-    const TrackBox& box = taken.points == points.size() ? taken : walked;
+    if (!tookEvery) points.forEach([&](const Trkpt& point) { takeTrackPoint(walked, gpx, point); });
+    const TrackBox& box = tookEvery ? taken : walked;
     if (!box.latitudes.found || !box.longitudes.found) {
         gpx.Metadata.Bounds.reset();
         return;

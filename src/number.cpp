@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -210,50 +209,7 @@ std::optional<double> plainDecimalValue(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-// 0xFF in place of each byte of word that is no ASCII digit, 0 elsewhere.
-std::uint64_t nonDigitBytes(std::uint64_t word) {
-    std::uint64_t mask = 0;
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (!isDigit(static_cast<char>(word >> shift), false)) mask |= std::uint64_t{0xFF} << shift;
-    }
-    return mask;
-}
-
-// The bytes a text of word's layout has, less its digits' values: word's
-// own where fixed marks them, '0' elsewhere.
-std::uint64_t patternOf(std::uint64_t word, std::uint64_t fixed) {
-    return (word & fixed) | (std::uint64_t{0x3030303030303030} & ~fixed);
-}
-
 }  // namespace
-
-TextWords layout::shortTextWords(std::string_view text) {
-    char padded[8] = {};
-    std::memcpy(padded, text.data(), std::min<std::size_t>(text.size(), 8));
-    const std::uint64_t word = wordInTextOrder(padded);
-    return {word, word};
-}
-
-std::optional<PlainDecimal> plainDecimal(std::string_view text) {
-    if (text.size() > 16) return std::nullopt;
-    const std::optional<double> value = plainDecimalValue(text);
-    if (!value) return std::nullopt;
-    const TextWords words = layout::textWords(text);
-    const TextWords fixed{nonDigitBytes(words.head), nonDigitBytes(words.tail)};
-    return PlainDecimal{
-        .value = *value,
-        .size = text.size(),
-        .negative = std::signbit(*value),
-        .words = words,
-        .fixed = fixed,
-        .pattern = {patternOf(words.head, fixed.head), patternOf(words.tail, fixed.tail)}};
-}
-
-bool haveOneLayout(const PlainDecimal& one, const PlainDecimal& other) {
-    return one.size == other.size && one.fixed.head == other.fixed.head &&
-           one.fixed.tail == other.fixed.tail && one.pattern.head == other.pattern.head &&
-           one.pattern.tail == other.pattern.tail;
-}
 
 Expected<double, NumberFault> parseNumber(std::string_view text) {
     if (std::optional<double> value = plainDecimalValue(text)) return *value;

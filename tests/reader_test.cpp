@@ -393,6 +393,31 @@ TEST(Reader, CollectsListsFromEveryPlace) {
     EXPECT_EQ(gpx.Wpt[2].Lon, "c");
 }
 
+// Each track point is handed out as it is added, wherever it stands, until
+// the hook answers false; the track holds every point either way.
+TEST(Reader, HandsEachTrackPointOutUntilTold) {
+    const std::string input =
+        "<gpx><trk><trkseg><trkpt lat='1' lon='2'/><trkpt lat='3' lon='4'><ele>5</ele></trkpt>"
+        "</trkseg><trkseg><trkpt lat='&#53;' lon='6'/></trkseg></trk><wpt lat='0' lon='0'/>"
+        "<trk><trkseg><trkpt lat='7' lon='8'/><trkpt lon='9'/><trkpt lat='10' lon='11'/>"
+        "<trkpt lat='12' lon='13'/></trkseg></trk></gpx>";
+    for (std::size_t answered : {1, 3, 5, 100}) {
+        SCOPED_TRACE(answered);
+        std::vector<std::string> handed;
+        const auto hook = [&](const Trkpt& point) {
+            handed.push_back(std::string(point.Lat) + "," + std::string(point.Lon));
+            return handed.size() < answered;
+        };
+        Gpx gpx;
+        MemorySource memory{input, 5};
+        ASSERT_TRUE(readGpx(sourceOf(memory), gpx, 16, CommentsAndDescriptions::Kept, hook));
+        const std::vector<std::string> all = {"1,2", "3,4", "5,6", "7,8", ",9", "10,11", "12,13"};
+        EXPECT_EQ(handed,
+                  std::vector<std::string>(all.begin(), all.begin() + std::min(answered, all.size())));
+        EXPECT_EQ(joined(gpx.Trk.Trkseg.Trkpt), "1,2;3,4;5,6;7,8;,9;10,11;12,13;");
+    }
+}
+
 // Entries whose density in the input changes: no list may keep room for
 // more than a chunk beyond its entries, whatever the first entries suggest.
 TEST(Reader, ListsOfChangingDensityHoldAtMostAChunkOfRoom) {

@@ -42,6 +42,7 @@ struct Reader {
     TextJoiner text;                   // the text element being read
     TextJoiner chardata;               // the character data of the link being read
     CommentsAndDescriptions wptNotes;  // whether a waypoint's cmt and desc are kept
+    FunctionRef<bool(const Trkpt&)> trackPointRead;
 };
 
 // A waypoint's child that is tested as read but not kept, named as its row
@@ -277,6 +278,7 @@ bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     Trkpt trkpt{};
     readAttributes<kTrkptTexts>(tag, trkpt, [](std::string_view value) { return value; });
     list.push_back(trkpt);
+    if (r.trackPointRead && !r.trackPointRead(trkpt)) r.trackPointRead = {};
     return skipElement(r);
 }
 
@@ -318,8 +320,9 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
 }  // namespace
 
 Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow,
-                                      CommentsAndDescriptions wptNotes) {
-    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes};
+                                      CommentsAndDescriptions wptNotes,
+                                      FunctionRef<bool(const Trkpt&)> trackPointRead) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes, trackPointRead};
     return readDocument(r, gpx);
 }
 

@@ -2,6 +2,7 @@
 // Reads a GPX document into the record, by the XML names of its fields.
 
 #include "error.h"
+#include "function_ref.h"
 #include "types.h"
 #include "xml/scanner.h"
 
@@ -17,9 +18,12 @@ enum class CommentsAndDescriptions { Kept, TestedOnly };
 // the scanner's, or NotGpx for a root other than <gpx>; or with the
 // source's failure, which ends the reading at once. The record keeps
 // copies of the texts it takes, so nothing of the input need outlive the
-// reading.
+// reading. Each track point, once added to the track, is handed to
+// trackPointRead, if given, with texts valid during the call, until it
+// answers false: then it is handed no more.
 Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx,
                                       std::size_t firstWindow = Window::kFirstSize,
-                                      CommentsAndDescriptions wptNotes = CommentsAndDescriptions::Kept);
+                                      CommentsAndDescriptions wptNotes = CommentsAndDescriptions::Kept,
+                                      FunctionRef<bool(const Trkpt&)> trackPointRead = {});
 
 }  // namespace q2g

@@ -38,8 +38,18 @@ void PackedTexts::clear() {
 
 namespace {
 
-// FNV-1a: the texts shared are short, and few.
+// The texts shared are short, and few: one of 8 to 16 bytes, as most
+// symbols are, is hashed from two overlapping words, any other by FNV-1a.
 std::uint64_t hashOf(std::string_view text) {
+    if (text.size() >= 8 && text.size() <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, text.data(), 8);
+        std::memcpy(&tail, text.data() + text.size() - 8, 8);
+        const std::uint64_t hash =
+            (head * 0x9E3779B97F4A7C15) ^ (tail * 0xC2B2AE3D27D4EB4F) ^ text.size();
+        return hash ^ (hash >> 32);
+    }
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char c : text) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
@@ -54,7 +64,7 @@ bool isFree(TextRef slot) { return slot.length == 0; }
 std::size_t WaypointTexts::slotFor(std::string_view text) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
-        if (isFree(slots_[at]) || texts_.text(slots_[at]) == text) return at;
+        if (isFree(slots_[at]) || sameText(texts_.text(slots_[at]), text)) return at;
     }
 }
 

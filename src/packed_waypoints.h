@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
@@ -26,6 +27,26 @@ struct TextRef {
     std::uint16_t high;
     std::uint16_t length;
 };
+
+// Whether two texts hold the same bytes. Those of 4 to 32, as a waypoint's
+// fixed texts and timestamps are, in overlapping word comparisons rather
+// than a call.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const auto differs = [&](std::size_t at, auto word) {
+        decltype(word) other;
+        std::memcpy(&word, a.data() + at, sizeof word);
+        std::memcpy(&other, b.data() + at, sizeof word);
+        return word ^ other;
+    };
+    if (size >= 4 && size < 8)
+        return (differs(0, std::uint32_t{}) | differs(size - 4, std::uint32_t{})) == 0;
+    if (size < 8 || size > 32) return a == b;
+    std::uint64_t difference = differs(0, std::uint64_t{}) | differs(size - 8, std::uint64_t{});
+    if (size > 16) difference |= differs(8, std::uint64_t{}) | differs(size - 16, std::uint64_t{});
+    return difference == 0;
+}
 
 // Copies of short texts end to end, each found again by its TextRef.
 class PackedTexts {
@@ -149,14 +170,17 @@ public:
     // Stores record i anew. A text as it was stays where it is; a new one
     // is shared with every record set to the same text, as a conversion
     // sets its fields alike: the same field of the record set before is
-    // looked at first.
+    // looked at first. A text still the view this list handed out for the
+    // record is the list's own, and needs no comparison.
     void set(std::size_t i, const Record& record) {
         Refs& refs = packed_[i];
         forEachField<kFields>([&](auto row) {
             const std::string_view text = kFields[row].toRead(record);
+            const std::string_view kept = texts_.text(refs[row]);
+            if (text.data() == kept.data() && text.size() == kept.size()) return;
+            if (sameText(kept, text)) return;
             TextRef& before = lastSet_[row];
-            if (texts_.text(refs[row]) == text) return;
-            if (texts_.text(before) != text) before = texts_.intern(text);
+            if (!sameText(texts_.text(before), text)) before = texts_.intern(text);
             refs[row] = before;
         });
     }

@@ -3,6 +3,7 @@
 // besides the texts, which are kept end to end; the texts a conversion gives
 // many waypoints alike are copied once.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,19 @@ inline bool sameText(std::string_view a, std::string_view b) {
 // Copies of short texts end to end, each found again by its TextRef.
 class PackedTexts {
 public:
-    // Copies text; the empty text needs no copy.
-    TextRef keep(std::string_view text);
+    // Copies text; the empty text needs no copy. Inline where the text
+    // packs, as a waypoint's nearly all do.
+    TextRef keep(std::string_view text) {
+        const std::size_t size = text.size();
+        if (size == 0) return {};
+        const std::uint64_t packedEnd = texts_.size();
+        if (size > kLongestPacked || packedEnd + kChunkEntries > UINT32_MAX) return keepElsewhere(text);
+        char* at = texts_.extend(size);
+        std::memcpy(at, text.data(), size);
+        const std::uint64_t offset = texts_.size() - size;
+        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
+                static_cast<std::uint16_t>(size)};
+    }
     std::string_view text(TextRef ref) const {
         if (ref.length == 0) return {};
         const std::uint32_t at = ref.low | std::uint32_t{ref.high} << 16;
@@ -63,6 +75,10 @@ public:
 
 private:
     static constexpr std::uint16_t kElsewhere = 0xFFFF;
+    static constexpr std::size_t kChunkEntries = ChunkedList<char>::kChunkEntries;
+    // Texts that would not fit a chunk or a length field, or lie past 4 GiB
+    // of packed texts, are kept whole on their own: rare, and never wrong.
+    static constexpr std::size_t kLongestPacked = std::min<std::size_t>(kElsewhere - 1, kChunkEntries);
 
     // Keeps a text too long to pack, or beyond what 32-bit offsets reach.
     TextRef keepElsewhere(std::string_view text);

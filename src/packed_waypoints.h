@@ -153,7 +153,7 @@ public:
     // The records the list holds room for, used or not.
     std::size_t capacity() const { return packed_.capacity(); }
 
-    // Kept out of line: a loop that reads records, such as the writer's,
+    // Kept out of line: a loop that reads records, such as the conversion's,
     // stays small enough for its own calls to be inlined. Const, so that
     // assigning to a field of the copy, which would change nothing, does
     // not compile: a change goes through set.

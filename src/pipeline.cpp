@@ -18,9 +18,9 @@ void tell(const Hook& hook, const Arguments&... arguments) {
 }
 
 Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
-    // The waypoint conversion empties every comment and description.
-    Expected<Ok, DocumentFailure> read =
-        readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
+    // The waypoint conversion replaces every time, comment, description and
+    // symbol without reading them.
+    Expected<Ok, DocumentFailure> read = readGpx(source, gpx, firstWindow, ReplacedTexts::TestedOnly);
     if (read) return Ok{};
     return std::visit([](auto& failure) { return ConversionFailure(std::move(failure)); }, read.error());
 }

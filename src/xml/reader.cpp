@@ -39,9 +39,9 @@ struct Reader {
     // The latest item; each request overwrites it, so a start tag's
     // attributes are read before the element's content is requested.
     Item item;
-    TextJoiner text;                   // the text element being read
-    TextJoiner chardata;               // the character data of the link being read
-    CommentsAndDescriptions wptNotes;  // whether a waypoint's cmt and desc are kept
+    TextJoiner text;         // the text element being read
+    TextJoiner chardata;     // the character data of the link being read
+    ReplacedTexts replaced;  // whether a waypoint's texts that its conversion replaces are kept
 };
 
 // The row of kFields whose text element local names, the first such, or
@@ -60,8 +60,12 @@ std::size_t elementRowNamed(std::string_view local) {
 
 // Whether a waypoint's child of that row is tested as read but not kept.
 bool isUnkept(const Reader& r, std::size_t row) {
-    return r.wptNotes == CommentsAndDescriptions::TestedOnly &&
-           (row == rowOf<kWptTexts, &Wpt::Cmt>() || row == rowOf<kWptTexts, &Wpt::Desc>());
+    constexpr std::size_t kTime = rowOf<kWptTexts, &Wpt::Time>();
+    constexpr std::size_t kCmt = rowOf<kWptTexts, &Wpt::Cmt>();
+    constexpr std::size_t kDesc = rowOf<kWptTexts, &Wpt::Desc>();
+    constexpr std::size_t kSym = rowOf<kWptTexts, &Wpt::Sym>();
+    return r.replaced == ReplacedTexts::TestedOnly &&
+           (row == kTime || row == kCmt || row == kDesc || row == kSym);
 }
 
 // The steps below return false when the scanner fails; its failure stays in
@@ -309,8 +313,8 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
 }  // namespace
 
 Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow,
-                                      CommentsAndDescriptions wptNotes) {
-    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes};
+                                      ReplacedTexts replaced) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, replaced};
     return readDocument(r, gpx);
 }
 

@@ -8,12 +8,9 @@
 
 namespace q2g {
 
-std::string_view Timestamps::now() {
-    const std::chrono::sys_seconds reading = clock_();
-    if (lastText_.empty() || reading != last_) {
-        last_ = reading;
-        lastText_ = texts_.keep(formatCivilTime(civilTime(reading), 'T', ':') + 'Z');
-    }
+std::string_view Timestamps::textOf(std::chrono::sys_seconds reading) {
+    last_ = reading;
+    lastText_ = texts_.keep(formatCivilTime(civilTime(reading), 'T', ':') + 'Z');
     return lastText_;
 }
 

@@ -71,9 +71,18 @@ inline constexpr NamespaceDeclaration kNamespaces[] = {
 class Timestamps {
 public:
     explicit Timestamps(ReadClock clock) : clock_(clock) {}
-    std::string_view now();
+    // Inline, as each waypoint asks twice: a reading within the second of
+    // the one before costs one comparison.
+    std::string_view now() {
+        const std::chrono::sys_seconds reading = clock_();
+        if (lastText_.empty() || reading != last_) return textOf(reading);
+        return lastText_;
+    }
 
 private:
+    // The text of a reading in a second not seen last.
+    std::string_view textOf(std::chrono::sys_seconds reading);
+
     ReadClock clock_;
     std::chrono::sys_seconds last_{};
     std::string_view lastText_;

@@ -21,9 +21,10 @@ void tell(const Hook& hook, const Arguments&... arguments) {
 Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, TrackBox& track,
                                            std::size_t firstWindow) {
     const auto takePoint = [&](const Trkpt& point) { return takeTrackPoint(track, gpx, point); };
-    // The waypoint conversion empties every comment and description.
+    // The waypoint conversion replaces every time, comment, description and
+    // symbol without reading them.
     Expected<Ok, DocumentFailure> read =
-        readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly, takePoint);
+        readGpx(source, gpx, firstWindow, ReplacedTexts::TestedOnly, takePoint);
     if (read) return Ok{};
     return std::visit([](auto& failure) { return ConversionFailure(std::move(failure)); }, read.error());
 }

@@ -166,6 +166,12 @@ TEST(NumberParse, RejectsWithTheReason) {
         {"1 ", syntax},
         {"47,5", syntax},
         {"1.2.3", syntax},
+        // Texts of eight bytes or more, whose decimals are read as their last eight.
+        {"47.12345/", syntax},
+        {"47.1234 6", syntax},
+        {"4.1234567.", syntax},
+        {"47.123456e", syntax},
+        {"-47.12\37745", syntax},  // a byte 0xFF among the decimals
         {".", syntax},
         {"+", syntax},
         {"-", syntax},

@@ -1,11 +1,14 @@
-// Fuzzes the number layer: syntax, rounding, bound format and quoting.
+// Fuzzes the number layer: syntax, rounding, bound format and quoting, and
+// the ranges of coordinate texts.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "bounds.h"
 #include "checks.h"
 #include "messages.h"
 #include "number.h"
@@ -26,42 +29,34 @@ bool isFixedSixDecimals(std::string_view text) {
     return true;
 }
 
-// Whether text has known's layout, or has it once zeros are added after
-// its decimals (47.99 in the layout of 47.8001234).
-bool fitsLayout(const q2g::PlainDecimal& known, std::string_view text) {
-    const auto hasLayout = [&](std::string_view candidate) {
-        const std::optional<q2g::PlainDecimal> other = q2g::plainDecimal(candidate);
-        return other && q2g::haveOneLayout(known, *other);
-    };
-    if (hasLayout(text)) return true;
-    return q2g::padsToLayout(text, known.size) &&
-           hasLayout(q2g::paddedWithZeros(text, known.size).view());
-}
-
-// Up to its first line feed, the input is a text of some layout, the rest
-// another text: placed by its bytes, the rest stands where its value does.
-void checkPlacement(std::string_view input) {
-    const std::size_t split = input.find('\n');
-    if (split == std::string_view::npos) return;
-    const std::optional<q2g::PlainDecimal> known = q2g::plainDecimal(input.substr(0, split));
-    if (!known) return;
-    const std::string_view text = input.substr(split + 1);
-    const q2g::Placement placement = q2g::placeInLayout(*known, *known, text);
-    require((placement != q2g::Placement::OtherLayout) == fitsLayout(*known, text),
-            "a text is placed exactly when it has the layout");
-    if (placement == q2g::Placement::OtherLayout) return;
-    const double value = q2g::parseNumber(text).value();
-    const q2g::Placement parsed = value > known->value   ? q2g::Placement::Above
-                                  : value < known->value ? q2g::Placement::Below
-                                                         : q2g::Placement::Within;
-    require(placement == parsed, "a text is placed where its value stands");
+// The input's lines, as coordinate texts met one at a time: the range is
+// that of their usable values, and a text the range tells by its bytes is a
+// number between the two it has.
+void checkRange(std::string_view input) {
+    q2g::UsableRange range;
+    std::vector<double> usable;
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\n', start), input.size());
+        const std::string_view text = input.substr(start, end - start);
+        start = end + 1;
+        const q2g::Expected<double, q2g::NumberFault> value = q2g::parseNumber(text);
+        if (q2g::range_bytes::within(range, text)) {
+            require(value && range.smallest <= value.value() && value.value() <= range.largest,
+                    "a text told within the range by its bytes is a number within it");
+        }
+        q2g::include(range, text);
+        if (value && std::isfinite(value.value())) usable.push_back(value.value());
+    }
+    require(q2g::largestBound(range) == q2g::findMax(usable) &&
+                q2g::smallestBound(range) == q2g::findMin(usable),
+            "the range of texts is the range of their usable values");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkPlacement(text);
+    checkRange(text);
 
     std::string quoted = q2g::quote(text);
     require(quoted.size() >= 2 && quoted.front() == '"' && quoted.back() == '"',

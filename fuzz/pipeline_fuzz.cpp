@@ -3,7 +3,8 @@
 // back to the same waypoints and track points; a failure must be one of the
 // documented descriptions, and a bad coordinate must name its waypoint.
 // Reading the input through small windows and reads must give what reading
-// it through one window of its size gives.
+// it through one window of its size gives, and the bounds taken as the track
+// is read must be those of a walk over it.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -124,6 +125,21 @@ void requireNamesItsWaypoint(const q2g::CoordinateFailure& failure, const q2g::G
     }
 }
 
+// The bounds written, taken as the track was read, are those the conversion
+// finds by walking the track of the record read again.
+void requireBoundsOfAWalk(std::string_view input, const q2g::Gpx& written) {
+    q2g::Gpx walked;
+    require(bool(readWhole(input, walked)), "input reads again");
+    q2g::Timestamps clock(fixedClock);
+    require(bool(q2g::Garminify(walked, clock)), "the record read again converts");
+    const auto& bounds = walked.Metadata.Bounds;
+    const auto& read = written.Metadata.Bounds;
+    require(bounds.has_value() == read.has_value() &&
+                (!bounds || (bounds->Maxlat == read->Maxlat && bounds->Maxlon == read->Maxlon &&
+                             bounds->Minlat == read->Minlat && bounds->Minlon == read->Minlon)),
+            "the bounds are those of a walk over the track");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -155,5 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     q2g::Gpx again;
     require(bool(readWhole(output, again)), "output reads back");
     requireSameContent(original, again);
+    requireBoundsOfAWalk(input, again);
     return 0;
 }

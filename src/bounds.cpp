@@ -1,8 +1,10 @@
 #include "bounds.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
-#include <optional>
 
+#include "ascii.h"
 #include "number.h"
 
 namespace q2g {
@@ -34,6 +36,35 @@ std::string reduceToBound(const std::vector<double>& values, double (*pick)(doub
     return formatBound(bound);
 }
 
+// The first 8 bytes of text, in text order, when text has 8 to 16 bytes: a
+// sign or none, then digits with a point among the first 8 bytes; else 0,
+// which no text's head is.
+std::uint64_t headOf(std::string_view text) {
+    if (text.size() < 8 || text.size() > 16) return 0;
+    const std::size_t point = text.find('.');
+    if (point >= 8) return 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool sign = at == 0 && (text[at] == '-' || text[at] == '+');
+        if (at != point && !sign && !isDigit(text[at], false)) return 0;
+    }
+    return range_bytes::wordInTextOrder(text.data());
+}
+
+// What the heads of the largest and smallest share, when both have one and
+// it holds their point: the bytes before their first difference.
+void shareHeads(UsableRange& range) {
+    range.lowHead = range.highHead = 0;
+    const std::uint64_t differ = range.largestHead ^ range.smallestHead;
+    if (range.largestHead == 0 || range.smallestHead == 0 || differ == 0) return;
+    const std::size_t shared = static_cast<std::size_t>(std::countl_zero(differ)) / 8;
+    std::size_t point = 0;
+    while (static_cast<char>(range.largestHead >> (56 - 8 * point)) != '.') ++point;
+    if (point >= shared) return;
+    range.lowHead = std::min(range.largestHead, range.smallestHead);
+    range.highHead = std::max(range.largestHead, range.smallestHead);
+    range.afterShared = ~std::uint64_t{0} >> (8 * shared);
+}
+
 }  // namespace
 
 std::string findMax(const std::vector<double>& values) { return reduceToBound(values, larger); }
@@ -44,17 +75,19 @@ void includeParsed(UsableRange& range, std::string_view text) {
     Expected<double, NumberFault> value = parseNumber(text);
     if (!value || !std::isfinite(value.value())) return;
     const double number = value.value();
+    bool changed = false;
     if (!range.found || isAbove(number, range.largest)) {
         range.largest = number;
-        range.largestText = plainDecimal(text);
+        range.largestHead = headOf(text);
+        changed = true;
     }
     if (!range.found || isAbove(range.smallest, number)) {
         range.smallest = number;
-        range.smallestText = plainDecimal(text);
+        range.smallestHead = headOf(text);
+        changed = true;
     }
     range.found = true;
-    range.oneLayout = range.largestText && range.smallestText &&
-                      haveOneLayout(*range.largestText, *range.smallestText);
+    if (changed) shareHeads(range);
 }
 
 std::string largestBound(const UsableRange& range) {

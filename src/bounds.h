@@ -1,7 +1,10 @@
 #pragma once
 // The largest and smallest of coordinate texts, as bound texts.
 
-#include <optional>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,43 +49,79 @@ struct UsableRange {
     double largest = 0;
     double smallest = 0;
     bool found = false;
-    // The texts of the two, as plain decimals when they are: when they have
-    // one layout, most texts of a track have it too, and are placed by their
-    // bytes instead of being parsed.
-    std::optional<PlainDecimal> largestText;
-    std::optional<PlainDecimal> smallestText;
-    bool oneLayout = false;
+    // Most texts of a track lie between its largest and smallest and change
+    // nothing, so they are told by their bytes rather than parsed (within).
+    // The first 8 bytes of the texts of the two, in text order, where those
+    // are plain decimals (headOf); when the two share their sign, whole part
+    // and point, the lower and higher of them and the bytes past what they
+    // share, else zeros.
+    std::uint64_t largestHead = 0;
+    std::uint64_t smallestHead = 0;
+    std::uint64_t lowHead = 0;
+    std::uint64_t highHead = 0;
+    std::uint64_t afterShared = 0;
 };
 
-// Takes text into the range: placed by its layout when it has the range's,
-// else parsed (includeParsed).
+// Takes text into the range.
 inline void include(UsableRange& range, std::string_view text);
-void includeParsed(UsableRange& range, std::string_view text);
 
 // The bound texts of the range, by the rules of findMax and findMin; empty
 // when no usable text was met.
 std::string largestBound(const UsableRange& range);
 std::string smallestBound(const UsableRange& range);
 
+// include's steps, inline with it: a track's bounds take it for every
+// coordinate.
+namespace range_bytes {
+
+// Eight bytes of a text as a number that orders as the bytes do.
+inline std::uint64_t wordInTextOrder(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The top bit of each byte of word that is no ASCII digit, and maybe of a
+// digit next to one. A digit less '0' is below 10 and stays below 0x80 when
+// 0x76 is added; any other byte reaches 0x80 one way or the other.
+inline std::uint64_t nonDigits(std::uint64_t word) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    const std::uint64_t rest = word ^ (kEachByte * '0');
+    return (rest | (rest + kEachByte * 0x76)) & kEachByte * 0x80;
+}
+
+// The last count bytes of a word, by count.
+inline constexpr auto kLastBytes = [] {
+    std::array<std::uint64_t, 9> masks{};
+    for (std::size_t count = 1; count < masks.size(); ++count)
+        masks[count] = masks[count - 1] << 8 | 0xFF;
+    return masks;
+}();
+
+// Whether text lies within the range, told by its bytes. A text of 8 to 16
+// bytes whose first 8 lie strictly between the range's low and high heads
+// starts with what those share: sign, whole part and point. With digits
+// after that, it is a decimal whose digits stand where theirs do, and its
+// value lies between theirs, whatever digits follow its first 8 bytes.
+// False tells nothing: the text is for the parse to judge.
+inline bool within(const UsableRange& range, std::string_view text) {
+    const std::size_t size = text.size();
+    if (size < 8 || size > 16) return false;
+    const std::uint64_t head = wordInTextOrder(text.data());
+    if (head <= range.lowHead || head >= range.highHead) return false;
+    // Of the last 8 bytes, those past the first 8.
+    const std::uint64_t tail = wordInTextOrder(text.data() + size - 8);
+    return ((nonDigits(head) & range.afterShared) | (nonDigits(tail) & kLastBytes[size - 8])) == 0;
+}
+
+}  // namespace range_bytes
+
+// Takes text into the range by its value.
+void includeParsed(UsableRange& range, std::string_view text);
+
 inline void include(UsableRange& range, std::string_view text) {
-    if (range.oneLayout) {
-        switch (placeInLayout(*range.smallestText, *range.largestText, text)) {
-            case Placement::Within: return;
-            // Of the range's layout, with zeros added where it is shorter,
-            // the text is a plain decimal, which keeps the range's layout.
-            case Placement::Above:
-                range.largestText = plainDecimal(paddedWithZeros(text, range.largestText->size).view());
-                range.largest = range.largestText->value;
-                return;
-            case Placement::Below:
-                range.smallestText =
-                    plainDecimal(paddedWithZeros(text, range.smallestText->size).view());
-                range.smallest = range.smallestText->value;
-                return;
-            case Placement::OtherLayout: break;
-        }
-    }
-    includeParsed(range, text);
+    if (!range_bytes::within(range, text)) includeParsed(range, text);
 }
 
 }  // namespace q2g

@@ -8,12 +8,9 @@
 
 namespace q2g {
 
-std::string_view Timestamps::now() {
-    const std::chrono::sys_seconds reading = clock_();
-    if (lastText_.empty() || reading != last_) {
-        last_ = reading;
-        lastText_ = texts_.keep(formatCivilTime(civilTime(reading), 'T', ':') + 'Z');
-    }
+std::string_view Timestamps::textOf(std::chrono::sys_seconds reading) {
+    last_ = reading;
+    lastText_ = texts_.keep(formatCivilTime(civilTime(reading), 'T', ':') + 'Z');
     return lastText_;
 }
 
@@ -81,7 +78,7 @@ constexpr SymbolForType kSymbols[] = {
     {"pass", "Blind"},
     {"tower", "Tree Stand"},
     {"parking", "Parking Area"},
-    {"salt_lick", "Square Blue"},
+    {"salt_lick", "Square, Blue"},
     {"food_place", "Pizza"},
     {"gathering_place", "Campground"},
 };
@@ -138,32 +135,32 @@ Expected<Ok, CoordinateFailure> setWaypointBounds(Gpx& gpx) {
     return Ok{};
 }
 
-// The box of the track points, for a file without waypoints. Nothing checks
+// The box of the track points, for a file without waypoints: taken as they
+// were read when that took every one, else found by a walk. Nothing checks
 // track points, so a coordinate that is no usable number is left out of the
 // box instead of stopping the run; the point's other coordinate still counts.
 // Without a usable latitude and a usable longitude there is no box, and the
 // file gets no bounds: GPX has no empty bound.
-void setTrackBounds(Gpx& gpx) {
-    UsableRange latitudes;
-    UsableRange longitudes;
-    gpx.Trk.Trkseg.Trkpt.forEach([&](const Trkpt& trkpt) {
-        include(latitudes, trkpt.Lat);
-        include(longitudes, trkpt.Lon);
-    });
-    if (!latitudes.found || !longitudes.found) {
+void setTrackBounds(Gpx& gpx, const TrackBox& taken) {
+    const TrkptList& points = gpx.Trk.Trkseg.Trkpt;
+    const bool tookEvery = taken.points == points.size();
+    TrackBox walked;
+    if (!tookEvery) points.forEach([&](const Trkpt& point) { takeTrackPoint(walked, gpx, point); });
+    const TrackBox& box = tookEvery ? taken : walked;
+    if (!box.latitudes.found || !box.longitudes.found) {
         gpx.Metadata.Bounds.reset();
         return;
     }
     Bounds& bounds = gpx.Metadata.Bounds.emplace();
-    bounds.Maxlat = gpx.store.keep(largestBound(latitudes));
-    bounds.Minlat = gpx.store.keep(smallestBound(latitudes));
-    bounds.Maxlon = gpx.store.keep(largestBound(longitudes));
-    bounds.Minlon = gpx.store.keep(smallestBound(longitudes));
+    bounds.Maxlat = gpx.store.keep(largestBound(box.latitudes));
+    bounds.Minlat = gpx.store.keep(smallestBound(box.latitudes));
+    bounds.Maxlon = gpx.store.keep(largestBound(box.longitudes));
+    bounds.Minlon = gpx.store.keep(smallestBound(box.longitudes));
 }
 
-Expected<Ok, CoordinateFailure> setBounds(Gpx& gpx) {
+Expected<Ok, CoordinateFailure> setBounds(Gpx& gpx, const TrackBox& track) {
     if (gpx.Wpt.empty()) {
-        setTrackBounds(gpx);
+        setTrackBounds(gpx, track);
         return Ok{};
     }
     return setWaypointBounds(gpx);
@@ -171,14 +168,14 @@ Expected<Ok, CoordinateFailure> setBounds(Gpx& gpx) {
 
 }  // namespace
 
-Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock) {
+Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock, const TrackBox& track) {
     for (const NamespaceDeclaration& declaration : kNamespaces) {
         gpx.*declaration.field = declaration.uri;
     }
     gpx.Creator = "Garmin Desktop App";
     gpx.Version = "1.1";
     gpx.SchemaLocation = kSchemaLocation;
-    if (Expected<Ok, CoordinateFailure> bounded = setBounds(gpx); !bounded) return bounded;
+    if (Expected<Ok, CoordinateFailure> bounded = setBounds(gpx, track); !bounded) return bounded;
 
     gpx.Metadata.Link.Href = "https://www.garmin.com";
     gpx.Metadata.Link.Text = "Garmin International";

@@ -3,8 +3,10 @@
 // map symbol of each Quillfen waypoint type, and the two conversions that
 // rewrite the record for Garmin software.
 
+#include <cstddef>
 #include <string_view>
 
+#include "bounds.h"
 #include "error.h"
 #include "platform/clock.h"
 #include "types.h"
@@ -69,19 +71,51 @@ inline constexpr NamespaceDeclaration kNamespaces[] = {
 class Timestamps {
 public:
     explicit Timestamps(ReadClock clock) : clock_(clock) {}
-    std::string_view now();
+    // Inline, as each waypoint asks twice: a reading within the second of
+    // the one before costs one comparison.
+    std::string_view now() {
+        const std::chrono::sys_seconds reading = clock_();
+        if (lastText_.empty() || reading != last_) return textOf(reading);
+        return lastText_;
+    }
 
 private:
+    // The text of a reading in a second not seen last.
+    std::string_view textOf(std::chrono::sys_seconds reading);
+
     ReadClock clock_;
     std::chrono::sys_seconds last_{};
     std::string_view lastText_;
     TextStore texts_;
 };
 
+// The usable coordinates of a track's points, taken as each is read for as
+// long as the file has no waypoint: the bounds of a file without waypoints,
+// found while each text is at hand rather than by a second walk over the
+// track. Once a waypoint is read, the waypoints give the bounds.
+struct TrackBox {
+    UsableRange latitudes;
+    UsableRange longitudes;
+    std::size_t points = 0;  // taken, from the track's first on
+};
+
+// Takes point, just added to gpx's track, unless gpx holds a waypoint;
+// false when the box is no longer needed, as gpx holds one. Inline: it is
+// called for every point read.
+inline bool takeTrackPoint(TrackBox& box, const Gpx& gpx, const Trkpt& point) {
+    if (!gpx.Wpt.empty()) return false;
+    include(box.latitudes, point.Lat);
+    include(box.longitudes, point.Lon);
+    ++box.points;
+    return true;
+}
+
 // Rewrites the document-level fields for Garmin software. Fails only when a
 // waypoint coordinate is not a number: the first latitude in list order, or
-// else the first longitude, as the bounds read every latitude first.
-Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock);
+// else the first longitude, as the bounds read every latitude first. Track
+// bounds come from track when it took every point of gpx's track, else from
+// a walk over the track.
+Expected<Ok, CoordinateFailure> Garminify(Gpx& gpx, Timestamps& clock, const TrackBox& track = {});
 
 // Rewrites one waypoint: symbol from its type, type "user", display modes,
 // empty comment and description, fresh times.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -176,6 +177,61 @@ Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
     return parsed.value;
 }
 
+// The bytes at p, the first in the lowest place.
+std::uint64_t wordInMemoryOrder(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// Whether every byte of word is an ASCII digit: its high half 3, and still
+// 3 once 6 is added to it.
+bool isEightDigits(std::uint64_t word) {
+    constexpr std::uint64_t kEachByte = 0x0101010101010101;
+    return ((word & kEachByte * 0xF0) | (((word + kEachByte * 0x06) & kEachByte * 0xF0) >> 4)) ==
+           kEachByte * 0x33;
+}
+
+// The value of eight digits, the first in the lowest byte: pairs, then
+// fours, then the eight.
+std::uint64_t valueOfEightDigits(std::uint64_t word) {
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);
+    word = ((word & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32)) +
+            ((word >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32))) >>
+           32;
+    return word & 0xFFFFFFFF;
+}
+
+// The run of digits from p on appended to mantissa; returns the run's end.
+// The mantissa may wrap past 19 digits, but then it is refused anyway.
+const char* appendDigits(const char* p, const char* end, std::uint64_t& mantissa) {
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    return p;
+}
+
+// The same for the decimals, which end the text: up to eight of them in one
+// step, read as the text's last eight bytes with those before them taken
+// for zeros, in a text of eight bytes or more.
+const char* appendDecimals(std::string_view text, const char* p, std::uint64_t& mantissa) {
+    static constexpr std::uint64_t kScales[] = {1,      10,      100,      1000,     10000,
+                                                100000, 1000000, 10000000, 100000000};
+    const char* const end = text.data() + text.size();
+    const std::size_t count = static_cast<std::size_t>(end - p);
+    if (count > 8 || text.size() < 8) return appendDigits(p, end, mantissa);
+    const std::size_t before = 8 - count;
+    const std::uint64_t beforeBytes =
+        before == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * before) - 1;
+    const std::uint64_t word =
+        (wordInMemoryOrder(end - 8) & ~beforeBytes) | (0x3030303030303030 & beforeBytes);
+    if (!isEightDigits(word)) return appendDigits(p, end, mantissa);
+    mantissa = mantissa * kScales[count] + valueOfEightDigits(word);
+    return end;
+}
+
 // The value of the commonest coordinate form, an optional sign and 1 to 15
 // digits with an optional point, such as -47.8001234, or nothing for any
 // other text. Such a mantissa and a power of ten up to 1e22 are both
@@ -187,20 +243,15 @@ std::optional<double> plainDecimalValue(std::string_view text) {
     const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     if (p != end && (*p == '-' || *p == '+')) ++p;
-    // The whole part, then the fraction: one test a digit. The mantissa may
-    // wrap past 19 digits, but then it is refused below anyway.
+    // The whole part, then the fraction.
     std::uint64_t mantissa = 0;
     const char* const whole = p;
-    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
+    p = appendDigits(p, end, mantissa);
     std::size_t digits = static_cast<std::size_t>(p - whole);
     std::size_t fractionDigits = 0;
     if (p != end && *p == '.') {
         const char* const fraction = ++p;
-        for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-        }
+        p = appendDecimals(text, p, mantissa);
         fractionDigits = static_cast<std::size_t>(p - fraction);
         digits += fractionDigits;
     }
@@ -210,50 +261,7 @@ std::optional<double> plainDecimalValue(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-// 0xFF in place of each byte of word that is no ASCII digit, 0 elsewhere.
-std::uint64_t nonDigitBytes(std::uint64_t word) {
-    std::uint64_t mask = 0;
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (!isDigit(static_cast<char>(word >> shift), false)) mask |= std::uint64_t{0xFF} << shift;
-    }
-    return mask;
-}
-
-// The bytes a text of word's layout has, less its digits' values: word's
-// own where fixed marks them, '0' elsewhere.
-std::uint64_t patternOf(std::uint64_t word, std::uint64_t fixed) {
-    return (word & fixed) | (std::uint64_t{0x3030303030303030} & ~fixed);
-}
-
 }  // namespace
-
-TextWords layout::shortTextWords(std::string_view text) {
-    char padded[8] = {};
-    std::memcpy(padded, text.data(), std::min<std::size_t>(text.size(), 8));
-    const std::uint64_t word = wordInTextOrder(padded);
-    return {word, word};
-}
-
-std::optional<PlainDecimal> plainDecimal(std::string_view text) {
-    if (text.size() > 16) return std::nullopt;
-    const std::optional<double> value = plainDecimalValue(text);
-    if (!value) return std::nullopt;
-    const TextWords words = layout::textWords(text);
-    const TextWords fixed{nonDigitBytes(words.head), nonDigitBytes(words.tail)};
-    return PlainDecimal{
-        .value = *value,
-        .size = text.size(),
-        .negative = std::signbit(*value),
-        .words = words,
-        .fixed = fixed,
-        .pattern = {patternOf(words.head, fixed.head), patternOf(words.tail, fixed.tail)}};
-}
-
-bool haveOneLayout(const PlainDecimal& one, const PlainDecimal& other) {
-    return one.size == other.size && one.fixed.head == other.fixed.head &&
-           one.fixed.tail == other.fixed.tail && one.pattern.head == other.pattern.head &&
-           one.pattern.tail == other.pattern.tail;
-}
 
 Expected<double, NumberFault> parseNumber(std::string_view text) {
     if (std::optional<double> value = plainDecimalValue(text)) return *value;

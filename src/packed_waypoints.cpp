@@ -6,22 +6,6 @@
 
 namespace q2g {
 
-TextRef PackedTexts::keep(std::string_view text) {
-    if (text.empty()) return {0, 0, 0};
-    const std::uint64_t packedEnd = texts_.size();
-    // Texts that would not fit a chunk or a length field, or lie past 4 GiB
-    // of packed texts, are kept whole on their own: rare, and never wrong.
-    if (text.size() >= kElsewhere || text.size() > decltype(texts_)::kChunkEntries ||
-        packedEnd + decltype(texts_)::kChunkEntries > UINT32_MAX) {
-        return keepElsewhere(text);
-    }
-    char* at = texts_.extend(text.size());
-    std::memcpy(at, text.data(), text.size());
-    const std::uint64_t offset = texts_.size() - text.size();
-    return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
-            static_cast<std::uint16_t>(text.size())};
-}
-
 TextRef PackedTexts::keepElsewhere(std::string_view text) {
     const std::uint64_t index = others_.size();
     // A list of 2^32 such texts would need more memory than any machine has.
@@ -38,8 +22,18 @@ void PackedTexts::clear() {
 
 namespace {
 
-// FNV-1a: the texts shared are short, and few.
+// The texts shared are short, and few: one of 8 to 16 bytes, as most
+// symbols are, is hashed from two overlapping words, any other by FNV-1a.
 std::uint64_t hashOf(std::string_view text) {
+    if (text.size() >= 8 && text.size() <= 16) {
+        std::uint64_t head;
+        std::uint64_t tail;
+        std::memcpy(&head, text.data(), 8);
+        std::memcpy(&tail, text.data() + text.size() - 8, 8);
+        const std::uint64_t hash =
+            (head * 0x9E3779B97F4A7C15) ^ (tail * 0xC2B2AE3D27D4EB4F) ^ text.size();
+        return hash ^ (hash >> 32);
+    }
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char c : text) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
@@ -54,7 +48,7 @@ bool isFree(TextRef slot) { return slot.length == 0; }
 std::size_t WaypointTexts::slotFor(std::string_view text) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hashOf(text) & mask;; at = (at + 1) & mask) {
-        if (isFree(slots_[at]) || texts_.text(slots_[at]) == text) return at;
+        if (isFree(slots_[at]) || sameText(texts_.text(slots_[at]), text)) return at;
     }
 }
 

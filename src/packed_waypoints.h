@@ -3,9 +3,11 @@
 // besides the texts, which are kept end to end; the texts a conversion gives
 // many waypoints alike are copied once.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
@@ -27,11 +29,42 @@ struct TextRef {
     std::uint16_t length;
 };
 
+// Whether two texts hold the same bytes. Those of 4 to 32, as a waypoint's
+// fixed texts and timestamps are, in overlapping word comparisons rather
+// than a call.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    const auto differs = [&](std::size_t at, auto word) {
+        decltype(word) other;
+        std::memcpy(&word, a.data() + at, sizeof word);
+        std::memcpy(&other, b.data() + at, sizeof word);
+        return word ^ other;
+    };
+    if (size >= 4 && size < 8)
+        return (differs(0, std::uint32_t{}) | differs(size - 4, std::uint32_t{})) == 0;
+    if (size < 8 || size > 32) return a == b;
+    std::uint64_t difference = differs(0, std::uint64_t{}) | differs(size - 8, std::uint64_t{});
+    if (size > 16) difference |= differs(8, std::uint64_t{}) | differs(size - 16, std::uint64_t{});
+    return difference == 0;
+}
+
 // Copies of short texts end to end, each found again by its TextRef.
 class PackedTexts {
 public:
-    // Copies text; the empty text needs no copy.
-    TextRef keep(std::string_view text);
+    // Copies text; the empty text needs no copy. Inline where the text
+    // packs, as a waypoint's nearly all do.
+    TextRef keep(std::string_view text) {
+        const std::size_t size = text.size();
+        if (size == 0) return {};
+        const std::uint64_t packedEnd = texts_.size();
+        if (size > kLongestPacked || packedEnd + kChunkEntries > UINT32_MAX) return keepElsewhere(text);
+        char* at = texts_.extend(size);
+        std::memcpy(at, text.data(), size);
+        const std::uint64_t offset = texts_.size() - size;
+        return {static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(offset >> 16),
+                static_cast<std::uint16_t>(size)};
+    }
     std::string_view text(TextRef ref) const {
         if (ref.length == 0) return {};
         const std::uint32_t at = ref.low | std::uint32_t{ref.high} << 16;
@@ -42,6 +75,10 @@ public:
 
 private:
     static constexpr std::uint16_t kElsewhere = 0xFFFF;
+    static constexpr std::size_t kChunkEntries = ChunkedList<char>::kChunkEntries;
+    // Texts that would not fit a chunk or a length field, or lie past 4 GiB
+    // of packed texts, are kept whole on their own: rare, and never wrong.
+    static constexpr std::size_t kLongestPacked = std::min<std::size_t>(kElsewhere - 1, kChunkEntries);
 
     // Keeps a text too long to pack, or beyond what 32-bit offsets reach.
     TextRef keepElsewhere(std::string_view text);
@@ -116,7 +153,7 @@ public:
     // The records the list holds room for, used or not.
     std::size_t capacity() const { return packed_.capacity(); }
 
-    // Kept out of line: a loop that reads records, such as the writer's,
+    // Kept out of line: a loop that reads records, such as the conversion's,
     // stays small enough for its own calls to be inlined. Const, so that
     // assigning to a field of the copy, which would change nothing, does
     // not compile: a change goes through set.
@@ -149,14 +186,17 @@ public:
     // Stores record i anew. A text as it was stays where it is; a new one
     // is shared with every record set to the same text, as a conversion
     // sets its fields alike: the same field of the record set before is
-    // looked at first.
+    // looked at first. A text still the view this list handed out for the
+    // record is the list's own, and needs no comparison.
     void set(std::size_t i, const Record& record) {
         Refs& refs = packed_[i];
         forEachField<kFields>([&](auto row) {
             const std::string_view text = kFields[row].toRead(record);
+            const std::string_view kept = texts_.text(refs[row]);
+            if (text.data() == kept.data() && text.size() == kept.size()) return;
+            if (sameText(kept, text)) return;
             TextRef& before = lastSet_[row];
-            if (texts_.text(refs[row]) == text) return;
-            if (texts_.text(before) != text) before = texts_.intern(text);
+            if (!sameText(texts_.text(before), text)) before = texts_.intern(text);
             refs[row] = before;
         });
     }

@@ -17,18 +17,22 @@ void tell(const Hook& hook, const Arguments&... arguments) {
     if (hook) hook(arguments...);
 }
 
-Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, std::size_t firstWindow) {
-    // The waypoint conversion empties every comment and description.
+// The track's box is taken as its points are read.
+Expected<Ok, ConversionFailure> readRecord(Source source, Gpx& gpx, TrackBox& track,
+                                           std::size_t firstWindow) {
+    const auto takePoint = [&](const Trkpt& point) { return takeTrackPoint(track, gpx, point); };
+    // The waypoint conversion replaces every time, comment, description and
+    // symbol without reading them.
     Expected<Ok, DocumentFailure> read =
-        readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
+        readGpx(source, gpx, firstWindow, ReplacedTexts::TestedOnly, takePoint);
     if (read) return Ok{};
     return std::visit([](auto& failure) { return ConversionFailure(std::move(failure)); }, read.error());
 }
 
 // The document first, then each waypoint in order.
-Expected<Ok, ConversionFailure> convertRecord(Gpx& gpx, Timestamps& clock,
+Expected<Ok, ConversionFailure> convertRecord(Gpx& gpx, const TrackBox& track, Timestamps& clock,
                                               const ConversionObserver& observer) {
-    if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock); !converted) {
+    if (Expected<Ok, CoordinateFailure> converted = Garminify(gpx, clock, track); !converted) {
         return std::move(converted.error());
     }
     for (std::size_t i = 0; i < gpx.Wpt.size(); ++i) {
@@ -49,10 +53,11 @@ OpenOutput stringOutput(std::string& target) { return OpenOutput::bound<openStri
 Expected<Ok, ConversionFailure> Parse(Source source, OpenOutput openOutput, ReadClock clock,
                                       const ConversionObserver& observer, std::size_t firstWindow) {
     Gpx gpx;
-    if (auto read = readRecord(source, gpx, firstWindow); !read) return read;
+    TrackBox track;
+    if (auto read = readRecord(source, gpx, track, firstWindow); !read) return read;
     tell(observer.read, gpx);
     Timestamps timestamps(clock);
-    if (auto converted = convertRecord(gpx, timestamps, observer); !converted) return converted;
+    if (auto converted = convertRecord(gpx, track, timestamps, observer); !converted) return converted;
     Expected<Sink> sink = openOutput();
     if (!sink) return CreateFailure{std::move(sink.error())};
     writeDocument(gpx, kNamespaces, sink.value(), observer.wrote);

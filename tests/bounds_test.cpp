@@ -120,11 +120,77 @@ TEST(Bounds, UsableRangeLeavesOutWhatIsNoFiniteNumber) {
     }
 }
 
+struct WithinCase {
+    std::string_view lowest;
+    std::string_view highest;
+    std::string_view text;
+    bool within;
+};
+
+// Which texts the range tells by their bytes, once its largest and smallest
+// are plain decimals that share sign, whole part and point; any other text
+// is parsed, and either way the bounds are those of the values.
+TEST(Bounds, UsableRangeTellsTextsWithinByTheirBytes) {
+    using namespace std::string_view_literals;
+    const WithinCase cases[] = {
+        {"47.70000", "47.90000", "47.80000", true},
+        {"47.70000", "47.90000", "47.8000012345", true},  // what follows the first 8 bytes
+        {"47.70000", "47.90000", "47.7000100000000", true},
+        {"47.70000", "47.90000", "47.8999999999999", true},
+        {"-11.5000", "-11.3000", "-11.4000", true},  // a minus sign turns the order around
+        {"-11.5000", "-11.3000", "-11.3999999", true},
+        {"+1.50000", "+1.90000", "+1.70000", true},
+        {"0047.500", "0047.900", "0047.600", true},
+        // The heads themselves, and texts beyond them or shorter, are parsed.
+        {"47.70000", "47.90000", "47.70000", false},
+        {"47.70000", "47.90000", "47.9000001", false},
+        {"47.70000", "47.90000", "47.6999999", false},
+        {"47.70000", "47.90000", "47.8", false},
+        {"47.70000", "47.90000", "47.80000000000000", false},  // 17 bytes
+        // Texts whose bytes say nothing of their value.
+        {"47.70000", "47.90000", "47.8000e5", false},
+        {"47.70000", "47.90000", "47.8000E-5", false},
+        {"47.70000", "47.90000", "47.80.00", false},
+        {"47.70000", "47.90000", "47.8_0000", false},
+        {"47.70000", "47.90000", "47.8000-1", false},
+        {"47.70000", "47.90000", "47.8000 1", false},
+        {"47.70000", "47.90000", "47.8000\xb0", false},
+        {"47.70000", "47.90000", "47.8000:", false},
+        {"47.70000", "47.90000", "47.8000/", false},
+        {"47.70000", "47.90000", "47.8\0\0\0\0"sv, false},
+        {"47.70000", "47.90000", "47.8999999999e99", false},
+        {"47.70000", "47.90000", "47.899999999999\0"sv, false},
+        // No shared point, other forms, or one head: no window at all.
+        {"47.70000", "48.90000", "47.80000", false},
+        {"47.70000", "48.90000", "48.00000", false},
+        {"-0.10000", "0.100000", "0.000000", false},
+        {"4.7e1", "47.90000", "47.80000", false},
+        {"47.7", "47.90000", "47.80000", false},
+        {"47.70000", "47.70000000", "47.700000", false},
+        {"12345678.5", "12345678.9", "12345678.6", false},
+    };
+    for (const WithinCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lowest) + " " + std::string(c.highest) + " " + std::string(c.text));
+        UsableRange range;
+        include(range, c.lowest);
+        include(range, c.highest);
+        EXPECT_EQ(range_bytes::within(range, c.text), c.within);
+        include(range, c.text);
+        std::vector<double> usable;
+        for (std::string_view text : {c.lowest, c.highest, c.text}) {
+            Expected<double, NumberFault> parsed = parseNumber(text);
+            if (parsed && std::isfinite(parsed.value())) usable.push_back(parsed.value());
+        }
+        EXPECT_EQ(largestBound(range), findMax(usable));
+        EXPECT_EQ(smallestBound(range), findMin(usable));
+    }
+}
+
 // One coordinate text of any form, most of them plain decimals near value
-// with the given decimals, some with others.
+// with the given decimals, some with others, some with a byte changed.
 std::string anyText(std::mt19937_64& random, double value, int decimals) {
     char plain[64];
-    if (random() % 8 == 0) decimals = static_cast<int>(random() % 9);
+    if (random() % 8 == 0) decimals = static_cast<int>(random() % 14);
     std::snprintf(plain, sizeof plain, "%.*f", decimals, value);
     const std::string others[] = {"1e2",
                                   "-4.78e1",
@@ -146,26 +212,38 @@ std::string anyText(std::mt19937_64& random, double value, int decimals) {
                                   "x",
                                   "4 7",
                                   "47,5"};
+    std::string text;
     switch (random() % 8) {
         case 0: return others[random() % std::size(others)];
-        case 1: return std::string("+") + plain;
-        default: return plain;
+        case 1: text = std::string("+") + plain; break;
+        case 2: text = std::string("00") + plain; break;
+        default: text = plain; break;
     }
+    if (random() % 16 == 0) {
+        // A byte of a number's own, or any, anywhere; or an exponent after it.
+        const char bytes[] = "0123456789.+-eE_x \xb0";
+        const char byte =
+            random() % 2 ? bytes[random() % (sizeof bytes - 1)] : static_cast<char>(random() % 256);
+        text[random() % text.size()] = byte;
+    } else if (random() % 32 == 0) {
+        text += random() % 2 ? "e5" : "e-3";
+    }
+    return text;
 }
 
 // The range of texts met one at a time is the range of their values, parsed
-// one by one, whatever the forms and layouts of the texts and their order.
+// one by one, whatever the forms and lengths of the texts and their order.
 TEST(Bounds, UsableRangeMatchesEveryValueParsed) {
     std::mt19937_64 random(5);
-    for (int round = 0; round < 5000; ++round) {
+    for (int round = 0; round < 20000; ++round) {
         // A walk that crosses zero and the powers of ten, in steps of a kind.
         double value = static_cast<double>(static_cast<int>(random() % 4000) - 2000) / 100;
         const double step = static_cast<double>(random() % 1000 + 1) / 1e4;
-        const int decimals = static_cast<int>(random() % 9);
+        const int decimals = static_cast<int>(random() % 12);
         std::vector<std::string> texts;
         std::vector<double> usable;
         UsableRange range;
-        for (std::size_t i = random() % 40; i > 0; --i) {
+        for (std::size_t i = random() % 60; i > 0; --i) {
             value += step * (static_cast<double>(random() % 201) - 100) / 100;
             texts.push_back(anyText(random, value, decimals));
             include(range, texts.back());

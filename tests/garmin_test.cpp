@@ -35,7 +35,7 @@ TEST(WaypointConversion, SymbolComesFromTheWholeTypeText) {
         {"pass", "Blind"},
         {"tower", "Tree Stand"},
         {"parking", "Parking Area"},
-        {"salt_lick", "Square Blue"},
+        {"salt_lick", "Square, Blue"},
         {"food_place", "Pizza"},
         {"gathering_place", "Campground"},
         // Exact, case-sensitive, whole-text matches only.
@@ -250,23 +250,47 @@ TEST(DocumentConversion, WithoutWaypointsTheTrackGivesTheBounds) {
         {{{"47", ""}, {"48", "inf"}}, std::nullopt},
         {{}, std::nullopt},
     };
+    // The box taken as the points are read, or none: then the conversion
+    // walks the track, as it does for a box that missed some of its points.
+    enum class Box { Taken, None, MissingTheLast };
     for (const TrackBoundsCase& c : cases) {
-        Gpx gpx;
-        gpx.Metadata.Bounds = Bounds{"1", "2", "3", "4"};
-        for (const Trkpt& point : c.points) gpx.Trk.Trkseg.Trkpt.push_back(point);
-        Timestamps clock(fixedClock);
-        ASSERT_TRUE(Garminify(gpx, clock));
-        ASSERT_EQ(gpx.Metadata.Bounds.has_value(), c.bounds.has_value());
-        if (c.bounds) {
-            const Bounds& bounds = *gpx.Metadata.Bounds;
-            EXPECT_EQ(bounds.Maxlat, c.bounds->Maxlat);
-            EXPECT_EQ(bounds.Maxlon, c.bounds->Maxlon);
-            EXPECT_EQ(bounds.Minlat, c.bounds->Minlat);
-            EXPECT_EQ(bounds.Minlon, c.bounds->Minlon);
+        for (Box taken : {Box::Taken, Box::None, Box::MissingTheLast}) {
+            Gpx gpx;
+            gpx.Metadata.Bounds = Bounds{"1", "2", "3", "4"};
+            TrackBox box;
+            for (const Trkpt& point : c.points) {
+                gpx.Trk.Trkseg.Trkpt.push_back(point);
+                if (taken == Box::Taken ||
+                    (taken == Box::MissingTheLast && &point != &c.points.back())) {
+                    ASSERT_TRUE(takeTrackPoint(box, gpx, point));
+                }
+            }
+            Timestamps clock(fixedClock);
+            ASSERT_TRUE(Garminify(gpx, clock, box));
+            ASSERT_EQ(gpx.Metadata.Bounds.has_value(), c.bounds.has_value());
+            if (c.bounds) {
+                const Bounds& bounds = *gpx.Metadata.Bounds;
+                EXPECT_EQ(bounds.Maxlat, c.bounds->Maxlat);
+                EXPECT_EQ(bounds.Maxlon, c.bounds->Maxlon);
+                EXPECT_EQ(bounds.Minlat, c.bounds->Minlat);
+                EXPECT_EQ(bounds.Minlon, c.bounds->Minlon);
+            }
+            EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
+            EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
         }
-        EXPECT_EQ(gpx.Metadata.Time, "2023-11-05T07:03:09Z");
-        EXPECT_EQ(gpx.Trk.Extensions.TrackExtension.DisplayColor, "DarkGray");
     }
+}
+
+// Once a waypoint is read, the waypoints give the bounds: no track point is
+// taken after it.
+TEST(DocumentConversion, ATrackBoxTakesNoPointOnceThereIsAWaypoint) {
+    Gpx gpx;
+    TrackBox box;
+    EXPECT_TRUE(takeTrackPoint(box, gpx, Trkpt{"1", "2"}));
+    gpx.Wpt.push_back(waypointAt("5", "6"));
+    EXPECT_FALSE(takeTrackPoint(box, gpx, Trkpt{"3", "4"}));
+    EXPECT_EQ(box.points, 1u);
+    EXPECT_EQ(largestBound(box.latitudes), "1.000000");
 }
 
 struct CoordinateCase {

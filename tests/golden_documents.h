@@ -72,7 +72,7 @@ inline std::vector<DocumentCase> goldenDocuments() {
         {"several.gpx",
          [](Gpx& gpx) {
              gpx.Wpt.push_back(
-                 sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke", "Square Blue"));
+                 sampleWpt("46.9", "8.4", "2023-11-05T07:03:10Z", "Salzlecke", "Square, Blue"));
              gpx.Trk.Trkseg.Trkpt.push_back({"47.25", "8.65"});
              gpx.Trk.Trkseg.Trkpt.push_back({"47.3", "8.7"});
          }},

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -167,6 +166,12 @@ TEST(NumberParse, RejectsWithTheReason) {
         {"1 ", syntax},
         {"47,5", syntax},
         {"1.2.3", syntax},
+        // Texts of eight bytes or more, whose decimals are read as their last eight.
+        {"47.12345/", syntax},
+        {"47.1234 6", syntax},
+        {"4.1234567.", syntax},
+        {"47.123456e", syntax},
+        {"-47.12\37745", syntax},  // a byte 0xFF among the decimals
         {".", syntax},
         {"+", syntax},
         {"-", syntax},
@@ -252,190 +257,6 @@ TEST(NumberFormat, NamesTheSpecialValues) {
     EXPECT_EQ(formatBound(-0.0078125), "-0.007812");  // an exact tie, to even
     EXPECT_EQ(formatBound(2.5e-6), "0.000003");       // the double lies just above the tie
     EXPECT_EQ(formatBound(0.5e-6 + 0x1p-60), "0.000001");
-}
-
-// Which texts are plain decimals: their value is the full conversion's.
-TEST(PlainDecimal, TakesOnlyTheCommonestForm) {
-    const std::string plain[] = {
-        "47.8001234",       "-47.8",           "+5",     ".5", "5.", "0", "-0", "-0.0",
-        "1234567.12345678", "123456789012345", "00012.5"};
-    for (const std::string& text : plain) {
-        SCOPED_TRACE(text);
-        const std::optional<PlainDecimal> decimal = plainDecimal(text);
-        ASSERT_TRUE(decimal);
-        EXPECT_EQ(bitsOf(decimal->value), bitsOf(parseNumber(text).value()));
-        EXPECT_EQ(decimal->negative, text.front() == '-');
-    }
-    // Other forms, then 17 bytes, then 16 digits.
-    const std::string others[] = {".",
-                                  "",
-                                  "-",
-                                  "+-1",
-                                  "1e5",
-                                  "0x1p0",
-                                  "1_0",
-                                  "inf",
-                                  "nan",
-                                  " 1",
-                                  "1 ",
-                                  "1.2.3",
-                                  "47,5",
-                                  "1e400",
-                                  "-1234567.12345678",
-                                  "1234567890123456"};
-    for (const std::string& text : others) {
-        SCOPED_TRACE(text);
-        EXPECT_FALSE(plainDecimal(text));
-    }
-}
-
-struct PlacementCase {
-    std::string lowest;
-    std::string highest;
-    std::string text;
-    Placement placement;
-};
-
-TEST(PlainDecimal, PlacesTextsOfItsLayoutByTheirBytes) {
-    using enum Placement;
-    const PlacementCase cases[] = {
-        {"47.7000000", "47.9000000", "47.8000000", Within},
-        {"47.7000000", "47.9000000", "47.9000000", Within},
-        {"47.7000000", "47.9000000", "47.7000000", Within},
-        {"47.7000000", "47.9000000", "47.9000001", Above},
-        {"47.7000000", "47.9000000", "47.6999999", Below},
-        {"47.7000000", "47.9000000", "99.9999999", Above},
-        {"47.7000000", "47.9000000", "00.0000000", Below},
-        // A minus sign turns the order of the bytes around.
-        {"-11.5000000", "-11.3000000", "-11.2000000", Above},
-        {"-11.5000000", "-11.3000000", "-11.6000000", Below},
-        {"-11.5000000", "-11.3000000", "-11.4000000", Within},
-        {"-0.5", "-0.0", "-0.1", Within},
-        {"+1.5", "+4.5", "+4.6", Above},
-        // Short texts, and texts of 16 bytes, whose words overlap least.
-        {"1.5", "4.5", "9.9", Above},
-        {"1.5", "4.5", "0.1", Below},
-        {"3", "7", "5", Within},
-        {"3", "7", "8", Above},
-        {"1234567.12345670", "1234567.12345679", "1234567.12345680", Above},
-        {"1234567.12345670", "1234567.12345679", "1234566.99999999", Below},
-        // A shorter text with a point is placed as if zeros followed its decimals.
-        {"47.7000000", "47.9000000", "47.80000", Within},
-        {"47.7000000", "47.9000000", "47.9", Within},
-        {"47.7000000", "47.9000000", "47.95", Above},
-        {"47.7000000", "47.9000000", "47.", Below},
-        {"-11.5000000", "-11.3000000", "-11.45", Within},
-        {"-11.5000000", "-11.3000000", "-11.51", Below},
-        {"1234567.12345670", "1234567.12345679", "1234567.2", Above},
-        // Any other layout, even of the same value, is left to the full parse:
-        // a shorter text without a point, or with it elsewhere, and a longer one.
-        {"47.7000000", "47.9000000", "4780000", OtherLayout},
-        {"47.7000000", "47.9000000", "47", OtherLayout},
-        {"1.5", "4.5", ".", OtherLayout},
-        {"+1.5", "+4.5", "+.", OtherLayout},
-        {"47.7000000", "47.9000000", "", OtherLayout},
-        {"47.7000000", "47.9000000", "478.00", OtherLayout},
-        {"47.7000000", "47.9000000", "-47.8", OtherLayout},
-        {"47.7000000", "47.9000000", "47.80000000", OtherLayout},
-        {"3000", "7000", "5", OtherLayout},
-        {"47.7000000", "47.9000000", "478.000000", OtherLayout},
-        {"47.7000000", "47.9000000", "+47.800000", OtherLayout},
-        {"47.7000000", "47.9000000", "-47.800000", OtherLayout},
-        {"47.7000000", "47.9000000", "4780000e-5", OtherLayout},
-        {"47.7000000", "47.9000000", "47.8e+0000", OtherLayout},
-        {"47.7000000", "47.9000000", "47.8_00000", OtherLayout},
-        {"47.7000000", "47.9000000", "0x47.8p+00", OtherLayout},
-        {"47.7000000", "47.9000000", "nan4567890", OtherLayout},
-        // The bytes next to the digits, and bytes with the top bit.
-        {"47.7000000", "47.9000000", "47:8000000", OtherLayout},
-        {"47.7000000", "47.9000000", "47/8000000", OtherLayout},
-        {"47.7000000", "47.9000000", "47.800000/", OtherLayout},
-        {"47.7000000", "47.9000000", "47.800000:", OtherLayout},
-        {"47.7000000", "47.9000000", "/7.8000000", OtherLayout},
-        {"47.7000000", "47.9000000", "47.800000\xff", OtherLayout},
-        {"47.7000000", "47.9000000", "47.800000\xb0", OtherLayout},
-        {"47.7000000", "47.9000000", "47.800000\0"s, OtherLayout},
-        {"1.5", "4.5", "1.5\0"s, OtherLayout},
-        {"1.5", "4.5", "1:5", OtherLayout},
-        {"1.5", "4.5", "15.", OtherLayout},
-    };
-    for (const PlacementCase& c : cases) {
-        SCOPED_TRACE(c.lowest + " " + c.highest + " " + quote(c.text));
-        const std::optional<PlainDecimal> lowest = plainDecimal(c.lowest);
-        const std::optional<PlainDecimal> highest = plainDecimal(c.highest);
-        ASSERT_TRUE(lowest && highest && haveOneLayout(*lowest, *highest));
-        EXPECT_EQ(placeInLayout(*lowest, *highest, c.text), c.placement);
-    }
-}
-
-TEST(PlainDecimal, OnlyTextsOfOneLengthSignAndPointShareALayout) {
-    struct Pair {
-        std::string one;
-        std::string other;
-        bool shared;
-    };
-    const Pair pairs[] = {
-        {"47.1", "99.9", true},   {"-0.5", "-7.0", true},  {"12", "00", true},
-        {"47.1", "47.10", false}, {"47.1", "4.71", false}, {"47.1", "+7.1", false},
-        {"-7.1", "+7.1", false},  {"-0.5", "0.55", false}, {"5.", ".5", false},
-    };
-    for (const Pair& pair : pairs) {
-        SCOPED_TRACE(pair.one + " " + pair.other);
-        EXPECT_EQ(haveOneLayout(plainDecimal(pair.one).value(), plainDecimal(pair.other).value()),
-                  pair.shared);
-    }
-}
-
-// A text of the commonest form with the given digits, sign and point.
-std::string decimalText(std::mt19937_64& random, std::size_t digits, std::size_t point,
-                        std::string_view sign) {
-    std::string text(sign);
-    for (std::size_t i = 0; i < digits; ++i) {
-        if (i == point) text += '.';
-        text += static_cast<char>('0' + random() % 10);
-    }
-    if (point == digits) text += '.';
-    return text;
-}
-
-// Whenever a text is placed by its bytes, the full parse agrees; and every
-// text of the layout is placed. The texts are the layout's own, or one of
-// them with a byte changed to a random one.
-TEST(PlainDecimal, PlacementAgreesWithTheFullParse) {
-    std::mt19937_64 random(11);
-    const std::string_view signs[] = {"", "-", "+"};
-    for (int round = 0; round < 20000; ++round) {
-        const std::size_t digits = 1 + random() % 14;
-        const std::size_t point = random() % (digits + 2);  // digits + 1: no point
-        const std::string_view sign = signs[random() % 3];
-        std::string a = decimalText(random, digits, point, sign);
-        std::string b = decimalText(random, digits, point, sign);
-        if (parseNumber(b).value() < parseNumber(a).value()) std::swap(a, b);
-        const PlainDecimal lowest = plainDecimal(a).value();
-        const PlainDecimal highest = plainDecimal(b).value();
-        for (int i = 0; i < 8; ++i) {
-            std::string text = decimalText(random, digits, point, sign);
-            // Some with decimals left off, which zeros would stand for; a
-            // digit is kept.
-            const std::size_t pointAt = sign.size() + point;
-            const std::size_t kept = point == 0 ? 1 : 0;
-            if (point < digits && random() % 3 == 0) {
-                text.resize(pointAt + 1 + kept + random() % (text.size() - pointAt - kept));
-            }
-            const bool changed = random() % 2 == 0;
-            if (changed) text[random() % text.size()] = static_cast<char>(random() % 256);
-            SCOPED_TRACE(a + " " + b + " " + quote(text));
-            const Placement placement = placeInLayout(lowest, highest, text);
-            ASSERT_TRUE(changed || placement != Placement::OtherLayout);
-            if (placement == Placement::OtherLayout) continue;
-            Expected<double, NumberFault> value = parseNumber(text);
-            ASSERT_TRUE(value);
-            const Placement parsed = value.value() > highest.value  ? Placement::Above
-                                     : value.value() < lowest.value ? Placement::Below
-                                                                    : Placement::Within;
-            ASSERT_EQ(placement, parsed);
-        }
-    }
 }
 
 struct Quoted {

@@ -97,6 +97,50 @@ TEST(Pipeline, ConvertsTheExampleExport) {
     EXPECT_EQ(recording.written, expected);
 }
 
+// The bounds a conversion writes, whatever the order of the input's
+// elements: the waypoints' when there are any, wherever they stand, else the
+// usable track points' of every track and segment, else none.
+TEST(Pipeline, BoundsHoldForEveryOrderOfElements) {
+    const std::string_view track =
+        "<trk><trkseg><trkpt lat='47.10000' lon='8.500000'/>"
+        "<trkpt lat='47.3000001' lon='x'/><trkpt lat='nan' lon='8.25'/>"
+        "</trkseg><trkseg><trkpt lat='-0.5' lon='9.5e0'/></trkseg></trk>";
+    const std::string_view waypoint = "<wpt lat='1.5' lon='2.5'/>";
+    const std::string trackBounds =
+        "<bounds maxlat=\"47.300000\" maxlon=\"9.500000\" minlat=\"-0.500000\" minlon=\"8.250000\">";
+    const std::string waypointBounds =
+        "<bounds maxlat=\"1.500000\" maxlon=\"2.500000\" minlat=\"1.500000\" minlon=\"2.500000\">";
+    struct Case {
+        std::string input;
+        std::string bounds;  // empty: none
+    };
+    const Case cases[] = {
+        {"<gpx>" + std::string(track) + "</gpx>", trackBounds},
+        {"<gpx>" + std::string(waypoint) + std::string(track) + "</gpx>", waypointBounds},
+        {"<gpx>" + std::string(track) + std::string(waypoint) + "</gpx>", waypointBounds},
+        {"<gpx>" + std::string(track) + std::string(waypoint) + std::string(track) + "</gpx>",
+         waypointBounds},
+        {"<gpx><trk><trkseg><trkpt lat='47.2' lon='8.4'/></trkseg></trk>" + std::string(track) +
+             "<trk/></gpx>",
+         trackBounds},
+        {"<gpx><trk><trkseg><trkpt lat='north' lon='8'/><trkpt lat='nan' lon='9'/></trkseg></trk></gpx>",
+         ""},
+        {"<gpx><trk><trkseg/></trk></gpx>", ""},
+        {"<gpx><metadata><bounds maxlat='1' maxlon='2' minlat='3' minlon='4'/></metadata></gpx>", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        Recording recording;
+        ASSERT_TRUE(convertRecorded(c.input, recording));
+        const std::size_t at = recording.written.find("<bounds");
+        if (c.bounds.empty()) {
+            EXPECT_EQ(at, std::string::npos);
+        } else {
+            EXPECT_EQ(recording.written.substr(at, c.bounds.size()), c.bounds);
+        }
+    }
+}
+
 // A conversion that fails makes no output: the output is not even opened,
 // and the observer hears of no step after the failure.
 TEST(Pipeline, AFailedConversionOpensNoOutput) {

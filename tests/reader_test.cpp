@@ -158,12 +158,13 @@ TEST(Reader, SkipsATrackPointsChildrenFindingEveryFault) {
     for (const Outcome& c : cases) EXPECT_EQ(readError(c.input), c.expected) << c.input;
 }
 
-// A reading that only tests waypoints' comments and descriptions keeps
-// everything else as a full reading does, and fails as it fails, at the
-// same line, through every windowing.
-TEST(Reader, TestsCommentsAndDescriptionsWithoutKeepingThem) {
+// A reading that only tests the waypoint texts its conversion replaces
+// (time, comment, description, symbol) keeps everything else as a full
+// reading does, and fails as it fails, at the same line, through every
+// windowing.
+TEST(Reader, TestsReplacedTextsWithoutKeepingThem) {
     const auto waypoint = [](const std::string& content) {
-        return "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<name>n</name>" + content +
+        return "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<time>t</time><name>n</name>" + content +
                "\n<sym>s</sym><type>t</type></wpt>\n</gpx>\n";
     };
     const std::string inputs[] = {
@@ -177,35 +178,41 @@ TEST(Reader, TestsCommentsAndDescriptionsWithoutKeepingThem) {
         waypoint("<desc>\xff</desc>"),
         waypoint("<desc>x</cmt>"),
         waypoint("<desc>\n]]></desc>"),
+        waypoint("<time>a &amp; b</time><sym>\n<b>x</b></sym>"),
+        waypoint("<time>\n\x01</time>"),
+        waypoint("<sym>\n&bad;</sym>"),
+        waypoint("<sym>\xff</sym>"),
         "<gpx>\n<wpt lat=\"1\" lon=\"2\">\n<desc>abc\n",
     };
-    const auto withoutNotes = [](Source source, std::size_t firstWindow) {
+    // What a full reading holds, once the replaced texts are set aside.
+    const auto setAside = [](Gpx& gpx) {
+        Wpt wpt = gpx.Wpt[0];
+        wpt.Time = wpt.Cmt = wpt.Desc = wpt.Sym = "-";
+        gpx.Wpt.set(0, wpt);
+    };
+    const auto withoutReplaced = [&](Source source, std::size_t firstWindow) {
         Gpx gpx;
         Expected<Ok, DocumentFailure> read =
-            readGpx(source, gpx, firstWindow, CommentsAndDescriptions::TestedOnly);
+            readGpx(source, gpx, firstWindow, ReplacedTexts::TestedOnly);
         if (read && !gpx.Wpt.empty()) {
-            EXPECT_EQ(gpx.Wpt[0].Cmt, "");
-            EXPECT_EQ(gpx.Wpt[0].Desc, "");
-            // What a full reading holds, once its notes are set aside.
-            Wpt wpt = gpx.Wpt[0];
-            wpt.Cmt = wpt.Desc = "-";
-            gpx.Wpt.set(0, wpt);
+            const Wpt wpt = gpx.Wpt[0];
+            EXPECT_EQ(wpt.Time, "");
+            EXPECT_EQ(wpt.Cmt, "");
+            EXPECT_EQ(wpt.Desc, "");
+            EXPECT_EQ(wpt.Sym, "");
+            setAside(gpx);
         }
         return outcome(read, gpx);
     };
     for (const std::string& input : inputs) {
         Gpx full;
         Expected<Ok, DocumentFailure> read = readChecked(input, full);
-        if (read && !full.Wpt.empty()) {
-            Wpt wpt = full.Wpt[0];
-            wpt.Cmt = wpt.Desc = "-";
-            full.Wpt.set(0, wpt);
-        }
+        if (read && !full.Wpt.empty()) setAside(full);
         const std::string expected = outcome(read, full);
         MemorySource whole{input};
-        EXPECT_EQ(withoutNotes(sourceOf(whole), input.size()), expected) << input;
+        EXPECT_EQ(withoutReplaced(sourceOf(whole), input.size()), expected) << input;
         const auto differs =
-            firstDifferentWindowing(input, expected, kSmallInputWindowings, withoutNotes);
+            firstDifferentWindowing(input, expected, kSmallInputWindowings, withoutReplaced);
         EXPECT_FALSE(differs) << "window " << differs->windowing.firstWindow << ": " << differs->outcome
                               << "\ninput: " << input;
     }
@@ -241,8 +248,7 @@ TEST(Reader, LongTextsNotKeptKeepTheWindow) {
             return given;
         };
         Gpx gpx;
-        Expected<Ok, DocumentFailure> read =
-            readGpx(generated, gpx, 256, CommentsAndDescriptions::TestedOnly);
+        Expected<Ok, DocumentFailure> read = readGpx(generated, gpx, 256, ReplacedTexts::TestedOnly);
         ASSERT_TRUE(read) << describe(read.error());
         EXPECT_EQ(gpx.Trk.Trkseg.Trkpt.size() + gpx.Wpt.size(), 1u) << c.head;
         EXPECT_LE(largestRead, 256u) << c.head;
@@ -391,6 +397,31 @@ TEST(Reader, CollectsListsFromEveryPlace) {
     EXPECT_EQ(gpx.Wpt[1].Lat, "");
     EXPECT_EQ(gpx.Wpt[1].Name, "");
     EXPECT_EQ(gpx.Wpt[2].Lon, "c");
+}
+
+// Each track point is handed out as it is added, wherever it stands, until
+// the hook answers false; the track holds every point either way.
+TEST(Reader, HandsEachTrackPointOutUntilTold) {
+    const std::string input =
+        "<gpx><trk><trkseg><trkpt lat='1' lon='2'/><trkpt lat='3' lon='4'><ele>5</ele></trkpt>"
+        "</trkseg><trkseg><trkpt lat='&#53;' lon='6'/></trkseg></trk><wpt lat='0' lon='0'/>"
+        "<trk><trkseg><trkpt lat='7' lon='8'/><trkpt lon='9'/><trkpt lat='10' lon='11'/>"
+        "<trkpt lat='12' lon='13'/></trkseg></trk></gpx>";
+    for (std::size_t answered : {1, 3, 5, 100}) {
+        SCOPED_TRACE(answered);
+        std::vector<std::string> handed;
+        const auto hook = [&](const Trkpt& point) {
+            handed.push_back(std::string(point.Lat) + "," + std::string(point.Lon));
+            return handed.size() < answered;
+        };
+        Gpx gpx;
+        MemorySource memory{input, 5};
+        ASSERT_TRUE(readGpx(sourceOf(memory), gpx, 16, ReplacedTexts::Kept, hook));
+        const std::vector<std::string> all = {"1,2", "3,4", "5,6", "7,8", ",9", "10,11", "12,13"};
+        EXPECT_EQ(handed,
+                  std::vector<std::string>(all.begin(), all.begin() + std::min(answered, all.size())));
+        EXPECT_EQ(joined(gpx.Trk.Trkseg.Trkpt), "1,2;3,4;5,6;7,8;,9;10,11;12,13;");
+    }
 }
 
 // Entries whose density in the input changes: no list may keep room for

@@ -15,8 +15,9 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 program=(g++ cmake make)
-# man renders the manual page through groff (the install test).
-tests=(googletest python3 libxml2-utils time man-db groff-base strace)
+# man renders the manual page through groff (the install test); gpsbabel reads
+# the converted example as Garmin's software does (the map symbols' test).
+tests=(googletest python3 libxml2-utils time man-db groff-base strace gpsbabel)
 # What tools/release.sh builds with besides the program's packages: the
 # Windows and 64-bit ARM builds, the .deb's dependencies (dpkg-shlibdeps),
 # the last commit's time, and the page (emcc -O2 needs the JavaScript parser

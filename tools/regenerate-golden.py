@@ -63,8 +63,9 @@ def main():
     parser.add_argument("--write-golden", help="the records' writer (default: BUILD/tests/write_golden)")
     parser.add_argument("--check", action="store_true", help="write nothing; fail when a file would change")
     args = parser.parse_args()
-    program = args.program or os.path.join(args.build, "quill2garmin")
-    write_golden = args.write_golden or os.path.join(args.build, "tests", "write_golden")
+    # Absolute, as the example is converted in a folder of its own.
+    program = os.path.abspath(args.program or os.path.join(args.build, "quill2garmin"))
+    write_golden = os.path.abspath(args.write_golden or os.path.join(args.build, "tests", "write_golden"))
     for tool in (program, write_golden):
         if not os.access(tool, os.X_OK):
             sys.exit(f"{tool} not found: build it first (cmake --workflow --preset test)")

@@ -9,17 +9,16 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "bounds.h"
 #include "messages.h"
 #include "naming.h"
 #include "number.h"
@@ -197,33 +196,6 @@ struct Reach {
     }
 };
 
-// Stretches of one axis known to lie within the reach so far, one for each
-// length of text: two plain decimals of one layout (number.h). A coordinate
-// of that layout between them is placed by its bytes, unparsed, as it
-// cannot widen the reach; most of a track's are.
-struct KnownWithin {
-    std::array<std::optional<PlainDecimal>, 17> lowest;
-    std::array<std::optional<PlainDecimal>, 17> highest;
-
-    bool holds(std::string_view text) const {
-        if (text.size() >= lowest.size() || !lowest[text.size()]) return false;
-        return layout::placeWords(*lowest[text.size()], *highest[text.size()],
-                                  layout::textWords(text)) == Placement::Within;
-    }
-
-    // Takes text, a coordinate within the reach, into the stretch of its
-    // length, when it has that stretch's layout.
-    void widen(std::string_view text) {
-        if (text.size() >= lowest.size()) return;
-        std::optional<PlainDecimal> plain = plainDecimal(text);
-        std::optional<PlainDecimal>& low = lowest[text.size()];
-        std::optional<PlainDecimal>& high = highest[text.size()];
-        if (!plain || (low && !haveOneLayout(*plain, *low))) return;
-        if (!low || plain->value < low->value) low = plain;
-        if (!high || plain->value > high->value) high = plain;
-    }
-};
-
 // The track as the summary shows it, from one walk over its points: the
 // latitude and longitude pairs, one after the other, of every step-th point
 // and the last, and how far every point reaches. A point that is not two
@@ -236,21 +208,27 @@ struct TrackShape {
 TrackShape trackShape(const TrkptList& points) {
     TrackShape shape;
     const std::size_t step = std::max<std::size_t>(1, (points.size() + kPlotPoints - 1) / kPlotPoints);
-    KnownWithin latitudes;
-    KnownWithin longitudes;
+    // The usable coordinates of the points taken so far: a point whose two
+    // lie within them, told by their bytes, cannot widen the reach and is
+    // left unparsed, as most of a track's are.
+    UsableRange latitudes;
+    UsableRange longitudes;
     std::size_t i = 0;
     std::size_t nextPlotted = 0;
     points.forEach([&](const Trkpt& point) {
         const bool plotted = i == nextPlotted || i + 1 == points.size();
         if (i == nextPlotted) nextPlotted += step;
         ++i;
-        if (!plotted && latitudes.holds(point.Lat) && longitudes.holds(point.Lon)) return;
+        if (!plotted && range_bytes::within(latitudes, point.Lat) &&
+            range_bytes::within(longitudes, point.Lon)) {
+            return;
+        }
         const double lat = coordinate(point.Lat);
         const double lon = coordinate(point.Lon);
         if (!std::isfinite(lat) || !std::isfinite(lon)) return;
         shape.reach.include(lat, lon);
-        latitudes.widen(point.Lat);
-        longitudes.widen(point.Lon);
+        includeParsed(latitudes, point.Lat);
+        includeParsed(longitudes, point.Lon);
         if (!plotted) return;
         shape.plot.push_back(lat);
         shape.plot.push_back(lon);

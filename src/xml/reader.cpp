@@ -39,17 +39,34 @@ struct Reader {
     // The latest item; each request overwrites it, so a start tag's
     // attributes are read before the element's content is requested.
     Item item;
-    TextJoiner text;                   // the text element being read
-    TextJoiner chardata;               // the character data of the link being read
-    CommentsAndDescriptions wptNotes;  // whether a waypoint's cmt and desc are kept
+    TextJoiner text;         // the text element being read
+    TextJoiner chardata;     // the character data of the link being read
+    ReplacedTexts replaced;  // whether a waypoint's texts that its conversion replaces are kept
+    FunctionRef<bool(const Trkpt&)> trackPointRead;
 };
 
-// A waypoint's child that is tested as read but not kept, named as its row
-// in the waypoint's table names it.
-bool isUnkept(const Reader& r, std::string_view local) {
-    constexpr std::string_view cmt = kWptTexts[rowOf<kWptTexts, &Wpt::Cmt>()].name;
-    constexpr std::string_view desc = kWptTexts[rowOf<kWptTexts, &Wpt::Desc>()].name;
-    return r.wptNotes == CommentsAndDescriptions::TestedOnly && (local == cmt || local == desc);
+// The row of kFields whose text element local names, the first such, or
+// the table's size when none does: one test a row, each against a name
+// known when compiled, as a waypoint's every child asks it.
+template <const auto& kFields>
+std::size_t elementRowNamed(std::string_view local) {
+    std::size_t found = std::size(kFields);
+    forEachField<kFields>([&](auto row) {
+        if constexpr (kFields[row].place == TextPlace::Element) {
+            if (found == std::size(kFields) && sameText(kFields[row].name, local)) found = row;
+        }
+    });
+    return found;
+}
+
+// Whether a waypoint's child of that row is tested as read but not kept.
+bool isUnkept(const Reader& r, std::size_t row) {
+    constexpr std::size_t kTime = rowOf<kWptTexts, &Wpt::Time>();
+    constexpr std::size_t kCmt = rowOf<kWptTexts, &Wpt::Cmt>();
+    constexpr std::size_t kDesc = rowOf<kWptTexts, &Wpt::Desc>();
+    constexpr std::size_t kSym = rowOf<kWptTexts, &Wpt::Sym>();
+    return r.replaced == ReplacedTexts::TestedOnly &&
+           (row == kTime || row == kCmt || row == kDesc || row == kSym);
 }
 
 // The steps below return false when the scanner fails; its failure stays in
@@ -57,9 +74,10 @@ bool isUnkept(const Reader& r, std::string_view local) {
 
 // Takes the rest of an element, up to its end tag, using none of it. Only the
 // count of open levels is kept, so any depth is skipped without recursion.
+// The element is not first tried as a leaf: those skipped are mostly track
+// points, whose first text, the indentation, the try would scan twice.
 bool skipElement(Reader& r) {
     std::string_view unused;
-    if (r.scanner.takeLeafContent(unused)) return true;
     for (std::size_t depth = 1; depth > 0;) {
         // Most of what is inside one that is skipped is indentation and
         // leaves, each taken whole.
@@ -100,30 +118,6 @@ template <class List>
 struct TableFields {
     typename List::Refs& refs;
 };
-
-// The text of the child element its local part names.
-template <class List>
-TextRef* fieldNamed(TableFields<List> fields, std::string_view local) {
-    constexpr auto& kFields = List::kFields;
-    for (std::size_t row = 0; row < std::size(kFields); ++row) {
-        if (kFields[row].place == TextPlace::Element && kFields[row].name == local)
-            return &fields.refs[row];
-    }
-    return nullptr;
-}
-
-// Reads the child into the text field its local part names, or skips it.
-template <class Store, class Fields>
-bool readTextChild(Reader& r, Store& store, const Item& child, Fields fields) {
-    RefOf<Store>* field = fieldNamed(fields, child.name.local);
-    return field != nullptr ? readTextElement(r, store, *field) : skipElement(r);
-}
-
-// The same for a child taken whole as a leaf, named without a prefix.
-template <class Store, class Fields>
-void readTextLeaf(Store& store, std::string_view name, std::string_view text, Fields fields) {
-    if (RefOf<Store>* field = fieldNamed(fields, name)) *field = store.keep(text);
-}
 
 struct NoLeaves {};
 
@@ -257,14 +251,18 @@ bool readWpt(Reader& r, const Item& tag, WptList& list) {
     WptList::Refs wpt{};
     const TableFields<WptList> fields{wpt};
     readAttributes<kWptTexts>(tag, fields, [&](std::string_view value) { return list.keep(value); });
+    constexpr std::size_t kNone = std::size(kWptTexts);
     const bool read = readContent(
         r, nullptr,
         [&](const Item& child) {
-            if (isUnkept(r, child.name.local)) return skipElement(r);
-            return readTextChild(r, list, child, fields);
+            const std::size_t row = elementRowNamed<kWptTexts>(child.name.local);
+            if (row == kNone || isUnkept(r, row)) return skipElement(r);
+            return readTextElement(r, list, wpt[row]);
         },
+        // A child taken whole as a leaf is named without a prefix.
         [&](std::string_view name, std::string_view text) {
-            if (!isUnkept(r, name)) readTextLeaf(list, name, text, fields);
+            const std::size_t row = elementRowNamed<kWptTexts>(name);
+            if (row != kNone && !isUnkept(r, row)) wpt[row] = list.keep(text);
         });
     if (read) list.push_back(wpt);
     return read;
@@ -276,6 +274,7 @@ bool readTrkpt(Reader& r, const Item& tag, TrkptList& list) {
     Trkpt trkpt{};
     readAttributes<kTrkptTexts>(tag, trkpt, [](std::string_view value) { return value; });
     list.push_back(trkpt);
+    if (r.trackPointRead && !r.trackPointRead(trkpt)) r.trackPointRead = {};
     return skipElement(r);
 }
 
@@ -317,8 +316,9 @@ Expected<Ok, DocumentFailure> readDocument(Reader& r, Gpx& gpx) {
 }  // namespace
 
 Expected<Ok, DocumentFailure> readGpx(Source source, Gpx& gpx, std::size_t firstWindow,
-                                      CommentsAndDescriptions wptNotes) {
-    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, wptNotes};
+                                      ReplacedTexts replaced,
+                                      FunctionRef<bool(const Trkpt&)> trackPointRead) {
+    Reader r{Scanner(source, firstWindow), gpx.store, {}, {}, {}, replaced, trackPointRead};
     return readDocument(r, gpx);
 }
 

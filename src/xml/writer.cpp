@@ -616,12 +616,12 @@ void writeRoot(XmlWriter<WriteBuffer>& xml, const Gpx& gpx,
         xml, gpx, [&] { writeMetadata(xml, gpx.Metadata); },
         [&] {
             KnownUnchanged<WptLayout> known;
-            for (const Wpt& wpt : gpx.Wpt) {
+            gpx.Wpt.forEach([&](const Wpt& wpt) {
                 writeRecord<WptLayout>(xml, wpt, [&known](std::size_t place, std::string_view text) {
                     return known.isUnchangedAt(place, text);
                 });
                 count.add();
-            }
+            });
         },
         [&] { writeTrk(xml, gpx.Trk, count); });
     xml.endTag(kGpxElement);

@@ -212,7 +212,7 @@ export default {
   'symbol.blind': 'Blind',
   'symbol.treeStand': 'Tree Stand',
   'symbol.parkingArea': 'Parking Area',
-  'symbol.squareBlue': 'Square Blue',
+  'symbol.squareBlue': 'Square, Blue',
   'symbol.pizza': 'Pizza',
   'symbol.campground': 'Campground',
   'symbol.flagBlue': 'Flag, Blue',

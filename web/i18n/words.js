@@ -11,7 +11,7 @@ export const SYMBOL_WORDS = {
   Blind: 'symbol.blind',
   'Tree Stand': 'symbol.treeStand',
   'Parking Area': 'symbol.parkingArea',
-  'Square Blue': 'symbol.squareBlue',
+  'Square, Blue': 'symbol.squareBlue',
   Pizza: 'symbol.pizza',
   Campground: 'symbol.campground',
   'Flag, Blue': 'symbol.flagBlue',

@@ -218,7 +218,7 @@ describe("a language's words", () => {
       ['de', 'Pizza', 'camera', 'Pizza', 'camera'],
       ['fr', 'Blind', 'gathering_place', 'Blind · affût', 'gathering_place · rendez-vous de chasse'],
       ['sv', 'Flag, Blue', 'pass', 'Flag, Blue · blå flagga', 'pass'],
-      ['en', 'Square Blue', 'food_place', 'Square Blue', 'food_place'],
+      ['en', 'Square, Blue', 'food_place', 'Square, Blue', 'food_place'],
     ];
     for (const [code, symbol, type, symbolShown, typeShown] of cases) {
       useLanguage(code);

@@ -169,7 +169,7 @@ describe("the page in the browser's language", () => {
       .locator('tbody tr')
       .evaluateAll((trs) => trs.map((tr) => [...tr.cells].slice(1).map((td) => td.textContent)));
     assert.deepEqual(rows[0], ['Hochsitz Eichenhang', 'tower · Hochsitz', 'Tree Stand · Hochsitz']);
-    assert.deepEqual(rows[6], ['Salzlecke am Bach', 'salt_lick · Salzlecke', 'Square Blue · Quadrat, blau']);
+    assert.deepEqual(rows[6], ['Salzlecke am Bach', 'salt_lick · Salzlecke', 'Square, Blue · Quadrat, blau']);
     assert.deepEqual(rows[8], ['Gasthof "Zur Linde" & Jägerstube', 'food_place · Einkehr', 'Pizza']);
     assert.deepEqual(rows[14], ['Wildkamera 2', 'camera', 'Flag, Blue · Flagge, blau']);
     assert.equal(await view.locator('caption').textContent(), 'Alle 15 Wegpunkte');

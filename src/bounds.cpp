@@ -47,7 +47,7 @@ std::uint64_t headOf(std::string_view text) {
         const bool sign = at == 0 && (text[at] == '-' || text[at] == '+');
         if (at != point && !sign && !isDigit(text[at], false)) return 0;
     }
-    return range_bytes::wordInTextOrder(text.data());
+    return wordInTextOrder(text.data());
 }
 
 // What the heads of the largest and smallest share, when both have one and

@@ -2,15 +2,14 @@
 // The largest and smallest of coordinate texts, as bound texts.
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "error.h"
 #include "number.h"
+#include "words.h"
 
 namespace q2g {
 
@@ -73,23 +72,6 @@ std::string smallestBound(const UsableRange& range);
 // include's steps, inline with it: a track's bounds take it for every
 // coordinate.
 namespace range_bytes {
-
-// Eight bytes of a text as a number that orders as the bytes do.
-inline std::uint64_t wordInTextOrder(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return word;
-}
-
-// The top bit of each byte of word that is no ASCII digit, and maybe of a
-// digit next to one. A digit less '0' is below 10 and stays below 0x80 when
-// 0x76 is added; any other byte reaches 0x80 one way or the other.
-inline std::uint64_t nonDigits(std::uint64_t word) {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    const std::uint64_t rest = word ^ (kEachByte * '0');
-    return (rest | (rest + kEachByte * 0x76)) & kEachByte * 0x80;
-}
 
 // The last count bytes of a word, by count.
 inline constexpr auto kLastBytes = [] {

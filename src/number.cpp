@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 #include "ascii.h"
 #include "platform/float_text.h"
+#include "words.h"
 
 namespace q2g {
 
@@ -177,22 +176,6 @@ Expected<double, NumberFault> magnitudeOf(const NumberText& number) {
     return parsed.value;
 }
 
-// The bytes at p, the first in the lowest place.
-std::uint64_t wordInMemoryOrder(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-
-// Whether every byte of word is an ASCII digit: its high half 3, and still
-// 3 once 6 is added to it.
-bool isEightDigits(std::uint64_t word) {
-    constexpr std::uint64_t kEachByte = 0x0101010101010101;
-    return ((word & kEachByte * 0xF0) | (((word + kEachByte * 0x06) & kEachByte * 0xF0) >> 4)) ==
-           kEachByte * 0x33;
-}
-
 // The value of eight digits, the first in the lowest byte: pairs, then
 // fours, then the eight.
 std::uint64_t valueOfEightDigits(std::uint64_t word) {
@@ -225,9 +208,8 @@ const char* appendDecimals(std::string_view text, const char* p, std::uint64_t& 
     const std::size_t before = 8 - count;
     const std::uint64_t beforeBytes =
         before == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * before) - 1;
-    const std::uint64_t word =
-        (wordInMemoryOrder(end - 8) & ~beforeBytes) | (0x3030303030303030 & beforeBytes);
-    if (!isEightDigits(word)) return appendDigits(p, end, mantissa);
+    const std::uint64_t word = (loadWord(end - 8) & ~beforeBytes) | (0x3030303030303030 & beforeBytes);
+    if (nonDigits(word) != 0) return appendDigits(p, end, mantissa);
     mantissa = mantissa * kScales[count] + valueOfEightDigits(word);
     return end;
 }

@@ -1,5 +1,8 @@
 #include "packed_points.h"
 
+#include <bit>
+#include <cstring>
+
 namespace q2g::point_codes {
 
 namespace {

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +16,7 @@
 #include "chunked_list.h"
 #include "text_fields.h"
 #include "text_store.h"
+#include "words.h"
 
 namespace q2g {
 
@@ -64,20 +63,6 @@ struct LastText {
 // characters, is longer than kLongestPacked, or more than kMostCounted of
 // its characters differ from last's. Up to 9 bytes at out are written.
 unsigned char* pack(std::string_view text, LastText& last, unsigned char* out);
-
-// Eight bytes, the first the lowest, as numbers on every machine.
-inline std::uint64_t loadWord(const void* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    return word;
-}
-inline void storeWord(void* bytes, std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-    std::memcpy(bytes, &word, sizeof word);
-}
-
-inline constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
 // The characters of eight 4-bit codes, a code a byte: '0' to '9' for 0 to
 // 9, and '*' to '/' for 10 to 15.

@@ -7,6 +7,7 @@
 
 #include "ascii.h"
 #include "utf8.h"
+#include "words.h"
 #include "xml/byte_scan.h"
 
 namespace q2g {
@@ -174,12 +175,6 @@ bool isNamespaceDeclaration(const QName& name) {
 std::string_view writtenName(const QName& name) {
     const char* first = name.prefix.empty() ? name.local.data() : name.prefix.data();
     return {first, static_cast<std::size_t>(name.local.data() + name.local.size() - first)};
-}
-
-std::uint64_t loadWord(const char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
 }
 
 // The eight bytes from 8 - n on mask the first n bytes of a word, in memory

@@ -1,7 +1,7 @@
 // The one way a text reaches the screen: t(key, values) looks the key up in
 // the catalogue, picks the plural form by values.count and fills each
 // {name} with its value, numbers written as the language writes them.
-import { catalogueOf, entryOf, PSEUDO, speaks } from './languages.js';
+import { entryOf, PSEUDO, speaks } from './languages.js';
 
 /** @typedef {string | Partial<Record<Intl.LDMLPluralRule, string>>} Entry */
 /** @typedef {Record<string, Entry>} Catalogue */
@@ -85,12 +85,4 @@ export function sizeText(bytes) {
  */
 function tenths(value) {
   return value.toLocaleString(locale(), { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
-}
-
-/**
- * Every key of the catalogue spoken now.
- * @returns {Catalogue}
- */
-export function entries() {
-  return catalogueOf(language());
 }

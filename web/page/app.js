@@ -1,7 +1,7 @@
 // The page's life: its parts made and joined, from one function that
 // nothing calls on import.
 
-import { createBatches } from './batch.js';
+import { createBatches, showing } from './batch.js';
 import { createConverter } from './converter.js';
 import { startIntake } from './intake.js';
 import { chooseLanguage, offerLanguages } from './language.js';
@@ -50,9 +50,7 @@ export function start() {
 
   // Another language loads the page again in it, unless that would lose
   // results shown, files being converted or sent, or the folder chosen.
-  const resultsShown = () =>
-    document.querySelector('#results .result') !== null ||
-    !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
+  const resultsShown = () => showing() || !(/** @type {HTMLElement} */ (document.getElementById('share-note')).hidden);
   offerLanguages(
     () => !busy() && !resultsShown() && !saving.hasFolder(),
     (before) => {

@@ -106,9 +106,8 @@ export function showOutcome(state, answer, clues) {
   part(view, '.progress-line').hidden = true;
   showLines(view, record.messages);
   if (record.failure !== null) {
-    view.classList.add('failed');
     const noClues = { head: new Uint8Array(0), line: null };
-    showVerdict(view, t('card.notConverted'), hintFor(record, state.file.size, clues ?? noClues, state.shared));
+    showFailed(view, t('card.notConverted'), hintFor(record, state.file.size, clues ?? noClues, state.shared));
     return 'failed';
   }
   if (record.output !== null) {
@@ -182,6 +181,19 @@ function showVerdict(view, heading, sentence) {
 
 // The program writes such a file too; the page says why it saved nothing.
 // The core reads no routes, so whether the file had any is not known here.
+/**
+ * A card whose file was not converted, or not shown: its progress gone, its
+ * verdict and why.
+ * @param {HTMLElement} view
+ * @param {string} heading
+ * @param {string} sentence
+ */
+function showFailed(view, heading, sentence) {
+  part(view, '.progress-line').hidden = true;
+  view.classList.add('failed');
+  showVerdict(view, heading, sentence);
+}
+
 /** @param {HTMLElement} view */
 function showNothingToConvert(view) {
   showVerdict(view, t('card.nothingToConvert'), t('card.nothingToConvertHint'));
@@ -194,9 +206,7 @@ function showNothingToConvert(view) {
  */
 export function showBroken(state, reason, lone) {
   const view = cardOf(state);
-  part(view, '.progress-line').hidden = true;
-  view.classList.add('failed');
-  showVerdict(view, t('card.notConverted'), t('card.broken', { reason }));
+  showFailed(view, t('card.notConverted'), t('card.broken', { reason }));
   if (lone) view.scrollIntoView({ block: 'start' });
 }
 
@@ -207,11 +217,8 @@ export function showBroken(state, reason, lone) {
  * @param {unknown} error
  */
 export function showFault(state, error) {
-  const view = cardOf(state);
-  part(view, '.progress-line').hidden = true;
-  view.classList.add('failed');
   const reason = error instanceof Error && error.message ? error.message : String(error);
-  showVerdict(view, t('card.notShown'), t('card.notShownHint', { reason }));
+  showFailed(cardOf(state), t('card.notShown'), t('card.notShownHint', { reason }));
 }
 
 /**

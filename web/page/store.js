@@ -5,7 +5,6 @@
 /**
  * @typedef {'queued' | 'converting' | 'converted' | 'empty' | 'failed'} Phase
  * @typedef {'converted' | 'empty' | 'failed'} Outcome
- * @typedef {{ folderName: string | null, downloads: boolean, folderFailed: boolean }} Where
  * @typedef {{ folder: FileSystemDirectoryHandle | null, onlyThere: boolean }} Turn
  * @typedef {'onRequest' | 'folderOnly' | 'send' | 'tooLarge'} Plan
  * @typedef {{ saved: boolean, failure?: string } | null} FolderOutcome
@@ -16,7 +15,7 @@
  *   folderOutcome: FolderOutcome }} Offer
  * @typedef {{
  *   id: string, file: File, shared: boolean, batch: Batch, phase: Phase,
- *   turn: Turn | null, offer: Offer | null, where: Where | null, sending: 'waiting' | 'sent' | null,
+ *   turn: Turn | null, offer: Offer | null, sending: 'waiting' | 'sent' | null,
  * }} FileState
  * @typedef {{ id: number, files: FileState[], closed: boolean }} Batch
  */
@@ -48,13 +47,13 @@ export function counts({ files }) {
  * @param {Batch} batch
  */
 export function deliveries({ files }) {
-  const known = files.flatMap(({ where }) => (where === null ? [] : [where]));
-  const intoFolder = known.flatMap(({ folderName }) => (folderName === null ? [] : [folderName]));
+  const offers = files.flatMap(({ offer }) => (offer === null ? [] : [offer]));
+  const intoFolder = offers.flatMap(({ folder, folderOutcome }) => (folderOutcome?.saved && folder !== null ? [folder] : []));
   return {
     intoFolder: intoFolder.length,
     folderNames: new Set(intoFolder),
-    downloads: known.filter((where) => where.downloads).length,
-    folderFailed: known.filter((where) => where.folderFailed).length,
+    downloads: offers.filter(({ plan }) => plan === 'send').length,
+    folderFailed: offers.filter(({ folderOutcome }) => folderOutcome?.saved === false).length,
   };
 }
 
@@ -92,7 +91,6 @@ export function createStore() {
         phase: 'queued',
         turn: null,
         offer: null,
-        where: null,
         sending: null,
       };
       batch.files.push(state);
@@ -131,17 +129,12 @@ export function createStore() {
       if (converting === state) converting = null;
     },
     /**
-     * The converted file as its card offers it, and where it went.
+     * The converted file as its card offers it, which says where it went.
      * @param {FileState} state
      * @param {Offer} offer
      */
     offered(state, offer) {
       state.offer = offer;
-      state.where = {
-        folderName: offer.folderOutcome?.saved ? offer.folder : null,
-        downloads: offer.plan === 'send',
-        folderFailed: offer.folderOutcome?.saved === false,
-      };
     },
     /** @param {FileState} state @param {'waiting' | 'sent'} sending */
     sending(state, sending) {
